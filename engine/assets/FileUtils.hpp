@@ -1,0 +1,73 @@
+#pragma once
+// FileUtils: finds and reads shipped resources and owns the writable directory.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Resolves resource names against the resource root and reads files.
+///
+/// Resource root layout (what the resource build produces):
+///   <root>/<name>            files without densities (sounds, fonts, .txt, particle plists)
+///   <root>/1x|2x|3x/<name>   pictures and atlases at 1, 2 and 3 pixels per point
+/// A picture name resolves to the density that suits the content scale factor
+/// (>= 2.5 -> 3x, >= 1.5 -> 2x, else 1x), falling back to the other densities
+/// (higher first) and then to the root itself.
+class FileUtils {
+public:
+    /// One resolved file: its full path ("" when missing) and its pixels per point.
+    struct Resolved {
+        std::string path;   ///< absolute or root-relative full path, "" when not found
+        float scale = 1.0f; ///< 1, 2 or 3 for a density variant; 1 for a root file
+    };
+
+    /// The process-wide instance.
+    static FileUtils& instance();
+
+    /// Folder that holds the shipped resources. Default: the current directory.
+    void setResourceRoot(const std::string& root);
+    const std::string& resourceRoot() const;
+    /// Extra folders (relative to the root, or absolute) searched before the root.
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& searchPaths() const;
+    /// Pixels per point of the surface; picks the density variant. Default 1.
+    void setContentScaleFactor(float scale);
+    float contentScaleFactor() const;
+
+    /// Full path of `name` (absolute names are returned when they exist), or ""
+    /// with a log line when it exists nowhere. Tries density folders first.
+    std::string fullPathForFilename(const std::string& name) const;
+    /// Like fullPathForFilename, also reporting the density of the file found.
+    Resolved resolve(const std::string& name) const;
+    /// Whether a file exists at this full path.
+    bool isFileExist(const std::string& fullPath) const;
+
+    /// Whole file in binary mode; empty (with a log line) when unreadable.
+    std::vector<std::uint8_t> getDataFromFile(const std::string& fullPath) const;
+    /// Whole file in text mode ("rt"); empty when unreadable.
+    std::string getStringFromFile(const std::string& fullPath) const;
+    /// Writes bytes, replacing the file; false with a log line on failure.
+    bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const;
+
+    /// The app's writable directory, always ending in '/'; created on demand.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+    /// The "pop-up notice for missing files" switch; when off, a missing file
+    /// is only logged. Default on. The game switches it off at launch.
+    void setPopupNotify(bool notify);
+    bool isPopupNotify() const;
+
+private:
+    FileUtils() = default;
+
+    std::string m_root = "./";
+    std::vector<std::string> m_searchPaths;
+    float m_contentScale = 1.0f;
+    std::string m_writablePath;
+    bool m_popupNotify = true;
+};
+
+} // namespace engine

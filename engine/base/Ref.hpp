@@ -1,0 +1,50 @@
+#pragma once
+// Ref: the intrusive reference count every engine object shares.
+
+#include <cstdint>
+
+namespace engine {
+
+/// Base of every reference-counted engine object. A new object starts with a
+/// count of 1 owned by its creator; `autorelease` hands that reference to the
+/// current AutoreleasePool, which releases it when the frame ends.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    /// Adds one reference.
+    void retain();
+    /// Drops one reference; the object is deleted when the count reaches 0.
+    void release();
+    /// Queues one release for the end of the frame and returns this.
+    Ref* autorelease();
+    /// Current number of references (1 right after construction).
+    std::uint32_t referenceCount() const { return m_refCount; }
+
+    /// Number of Ref objects alive in the process; tests use it to prove that
+    /// scene changes leak nothing.
+    static std::int64_t liveObjectCount();
+
+protected:
+    Ref();
+    virtual ~Ref();
+
+private:
+    std::uint32_t m_refCount = 1;
+};
+
+/// Two-phase construction helper: `new T`, run `init(args...)`, autorelease on
+/// success, delete and return null on failure.
+template <typename T, typename... Args>
+T* createAndInit(Args&&... args) {
+    T* object = new T();
+    if (object->init(static_cast<Args&&>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+} // namespace engine

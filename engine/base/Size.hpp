@@ -1,0 +1,20 @@
+#pragma once
+// Size: a width and a height in points.
+
+namespace engine {
+
+/// Width and height, in points unless noted.
+struct Size {
+    float width = 0.0f;  ///< points
+    float height = 0.0f; ///< points
+
+    constexpr Size() = default;
+    constexpr Size(float w, float h) : width(w), height(h) {}
+
+    constexpr Size operator*(float s) const { return {width * s, height * s}; }
+    constexpr Size operator/(float s) const { return {width / s, height / s}; }
+    constexpr bool operator==(const Size& o) const { return width == o.width && height == o.height; }
+    constexpr bool operator!=(const Size& o) const { return !(*this == o); }
+};
+
+} // namespace engine
