@@ -1,0 +1,60 @@
+#pragma once
+// Script: the headless driver's script language, parsed into commands.
+
+#include "engine/base/Vec2.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace driver {
+
+/// One script line. Coordinates are window points, origin bottom-left.
+struct ScriptCommand {
+    enum class Kind {
+        Wait,        ///< seconds
+        Tap,         ///< from
+        Down,        ///< touchId, from
+        Move,        ///< touchId, from
+        Up,          ///< touchId, from
+        Cancel,      ///< touchId, from
+        Drag,        ///< touchId, from, to, seconds
+        KeyBack,
+        KeyMenu,
+        Accel,       ///< accel (g)
+        Shake,       ///< seconds
+        Background,
+        Foreground,
+        ContextLost,
+        AlbumReply,  ///< flag
+        Screenshot,  ///< name
+        Dump,        ///< name
+    };
+
+    Kind kind = Kind::Wait;
+    int line = 0;           ///< 1-based line in the script
+    int touchId = 0;        ///< 0..9
+    engine::Vec2 from;      ///< points
+    engine::Vec2 to;        ///< points (drag end)
+    float seconds = 0.0f;   ///< wait, drag and shake length, >= 0
+    float accel[3] = {0, 0, 0};
+    bool flag = true;       ///< album-reply
+    std::string name;       ///< screenshot/dump file stem
+};
+
+/// Result of parsing: the commands, or the first error as "line N: why".
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::optional<std::string> error;
+};
+
+/// Parses a whole script. `#` starts a comment; blank lines are skipped.
+/// Names of screenshots and dumps may hold only letters, digits, '-', '_'
+/// and '.', and may not start with '.', so a script can never write outside
+/// its output folder.
+ParsedScript parseScript(const std::string& text);
+
+/// Number of frames a duration in seconds lasts at 60 frames per second.
+int framesFor(float seconds);
+
+} // namespace driver

@@ -1,0 +1,59 @@
+#pragma once
+// ScriptRunner: plays parsed script commands as input events between frames.
+
+#include "hosts/desktop/script/Script.hpp"
+
+#include <optional>
+
+namespace driver {
+
+/// What a script drives: the running game, one frame at a time. Events are
+/// delivered between frames, as a real device delivers them.
+class DriverTarget {
+public:
+    virtual ~DriverTarget() = default;
+    virtual void runFrame() = 0;
+    virtual void touchDown(int id, engine::Vec2 point) = 0;
+    virtual void touchMove(int id, engine::Vec2 point) = 0;
+    virtual void touchUp(int id, engine::Vec2 point) = 0;
+    virtual void touchCancel(int id, engine::Vec2 point) = 0;
+    virtual void keyBack() = 0;
+    virtual void keyMenu() = 0;
+    /// One accelerometer sample in g.
+    virtual void accelerate(float x, float y, float z) = 0;
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+    virtual void contextLost() = 0;
+    virtual void setAlbumReply(bool saved) = 0;
+    /// False when the file could not be written; the run then fails.
+    virtual bool screenshot(const std::string& name) = 0;
+    virtual bool dump(const std::string& name) = 0;
+};
+
+/// Plays commands against a target. `accel` samples repeat before every
+/// frame until another sample replaces them; `shake` alternates +2 g / -2 g on
+/// x every frame and then leaves (0, -1, 0), a device lying at rest.
+class ScriptRunner {
+public:
+    explicit ScriptRunner(DriverTarget& target) : m_target(target) {}
+
+    /// Plays every command; returns "" or "line N: why" for a failed step.
+    std::string run(const std::vector<ScriptCommand>& commands);
+    /// Runs `count` frames (with the repeating accelerometer sample).
+    void runFrames(int count);
+
+private:
+    std::string play(const ScriptCommand& cmd);
+    void drag(const ScriptCommand& cmd);
+    void shake(float seconds);
+    void frame();
+
+    struct Sample {
+        float x, y, z;
+    };
+
+    DriverTarget& m_target;
+    std::optional<Sample> m_accel;
+};
+
+} // namespace driver

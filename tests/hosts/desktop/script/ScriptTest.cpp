@@ -1,0 +1,120 @@
+#include "hosts/desktop/script/Script.hpp"
+#include "hosts/desktop/script/ScriptRunner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace driver;
+using Kind = ScriptCommand::Kind;
+
+TEST(ScriptParse, EveryLineKindWithCommentsAndBlankLines) {
+    const auto parsed = parseScript(
+        "# a demo\n"
+        "wait 0.5\n"
+        "\n"
+        "tap 160 240   # play\n"
+        "down 3 1 2\nmove 3 4 5\nup 3 6 7\ncancel 9 8 9\n"
+        "drag 10 20 30 40 1.5\ndrag 0 0 1 1 0.1 2\n"
+        "key back\nkey menu\naccel 0.1 -1 0\nshake 2\n"
+        "background\nforeground\ncontext-lost\nalbum-reply 0\n"
+        "screenshot title-1\ndump after_pick.v2\n");
+    ASSERT_FALSE(parsed.error) << *parsed.error;
+    const std::vector<Kind> kinds = {Kind::Wait,    Kind::Tap,        Kind::Down,        Kind::Move,
+                                     Kind::Up,      Kind::Cancel,     Kind::Drag,        Kind::Drag,
+                                     Kind::KeyBack, Kind::KeyMenu,    Kind::Accel,       Kind::Shake,
+                                     Kind::Background, Kind::Foreground, Kind::ContextLost, Kind::AlbumReply,
+                                     Kind::Screenshot, Kind::Dump};
+    ASSERT_EQ(parsed.commands.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(parsed.commands[i].kind, kinds[i]) << i;
+    EXPECT_EQ(parsed.commands[1].line, 4);
+    EXPECT_EQ(parsed.commands[1].from, engine::Vec2(160, 240));
+    EXPECT_EQ(parsed.commands[2].touchId, 3);
+    EXPECT_EQ(parsed.commands[6].touchId, 0);
+    EXPECT_EQ(parsed.commands[7].touchId, 2);
+    EXPECT_FLOAT_EQ(parsed.commands[6].seconds, 1.5f);
+    EXPECT_FLOAT_EQ(parsed.commands[10].accel[1], -1.0f);
+    EXPECT_FALSE(parsed.commands[15].flag);
+    EXPECT_EQ(parsed.commands[17].name, "after_pick.v2");
+}
+
+TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"wait 1\njump 3\n", "line 2: unknown command 'jump'"},
+        {"tap 1 x\n", "line 1: bad number 'x'"},
+        {"wait\n", "line 1: 'wait' takes 1 argument(s)"},
+        {"wait -1\n", "line 1: negative duration"},
+        {"wait nan\n", "line 1: bad number 'nan'"},
+        {"down 10 1 1\n", "line 1: bad touch id '10' (0-9)"},
+        {"key home\n", "line 1: unknown key 'home' (back or menu)"},
+        {"album-reply 2\n", "line 1: album-reply takes 0 or 1"},
+        {"\n\nscreenshot ../etc/x\n", "line 3: bad name '../etc/x' (letters, digits, - _ .)"},
+        {"dump .hidden\n", "line 1: bad name '.hidden' (letters, digits, - _ .)"},
+        {"drag 1 2 3 4\n", "line 1: 'drag' takes 5 or 6 arguments"},
+    };
+    for (const auto& [text, error] : cases) {
+        const auto parsed = parseScript(text);
+        ASSERT_TRUE(parsed.error) << text;
+        EXPECT_EQ(*parsed.error, error);
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+namespace {
+
+// Records events as text, one per line, with frames as "F".
+class RecordingTarget : public DriverTarget {
+public:
+    std::ostringstream out;
+    bool failWrites = false;
+    void runFrame() override { out << "F\n"; }
+    void touchDown(int id, engine::Vec2 p) override { out << "down " << id << " " << p.x << " " << p.y << "\n"; }
+    void touchMove(int id, engine::Vec2 p) override { out << "move " << id << " " << p.x << " " << p.y << "\n"; }
+    void touchUp(int id, engine::Vec2 p) override { out << "up " << id << " " << p.x << " " << p.y << "\n"; }
+    void touchCancel(int id, engine::Vec2 p) override { out << "cancel " << id << "\n"; }
+    void keyBack() override { out << "back\n"; }
+    void keyMenu() override { out << "menu\n"; }
+    void accelerate(float x, float y, float z) override { out << "accel " << x << " " << y << " " << z << "\n"; }
+    void enterBackground() override { out << "bg\n"; }
+    void enterForeground() override { out << "fg\n"; }
+    void contextLost() override { out << "lost\n"; }
+    void setAlbumReply(bool saved) override { out << "reply " << saved << "\n"; }
+    bool screenshot(const std::string& name) override { out << "shot " << name << "\n"; return !failWrites; }
+    bool dump(const std::string& name) override { out << "dump " << name << "\n"; return !failWrites; }
+};
+
+std::string play(const std::string& script, RecordingTarget& target) {
+    const auto parsed = parseScript(script);
+    EXPECT_FALSE(parsed.error);
+    return ScriptRunner(target).run(parsed.commands);
+}
+
+} // namespace
+
+TEST(ScriptRunner, TapIsDownOneFrameUpAndWaitRoundsToFrames) {
+    RecordingTarget t;
+    EXPECT_EQ(play("tap 5 6\nwait 0.05\n", t), "");
+    EXPECT_EQ(t.out.str(), "down 0 5 6\nF\nup 0 5 6\nF\nF\nF\n"); // 0.05 s = 3 frames
+}
+
+TEST(ScriptRunner, DragMovesEveryFrameAlongTheLineAndLiftsAtTheEnd) {
+    RecordingTarget t;
+    EXPECT_EQ(play("drag 0 0 30 60 0.05 4\n", t), "");
+    EXPECT_EQ(t.out.str(), "down 4 0 0\nF\nmove 4 10 20\nF\nmove 4 20 40\nF\nmove 4 30 60\nup 4 30 60\n");
+}
+
+TEST(ScriptRunner, AccelRepeatsEveryFrameAndShakeEndsAtRest) {
+    RecordingTarget t;
+    EXPECT_EQ(play("accel 0 0 1\nwait 0.03\nshake 0.03\nwait 0.0167\n", t), "");
+    EXPECT_EQ(t.out.str(),
+              "accel 0 0 1\nF\naccel 0 0 1\nF\n"
+              "accel 2 0 0\nF\naccel -2 0 0\nF\n"
+              "accel 0 -1 0\nF\n");
+}
+
+TEST(ScriptRunner, AFailedScreenshotStopsTheRunWithItsLine) {
+    RecordingTarget t;
+    t.failWrites = true;
+    EXPECT_EQ(play("wait 0\n\nscreenshot a\nwait 1\n", t), "line 3: cannot write screenshot 'a'");
+    EXPECT_EQ(t.out.str(), "shot a\n");
+}
