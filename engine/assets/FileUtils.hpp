@@ -2,7 +2,9 @@
 // FileUtils: finds and reads shipped resources and owns the writable directory.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,7 +16,9 @@ namespace engine {
 ///   <root>/1x|2x|3x/<name>   pictures and atlases at 1, 2 and 3 pixels per point
 /// A picture name resolves to the density that suits the content scale factor
 /// (>= 2.5 -> 3x, >= 1.5 -> 2x, else 1x), falling back to the other densities
-/// (higher first) and then to the root itself.
+/// (higher first) and then to the root itself. Each search path is tried the
+/// same way before the root. A relative name with a ".." component is refused,
+/// so a name can never reach outside the folders above.
 class FileUtils {
 public:
     /// One resolved file: its full path ("" when missing) and its pixels per point.
@@ -51,7 +55,8 @@ public:
     /// Writes bytes, replacing the file; false with a log line on failure.
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const;
 
-    /// The app's writable directory, always ending in '/'; created on demand.
+    /// The app's writable directory, always ending in '/'; created on demand
+    /// (each call makes sure it exists). Default: <current directory>/writable/.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
@@ -59,15 +64,26 @@ public:
     /// is only logged. Default on. The game switches it off at launch.
     void setPopupNotify(bool notify);
     bool isPopupNotify() const;
+    /// What shows the pop-up notice (a host's message box); receives the
+    /// missing name. Called only while the switch is on. Default: none.
+    using PopupHandler = std::function<void(const std::string& name)>;
+    void setPopupHandler(PopupHandler handler);
+
+    /// Directory part of a full path, ending in '/' ("" for a bare name);
+    /// atlases use it to find their sheet next to their plist.
+    static std::string directoryOf(const std::string& fullPath);
 
 private:
     FileUtils() = default;
+    std::string findInBase(const std::string& base, const std::string& name, float* scale) const;
+    void reportMissing(const std::string& name, const char* why) const;
 
     std::string m_root = "./";
     std::vector<std::string> m_searchPaths;
     float m_contentScale = 1.0f;
     std::string m_writablePath;
     bool m_popupNotify = true;
+    PopupHandler m_popupHandler;
 };
 
 } // namespace engine

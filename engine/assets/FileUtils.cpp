@@ -1,0 +1,198 @@
+#include "engine/assets/FileUtils.hpp"
+
+#include "engine/base/Log.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+bool isAbsolute(const std::string& name) { return !name.empty() && name.front() == '/'; }
+
+// A ".." component anywhere in a relative name could climb out of the
+// resource root; such names are refused rather than normalised.
+bool climbsOut(const std::string& name) {
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+int preferredDensity(float scale) {
+    if (scale >= 2.5f) return 3;
+    if (scale >= 1.5f) return 2;
+    return 1;
+}
+
+// The preferred density first, then the others from the highest down.
+std::vector<int> densityOrder(float scale) {
+    const int first = preferredDensity(scale);
+    std::vector<int> order{first};
+    for (int d = 3; d >= 1; --d) {
+        if (d != first) order.push_back(d);
+    }
+    return order;
+}
+
+// Reads a whole regular file; false when it cannot be opened or read.
+bool readWhole(const std::string& path, const char* mode, std::string& out) {
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    if (!file) return false;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.append(buffer, got);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
+} // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils s_instance;
+    return s_instance;
+}
+
+void FileUtils::setResourceRoot(const std::string& root) { m_root = withSlash(root.empty() ? "./" : root); }
+const std::string& FileUtils::resourceRoot() const { return m_root; }
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    m_searchPaths.clear();
+    for (const std::string& path : paths) {
+        if (!path.empty()) m_searchPaths.push_back(withSlash(path));
+    }
+}
+const std::vector<std::string>& FileUtils::searchPaths() const { return m_searchPaths; }
+
+void FileUtils::setContentScaleFactor(float scale) { m_contentScale = scale > 0.0f ? scale : 1.0f; }
+float FileUtils::contentScaleFactor() const { return m_contentScale; }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const { return resolve(name).path; }
+
+std::string FileUtils::findInBase(const std::string& base, const std::string& name, float* scale) const {
+    for (int density : densityOrder(m_contentScale)) {
+        const std::string candidate = base + std::to_string(density) + "x/" + name;
+        if (isFileExist(candidate)) {
+            *scale = static_cast<float>(density);
+            return candidate;
+        }
+    }
+    *scale = 1.0f;
+    const std::string plain = base + name;
+    return isFileExist(plain) ? plain : std::string();
+}
+
+FileUtils::Resolved FileUtils::resolve(const std::string& name) const {
+    Resolved found;
+    if (name.empty()) {
+        reportMissing(name, "empty name");
+        return found;
+    }
+    if (isAbsolute(name)) {
+        if (isFileExist(name)) found.path = name;
+        else reportMissing(name, "no such file");
+        return found;
+    }
+    if (climbsOut(name)) {
+        reportMissing(name, "refused: '..' would leave the resource folders");
+        return found;
+    }
+    for (const std::string& search : m_searchPaths) {
+        const std::string base = isAbsolute(search) ? search : m_root + search;
+        found.path = findInBase(base, name, &found.scale);
+        if (!found.path.empty()) return found;
+    }
+    found.path = findInBase(m_root, name, &found.scale);
+    if (found.path.empty()) reportMissing(name, "not found");
+    return found;
+}
+
+void FileUtils::reportMissing(const std::string& name, const char* why) const {
+    log("FILE", "'%s' %s (resource root '%s')", name.c_str(), why, m_root.c_str());
+    if (m_popupNotify && m_popupHandler) m_popupHandler(name);
+}
+
+bool FileUtils::isFileExist(const std::string& fullPath) const {
+    struct stat info {};
+    return !fullPath.empty() && ::stat(fullPath.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<std::uint8_t> FileUtils::getDataFromFile(const std::string& fullPath) const {
+    std::string bytes;
+    if (fullPath.empty() || !readWhole(fullPath, "rb", bytes)) {
+        log("FILE", "cannot read '%s': %s", fullPath.c_str(), fullPath.empty() ? "no path" : std::strerror(errno));
+        return {};
+    }
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& fullPath) const {
+    std::string text;
+    if (fullPath.empty() || !readWhole(fullPath, "rt", text)) {
+        log("FILE", "cannot read '%s': %s", fullPath.c_str(), fullPath.empty() ? "no path" : std::strerror(errno));
+        return {};
+    }
+    return text;
+}
+
+// The bytes go to a sibling temporary file that replaces the target only once
+// it is complete and on disk, so a crash mid-write leaves the old file intact.
+bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const {
+    const std::string temp = fullPath + ".tmp";
+    std::FILE* file = fullPath.empty() ? nullptr : std::fopen(temp.c_str(), "wb");
+    if (!file) {
+        log("FILE", "cannot write '%s': %s", fullPath.c_str(), fullPath.empty() ? "no path" : std::strerror(errno));
+        return false;
+    }
+    bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = ::fsync(fileno(file)) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    if (ok && std::rename(temp.c_str(), fullPath.c_str()) == 0) return true;
+    log("FILE", "cannot write '%s': %s", fullPath.c_str(), std::strerror(errno));
+    std::remove(temp.c_str());
+    return false;
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string path = m_writablePath;
+    if (path.empty()) {
+        std::error_code error;
+        path = withSlash(std::filesystem::current_path(error).string()) + "writable/";
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) log("FILE", "cannot create the writable directory '%s': %s", path.c_str(), error.message().c_str());
+    return path;
+}
+
+void FileUtils::setWritablePath(const std::string& path) { m_writablePath = withSlash(path); }
+
+void FileUtils::setPopupNotify(bool notify) { m_popupNotify = notify; }
+bool FileUtils::isPopupNotify() const { return m_popupNotify; }
+void FileUtils::setPopupHandler(PopupHandler handler) { m_popupHandler = std::move(handler); }
+
+std::string FileUtils::directoryOf(const std::string& fullPath) {
+    const std::size_t slash = fullPath.rfind('/');
+    return slash == std::string::npos ? std::string() : fullPath.substr(0, slash + 1);
+}
+
+} // namespace engine
