@@ -1,0 +1,20 @@
+#pragma once
+// WBSharers: album and e-mail hand-over to the platform, and the album save report.
+
+#include <string>
+
+/// Stateless wrapper over the installed PlatformBridge; no-ops without one.
+class WBSharers {
+public:
+    /// The user defaults key of the album counter: pictures saved so far (0 when absent).
+    static constexpr const char* kAlbumCounterKey = "CAKE_PICTURE";
+
+    /// Hands the PNG at `path` (absolute) to the photo album. The counter is not
+    /// touched here: the platform's later pictureDidSave report advances it.
+    static void saveToAlbumWithFile(const std::string& path);
+    /// Opens the mail composer with the PNG at `path` (absolute) attached.
+    static void shareByEmailWithFile(const std::string& path);
+    /// The platform's album report, on the GL thread: nonzero advances the
+    /// counter by one and flushes the store; zero leaves it. Logs either way.
+    static void pictureDidSave(int saved);
+};
