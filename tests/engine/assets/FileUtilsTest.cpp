@@ -1,0 +1,146 @@
+#include "engine/assets/FileUtils.hpp"
+
+#include "engine/assets/AssetTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+using engine::testing::LogCapture;
+using engine::testing::ScratchDir;
+
+namespace {
+
+// Puts the process-wide FileUtils on a scratch root and restores it afterwards.
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files.setResourceRoot(root.path() + "/res");
+        files.setSearchPaths({});
+        files.setContentScaleFactor(1.0f);
+        files.setPopupNotify(false);
+        files.setPopupHandler(nullptr);
+    }
+    void TearDown() override {
+        files.setResourceRoot("./");
+        files.setSearchPaths({});
+        files.setContentScaleFactor(1.0f);
+        files.setPopupHandler(nullptr);
+        files.setWritablePath("");
+    }
+    void put(const std::string& relative) { root.write("res/" + relative, relative); }
+
+    ScratchDir root;
+    FileUtils& files = FileUtils::instance();
+};
+
+struct DensityCase {
+    const char* name;
+    float scale;
+    const char* expected; // relative to the resource root, "" when missing
+    float expectedScale;
+};
+
+TEST_F(FileUtilsTest, PicksTheDensityForTheScaleThenHigherFallbacksThenTheRoot) {
+    for (const char* file : {"1x/all.png", "2x/all.png", "3x/all.png", "1x/low_high.png", "3x/low_high.png",
+                             "1x/low.png", "2x/mid.png", "2x/both.png", "both.png", "root.wav",
+                             "2x/Velto/3.png"}) {
+        put(file);
+    }
+    const DensityCase cases[] = {
+        {"all.png", 1.0f, "1x/all.png", 1}, {"all.png", 1.5f, "2x/all.png", 2},
+        {"all.png", 2.0f, "2x/all.png", 2}, {"all.png", 2.49f, "2x/all.png", 2},
+        {"all.png", 2.5f, "3x/all.png", 3}, {"all.png", 4.0f, "3x/all.png", 3},
+        {"low_high.png", 2.0f, "3x/low_high.png", 3}, // the higher density before the lower
+        {"low_high.png", 1.0f, "1x/low_high.png", 1}, {"low.png", 3.0f, "1x/low.png", 1},
+        {"mid.png", 1.0f, "2x/mid.png", 2},       {"both.png", 1.0f, "2x/both.png", 2},
+        {"root.wav", 2.0f, "root.wav", 1},        {"Velto/3.png", 3.0f, "2x/Velto/3.png", 2},
+        {"absent.png", 1.0f, "", 1},
+    };
+    for (const DensityCase& c : cases) {
+        files.setContentScaleFactor(c.scale);
+        const FileUtils::Resolved found = files.resolve(c.name);
+        const std::string expected = *c.expected ? files.resourceRoot() + c.expected : "";
+        EXPECT_EQ(found.path, expected) << c.name << " at scale " << c.scale;
+        EXPECT_EQ(found.scale, c.expectedScale) << c.name << " at scale " << c.scale;
+        EXPECT_EQ(files.fullPathForFilename(c.name), expected);
+    }
+}
+
+TEST_F(FileUtilsTest, SearchPathsComeBeforeTheRootAndAbsoluteNamesStandAlone) {
+    put("2x/pic.png");
+    put("extra/2x/pic.png");
+    files.setContentScaleFactor(2.0f);
+    files.setSearchPaths({"extra"});
+    EXPECT_EQ(files.fullPathForFilename("pic.png"), files.resourceRoot() + "extra/2x/pic.png");
+    const std::string outside = root.write("elsewhere/x.txt", "x");
+    EXPECT_EQ(files.fullPathForFilename(outside), outside);
+}
+
+TEST_F(FileUtilsTest, MissingOrEscapingNamesGiveNoPathAndOneLogLine) {
+    root.write("secret.txt", "outside the root");
+    put("1x/ok.png");
+    files.setPopupNotify(true);
+    std::vector<std::string> popups;
+    files.setPopupHandler([&](const std::string& name) { popups.push_back(name); });
+    for (const char* name : {"nothing.png", "../secret.txt", "1x/../../secret.txt", "..", "/no/such/file", ""}) {
+        LogCapture capture;
+        EXPECT_EQ(files.fullPathForFilename(name), "") << name;
+        ASSERT_EQ(capture.lines().size(), 1u) << name;
+        EXPECT_EQ(capture.lines()[0].rfind("FILE: ", 0), 0u) << capture.lines()[0];
+    }
+    EXPECT_EQ(popups.size(), 6u);
+    files.setPopupNotify(false);
+    files.fullPathForFilename("nothing.png");
+    EXPECT_EQ(popups.size(), 6u);
+    // Dots that are not a whole ".." component are ordinary names.
+    put("1x/..ok..png");
+    EXPECT_NE(files.fullPathForFilename("..ok..png"), "");
+}
+
+TEST_F(FileUtilsTest, WritablePathIsCreatedOnDemandAndEndsInASlash) {
+    const std::string deep = root / "data/nested/dir";
+    files.setWritablePath(deep);
+    ASSERT_FALSE(std::filesystem::exists(deep));
+    EXPECT_EQ(files.getWritablePath(), deep + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(deep));
+}
+
+TEST_F(FileUtilsTest, WritesReplaceFilesWholeAndReadsReturnTheBytes) {
+    const std::string target = root / "out.bin";
+    const std::vector<std::uint8_t> bytes{0, 1, 2, 255, 0, 10, 13};
+    ASSERT_TRUE(files.writeDataToFile({9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, target));
+    ASSERT_TRUE(files.writeDataToFile(bytes, target));
+    EXPECT_EQ(files.getDataFromFile(target), bytes);
+    EXPECT_EQ(files.getStringFromFile(target), std::string("\0\1\2\xff\0\n\r", 7));
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    ASSERT_TRUE(files.writeDataToFile({}, target));
+    EXPECT_TRUE(files.isFileExist(target));
+    EXPECT_TRUE(files.getDataFromFile(target).empty());
+}
+
+TEST_F(FileUtilsTest, AFailedWriteLeavesTheOldFileAndLogsOnce) {
+    const std::string target = root.write("keep.txt", "old");
+    // Something in the temporary file's way makes the write fail part-way
+    // in; the target must still hold its old content.
+    std::filesystem::create_directory(target + ".tmp");
+    LogCapture capture;
+    EXPECT_FALSE(files.writeDataToFile({'n', 'e', 'w'}, target));
+    EXPECT_EQ(ScratchDir::read(target), "old");
+    EXPECT_FALSE(files.writeDataToFile({'x'}, root / "no/such/dir/file"));
+    EXPECT_EQ(capture.withPrefix("FILE: ").size(), 2u);
+}
+
+TEST_F(FileUtilsTest, ReadingAMissingFileIsEmptyWithOneLogLine) {
+    LogCapture capture;
+    EXPECT_TRUE(files.getDataFromFile(root / "none.bin").empty());
+    EXPECT_EQ(files.getStringFromFile(root / "none.txt"), "");
+    EXPECT_TRUE(files.getDataFromFile(root.path()).empty()); // a folder is not a file
+    EXPECT_FALSE(files.isFileExist(root.path()));
+    EXPECT_EQ(capture.withPrefix("FILE: ").size(), 3u);
+    EXPECT_EQ(FileUtils::directoryOf("/a/b/c.plist"), "/a/b/");
+    EXPECT_EQ(FileUtils::directoryOf("c.plist"), "");
+}
+
+} // namespace
