@@ -1,0 +1,110 @@
+// The native methods the Java side calls: library load, the album report, and
+// the renderer's and activity's entry points, handed to the app core's hooks.
+
+#include <jni.h>
+
+#include <string>
+
+#include "engine/assets/FileUtils.hpp"
+#include "game/core/bridge/AppEntryHooks.hpp"
+#include "game/core/bridge/GlThreadQueue.hpp"
+#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/strings/DeviceLanguage.hpp"
+#include "hosts/android/jni/JniHelper.hpp"
+#include "hosts/android/jni/JniPlatformBridge.hpp"
+
+namespace {
+
+// android.view.KeyEvent codes.
+constexpr jint kKeycodeBack = 4;
+constexpr jint kKeycodeMenu = 82;
+
+// Work of any thread's callbacks runs here, on the GL thread, before the app
+// core sees the frame or the lifecycle change.
+void drainCallbacks() { GlThreadQueue::instance().drain(); }
+
+std::string toUtf8(JNIEnv* env, jstring text) {
+    if (!text) return {};
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) {
+        JniHelper::clearPendingException(env);
+        return {};
+    }
+    std::string result(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return result;
+}
+
+AppEntryHooks::TouchPhase phaseOf(jint phase) {
+    switch (phase) {
+    case 0: return AppEntryHooks::TouchPhase::Began;
+    case 1: return AppEntryHooks::TouchPhase::Moved;
+    case 2: return AppEntryHooks::TouchPhase::Ended;
+    default: return AppEntryHooks::TouchPhase::Cancelled;
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    JniHelper::setJavaVM(vm);
+    static JniPlatformBridge s_bridge;
+    setPlatformBridge(&s_bridge);
+    return JNI_VERSION_1_4;
+}
+
+// May run on any Java thread: the report is queued for the GL thread, which
+// owns the user defaults store.
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_PubShareService_pictureDidSave(JNIEnv*, jclass, jint saved) {
+    GlThreadQueue::instance().post([saved] { WBSharers::pictureDidSave(saved); });
+}
+
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeSetDeviceInfo(JNIEnv* env, jclass, jstring language,
+                                                                                 jstring writableDir) {
+    const std::string code = toUtf8(env, language);
+    if (!code.empty()) KVSupports::setDeviceLanguage(code);
+    const std::string dir = toUtf8(env, writableDir);
+    if (!dir.empty()) engine::FileUtils::instance().setWritablePath(dir);
+}
+
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+    drainCallbacks();
+    if (const auto& hook = appEntryHooks().surfaceCreated) hook(width, height);
+}
+
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeRender(JNIEnv*, jclass) {
+    drainCallbacks();
+    if (const auto& hook = appEntryHooks().drawFrame) hook();
+}
+
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeOnPause(JNIEnv*, jclass) {
+    // Apply a late album report now: the process may not come back.
+    drainCallbacks();
+    if (const auto& hook = appEntryHooks().enterBackground) hook();
+}
+
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeOnResume(JNIEnv*, jclass) {
+    drainCallbacks();
+    if (const auto& hook = appEntryHooks().enterForeground) hook();
+}
+
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x,
+                                                                         jfloat y) {
+    if (const auto& hook = appEntryHooks().touch) hook(phaseOf(phase), id, x, y);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_tinyclinic_game_ClinicNative_nativeKeyDown(JNIEnv*, jclass, jint keyCode) {
+    const auto& hook = appEntryHooks().keyPressed;
+    if (!hook || (keyCode != kKeycodeBack && keyCode != kKeycodeMenu)) return JNI_FALSE;
+    hook(keyCode == kKeycodeBack ? AppEntryHooks::Key::Back : AppEntryHooks::Key::Menu);
+    return JNI_TRUE;
+}
+
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeAccelerometer(JNIEnv*, jclass, jfloat x, jfloat y,
+                                                                                 jfloat z) {
+    if (const auto& hook = appEntryHooks().acceleration) hook(x, y, z);
+}
+
+} // extern "C"

@@ -1,0 +1,25 @@
+package com.tinyclinic.test;
+
+/** Test-only natives of the JNI library's test build. */
+final class BridgeProbe {
+    private BridgeProbe() {}
+
+    /** Points the user defaults store into `dir` and starts capturing log lines. */
+    static native void useWritableDir(String dir);
+    /** Whether the load hook stored this VM and installed the JNI backend. */
+    static native boolean bridgeInstalled();
+    /** Makes the seven outgoing calls; returns how many left an exception pending. */
+    static native int callAll(String albumPath, String mailPath);
+    /** Makes outgoing calls from a native thread the VM does not know. */
+    static native void callFromUnattachedThread();
+    /** "CAKE_PICTURE" as read back from the store's file (0 when absent). */
+    static native int albumCounter();
+    /** Every engine log line so far, each ended by '\n'. */
+    static native String logLines();
+    /** The device language the strings table would use. */
+    static native String deviceLanguage();
+    /** Installs app entry hooks that append to hookLog(). */
+    static native void installRecordingHooks();
+    /** "entry args;" for every hook call so far. */
+    static native String hookLog();
+}
