@@ -3,6 +3,8 @@ package com.tinyclinic.test;
 import com.tinyclinic.game.ClinicNative;
 import com.tinyclinic.game.PubShareService;
 import java.io.IOException;
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
@@ -17,7 +19,8 @@ import java.util.stream.Stream;
  * arguments, a missing class or method is a quiet no-op, the album report
  * advances the counter, and the entry points reach the app core's hooks.
  *
- * Usage: JniBridgeTest LIBRARY full|missing|partial
+ * Usage: JniBridgeTest LIBRARY full|missing|partial, with the test build of
+ * the library; JniBridgeTest LIBRARY production with the shipped one.
  */
 public final class JniBridgeTest {
     private static final String ALBUM = "/data/tiny clinic/\u00e4lbum/0.png";
@@ -30,6 +33,12 @@ public final class JniBridgeTest {
 
     public static void main(String[] args) throws Exception {
         System.load(args[0]);
+        if (args[1].equals("production")) {
+            everyNativeIsExported(ClinicNative.class);
+            everyNativeIsExported(PubShareService.class);
+            System.out.println("JniBridgeTest production: all checks passed");
+            return;
+        }
         Path dir = Files.createTempDirectory("jni-bridge-");
         try {
             BridgeProbe.useWritableDir(dir.toString());
@@ -48,6 +57,28 @@ public final class JniBridgeTest {
             case "partial": partial(); break;
             default: throw new IllegalArgumentException("unknown mode " + mode);
         }
+    }
+
+    // Calls every native method the shipped class declares (harmless arguments):
+    // one without its export in the library throws UnsatisfiedLinkError.
+    private static void everyNativeIsExported(Class<?> type) throws Exception {
+        int natives = 0;
+        for (Method method : type.getDeclaredMethods()) {
+            if (!Modifier.isNative(method.getModifiers())) continue;
+            Class<?>[] parameters = method.getParameterTypes();
+            Object[] arguments = new Object[parameters.length];
+            for (int i = 0; i < parameters.length; ++i) arguments[i] = harmless(parameters[i]);
+            method.invoke(null, arguments);
+            ++natives;
+        }
+        check(natives > 0, type.getName() + " declares natives");
+    }
+
+    private static Object harmless(Class<?> parameter) {
+        if (parameter == int.class) return 0;
+        if (parameter == float.class) return 0f;
+        if (parameter == String.class) return "";
+        throw new IllegalArgumentException("no harmless value for " + parameter);
     }
 
     private static void deleteTree(Path dir) throws IOException {
