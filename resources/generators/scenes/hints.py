@@ -49,7 +49,8 @@ def icon_ear(a):
 
 
 def icon_bug(a):
-    return [ellipse(0, 6, 20, 24, fill="#8ad04a", sw=3), circle(0, -20, 12, fill="#6ab03a", sw=3),
+    return [ellipse(0, 6, 20, 24, fill="#b07ae8", sw=3), circle(0, -20, 12, fill="#6a3ab8", sw=3),
+            circle(-8, 2, 3.5, fill="#ffe14d", stroke="none", sw=0), circle(8, 12, 3.5, fill="#ffe14d", stroke="none", sw=0),
             path("M-20 -4 L-32 -10 M-20 10 L-34 12 M20 -4 L32 -10 M20 10 L34 12", sw=3),
             circle(-5, -22, 3.5, fill="#ffffff", stroke="none", sw=0), circle(5, -22, 3.5, fill="#ffffff", stroke="none", sw=0),
             path("M0 -14 V28", sw=2, opacity=0.6)]
