@@ -21,6 +21,14 @@ std::string withSlash(std::string dir) {
     return dir;
 }
 
+// Absolute folders make every resolved path absolute, so a path handed back
+// in (a texture cache resolving what it was given) resolves to itself.
+std::string absoluteDir(const std::string& dir) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, error);
+    return withSlash(error ? dir : absolute.lexically_normal().string());
+}
+
 bool isAbsolute(const std::string& name) { return !name.empty() && name.front() == '/'; }
 
 // A ".." component anywhere in a relative name could climb out of the
@@ -71,7 +79,7 @@ FileUtils& FileUtils::instance() {
     return s_instance;
 }
 
-void FileUtils::setResourceRoot(const std::string& root) { m_root = withSlash(root.empty() ? "./" : root); }
+void FileUtils::setResourceRoot(const std::string& root) { m_root = absoluteDir(root.empty() ? "./" : root); }
 const std::string& FileUtils::resourceRoot() const { return m_root; }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -86,6 +94,19 @@ void FileUtils::setContentScaleFactor(float scale) { m_contentScale = scale > 0.
 float FileUtils::contentScaleFactor() const { return m_contentScale; }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const { return resolve(name).path; }
+
+// A full path inside <base>/<d>x/ keeps the density of that folder.
+float FileUtils::densityOfPath(const std::string& fullPath) const {
+    std::vector<std::string> bases;
+    for (const std::string& search : m_searchPaths) bases.push_back(isAbsolute(search) ? search : m_root + search);
+    bases.push_back(m_root);
+    for (const std::string& base : bases) {
+        for (int density = 1; density <= 3; ++density) {
+            if (fullPath.rfind(base + std::to_string(density) + "x/", 0) == 0) return static_cast<float>(density);
+        }
+    }
+    return 1.0f;
+}
 
 std::string FileUtils::findInBase(const std::string& base, const std::string& name, float* scale) const {
     for (int density : densityOrder(m_contentScale)) {
@@ -107,8 +128,8 @@ FileUtils::Resolved FileUtils::resolve(const std::string& name) const {
         return found;
     }
     if (isAbsolute(name)) {
-        if (isFileExist(name)) found.path = name;
-        else reportMissing(name, "no such file");
+        if (!isFileExist(name)) reportMissing(name, "no such file");
+        else found = Resolved{name, densityOfPath(name)};
         return found;
     }
     if (climbsOut(name)) {
@@ -184,7 +205,7 @@ std::string FileUtils::getWritablePath() const {
     return path;
 }
 
-void FileUtils::setWritablePath(const std::string& path) { m_writablePath = withSlash(path); }
+void FileUtils::setWritablePath(const std::string& path) { m_writablePath = path.empty() ? "" : absoluteDir(path); }
 
 void FileUtils::setPopupNotify(bool notify) { m_popupNotify = notify; }
 bool FileUtils::isPopupNotify() const { return m_popupNotify; }

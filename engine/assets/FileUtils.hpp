@@ -30,7 +30,8 @@ public:
     /// The process-wide instance.
     static FileUtils& instance();
 
-    /// Folder that holds the shipped resources. Default: the current directory.
+    /// Folder that holds the shipped resources, made absolute when set (so
+    /// resolved paths are absolute). Default: the current directory ("./").
     void setResourceRoot(const std::string& root);
     const std::string& resourceRoot() const;
     /// Extra folders (relative to the root, or absolute) searched before the root.
@@ -41,7 +42,8 @@ public:
     float contentScaleFactor() const;
 
     /// Full path of `name` (absolute names are returned when they exist), or ""
-    /// with a log line when it exists nowhere. Tries density folders first.
+    /// with a "FILE:" log line when it exists nowhere. Tries density folders
+    /// first. Resolving a path this returned gives the same path and density.
     std::string fullPathForFilename(const std::string& name) const;
     /// Like fullPathForFilename, also reporting the density of the file found.
     Resolved resolve(const std::string& name) const;
@@ -56,7 +58,8 @@ public:
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const;
 
     /// The app's writable directory, always ending in '/'; created on demand
-    /// (each call makes sure it exists). Default: <current directory>/writable/.
+    /// (each call makes sure it exists). Made absolute when set; "" restores
+    /// the default, <current directory>/writable/.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
@@ -76,6 +79,7 @@ public:
 private:
     FileUtils() = default;
     std::string findInBase(const std::string& base, const std::string& name, float* scale) const;
+    float densityOfPath(const std::string& fullPath) const;
     void reportMissing(const std::string& name, const char* why) const;
 
     std::string m_root = "./";

@@ -65,7 +65,23 @@ TEST_F(FileUtilsTest, PicksTheDensityForTheScaleThenHigherFallbacksThenTheRoot) 
         EXPECT_EQ(found.path, expected) << c.name << " at scale " << c.scale;
         EXPECT_EQ(found.scale, c.expectedScale) << c.name << " at scale " << c.scale;
         EXPECT_EQ(files.fullPathForFilename(c.name), expected);
+        if (found.path.empty()) continue;
+        const FileUtils::Resolved again = files.resolve(found.path); // handed back in by a cache
+        EXPECT_EQ(again.path, found.path);
+        EXPECT_EQ(again.scale, found.scale) << found.path;
     }
+}
+
+TEST_F(FileUtilsTest, RelativeFoldersBecomeAbsolute) {
+    put("1x/pic.png");
+    const std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(root.path());
+    files.setResourceRoot("res");
+    files.setWritablePath("data");
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(files.resourceRoot(), root.path() + "/res/");
+    EXPECT_EQ(files.fullPathForFilename("pic.png"), root.path() + "/res/1x/pic.png");
+    EXPECT_EQ(files.getWritablePath(), root.path() + "/data/");
 }
 
 TEST_F(FileUtilsTest, SearchPathsComeBeforeTheRootAndAbsoluteNamesStandAlone) {
