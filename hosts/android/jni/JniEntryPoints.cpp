@@ -62,11 +62,14 @@ JNIEXPORT void JNICALL Java_com_tinyclinic_game_PubShareService_pictureDidSave(J
 }
 
 JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeSetDeviceInfo(JNIEnv* env, jclass, jstring language,
-                                                                                 jstring writableDir) {
+                                                                                 jstring writableDir,
+                                                                                 jstring resourceRoot) {
     const std::string code = toUtf8(env, language);
     if (!code.empty()) KVSupports::setDeviceLanguage(code);
     const std::string dir = toUtf8(env, writableDir);
     if (!dir.empty()) engine::FileUtils::instance().setWritablePath(dir);
+    const std::string root = toUtf8(env, resourceRoot);
+    if (!root.empty()) engine::FileUtils::instance().setResourceRoot(root);
 }
 
 JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeInit(JNIEnv*, jclass, jint width, jint height) {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/AppEntryHooks.hpp"
@@ -122,6 +123,14 @@ JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_logLines(JNIEnv* 
 
 JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_deviceLanguage(JNIEnv* env, jclass) {
     return env->NewStringUTF(KVSupports::deviceLanguage().c_str());
+}
+
+JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_writablePath(JNIEnv* env, jclass) {
+    return env->NewStringUTF(engine::FileUtils::instance().getWritablePath().c_str());
+}
+
+JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_resourceRoot(JNIEnv* env, jclass) {
+    return env->NewStringUTF(engine::FileUtils::instance().resourceRoot().c_str());
 }
 
 JNIEXPORT void JNICALL Java_com_tinyclinic_test_BridgeProbe_installRecordingHooks(JNIEnv*, jclass) {

@@ -18,6 +18,10 @@ final class BridgeProbe {
     static native String logLines();
     /** The device language the strings table would use. */
     static native String deviceLanguage();
+    /** The engine's writable directory (ends in '/'). */
+    static native String writablePath();
+    /** The engine's resource root (ends in '/'). */
+    static native String resourceRoot();
     /** Installs app entry hooks that append to hookLog(). */
     static native void installRecordingHooks();
     /** "entry args;" for every hook call so far. */

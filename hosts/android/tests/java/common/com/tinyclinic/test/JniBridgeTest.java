@@ -29,6 +29,8 @@ public final class JniBridgeTest {
     private static final String SAVED = ">>>>>>pictureDidSave";
     private static final String ALWAYS = ">>>>>>lalalalalalalalal>>>>>>>>>";
 
+    private static Path s_dir;
+
     private JniBridgeTest() {}
 
     public static void main(String[] args) throws Exception {
@@ -40,6 +42,7 @@ public final class JniBridgeTest {
             return;
         }
         Path dir = Files.createTempDirectory("jni-bridge-");
+        s_dir = dir;
         try {
             BridgeProbe.useWritableDir(dir.toString());
             run(args[1]);
@@ -150,8 +153,15 @@ public final class JniBridgeTest {
                 + "touch ended 3 12 22;touch cancelled 0 1 2;key back;key menu;background;foreground;"
                 + "accel 0.5 -1 0;";
         check(BridgeProbe.hookLog().equals(expected), "hook calls " + BridgeProbe.hookLog());
-        ClinicNative.nativeSetDeviceInfo("ja", "/tmp");
+        String writable = s_dir.resolve("files").toString();
+        String resources = s_dir.resolve("resources").toString();
+        ClinicNative.nativeSetDeviceInfo("ja", writable, resources);
         check(BridgeProbe.deviceLanguage().equals("ja"), "device language reaches the strings table");
+        check(BridgeProbe.writablePath().equals(writable + "/"), "writable dir " + BridgeProbe.writablePath());
+        check(BridgeProbe.resourceRoot().equals(resources + "/"), "resource root " + BridgeProbe.resourceRoot());
+        ClinicNative.nativeSetDeviceInfo("", "", "");
+        check(BridgeProbe.deviceLanguage().equals("ja"), "an empty language keeps the last one");
+        check(BridgeProbe.resourceRoot().equals(resources + "/"), "an empty root keeps the last one");
     }
 
     private static void expectCalls(List<String> expected) throws Exception {

@@ -17,8 +17,12 @@ public final class ClinicNative {
 
     private ClinicNative() {}
 
-    /** Device language ("en", "ja", ...) and the app's writable directory; before nativeInit. */
-    public static native void nativeSetDeviceInfo(String language, String writableDir);
+    /**
+     * Before nativeInit: the device language ("en", "ja", ...), the app's
+     * writable directory and the folder holding the unpacked resources.
+     * An empty text keeps the current setting.
+     */
+    public static native void nativeSetDeviceInfo(String language, String writableDir, String resourceRoot);
 
     /** Surface created or re-created, size in pixels. */
     public static native void nativeInit(int width, int height);
