@@ -6,10 +6,11 @@ import re
 
 import kit
 import reasons
+import blemishes
 import scene
 import tools
 
-MODULES = [(tools, reasons.TOOLS), (scene, reasons.SCENE)]
+MODULES = [(tools, reasons.TOOLS), (scene, reasons.SCENE), (blemishes, reasons.BLEMISHES)]
 
 
 def point_size(name):

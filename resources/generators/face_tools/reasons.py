@@ -62,3 +62,26 @@ SCENE = {
                 "below the top strip in the corners",
     "jiantou1": "page arrow (pressed); same box as jiantou2",
 }
+
+BLEMISHES = {
+    "nongpao": "pus blister, centre anchor on the cheek or forehead; 30 pt so the syringe's needle point finds it "
+               "and it reads clearly on a 300 pt face",
+    "nongpao1": "smaller optional pus blister (26 pt), same look",
+    "nongpao2": "optional pus blister (28 pt), same look",
+    "dd_1": "pimple, centre anchor; 24 pt: big enough to hit with the remover's loop, smaller than a blister",
+    "dd_2": "smaller pimple (21 pt)",
+    "dd_1bh": "mark a popped dd_1 leaves, placed at the pimple's centre under it; same box as dd_1",
+    "dd_2bh": "mark a popped pimple leaves; same box as dd_2",
+    "sk_1": "cut, centre anchor, turned up to 40 degrees; 40 x 14 pt so a band-aid at 0.65 scale (49 x 20) covers it",
+    "sk_2": "shorter cut (34 x 13 pt), same look",
+    "mao1": "nose hair hanging from its root at anchor (0.5, 0.94), near the top centre; 12 x 32 pt",
+    "mao2": "curlier nose hair, root at anchor (0.5, 0.94); also the hair hanging from the shaken tweezers",
+    "mao3": "nose hair whose root is the anchor (1, 0.96), top-right corner, curling down-left; 24 x 30 pt",
+    "zdx_1": "mud smudge, centre anchor, 32 x 26 pt", "zdx_2": "mud smudge, 26 x 23 pt",
+    "zdx_3": "mud smudge, 29 x 25 pt", "zdx_4": "mud smudge, 24 x 22 pt", "zdx_5": "mud smudge, 30 x 24 pt",
+    "zdx_6": "mud smudge, 25 x 25 pt", "zdx_7": "long mud smear, turned 80 degrees on the face, 33 x 20 pt",
+    "water1": "water drops on the left cheek (centre anchor, 50 x 42 pt), shown when the hose washes the left side "
+              "and wiped with the towel",
+    "water2": "water drops on the right cheek, mirror of water1",
+    "yao1": "dab of ointment laid on a healing mark at a random turn; 28 pt, a bit larger than the mark",
+}
