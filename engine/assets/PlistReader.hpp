@@ -14,7 +14,8 @@ namespace engine {
 /// Reads XML property lists: <plist> holding one value, where a value is
 /// <dict> (alternating <key> and value), <array>, <string>, <integer>,
 /// <real>, <true/> or <false/>. <data> and <date> are kept as their text in a
-/// String. A malformed document gives a None value and one "PLIST:" log line;
+/// String (base64 of <data> with its line breaks and tabs, undecoded).
+/// Duplicate keys: the later value wins. A malformed document gives a None value and one "PLIST:" log line;
 /// nothing is partially returned.
 ///
 /// Also parses the geometry strings that atlases store: "{x,y}" and

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// The game's sound front end. Names are resolved through FileUtils (once per
-/// name; a missing file logs one "FILE:" line and then plays as silence).
+/// The game's sound front end. Names are resolved through FileUtils once per
+/// name (the result is kept until the next setBackend); a missing file logs
+/// one "FILE:" line and then plays as silence.
 /// Effects get ids 1, 2, 3, ... in call order, even when silent, so callers
 /// can always stop what they started.
 ///
