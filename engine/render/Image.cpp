@@ -1,0 +1,147 @@
+#include "engine/render/Image.hpp"
+
+#include "engine/assets/FileUtils.hpp"
+#include "engine/base/Log.hpp"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Largest side accepted from a file: keeps a corrupt header from asking for
+// gigabytes. GL ES 2 devices rarely take textures above 4096 anyway.
+constexpr png_uint_32 kMaxSide = 16384;
+
+std::uint8_t unpremultiply(std::uint8_t c, std::uint8_t a) {
+    if (a == 0) return 0;
+    return static_cast<std::uint8_t>(std::min(255, (c * 255 + a / 2) / a));
+}
+
+} // namespace
+
+bool Image::initWithImageFile(const std::string& fullPath) {
+    std::vector<std::uint8_t> bytes = FileUtils::instance().getDataFromFile(fullPath);
+    if (bytes.empty()) {
+        log("IMAGE", "cannot read '%s'", fullPath.c_str());
+        return false;
+    }
+    return initWithImageData(bytes.data(), bytes.size(), fullPath);
+}
+
+bool Image::initWithImageData(const std::uint8_t* data, std::size_t length, const std::string& origin) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!data || !png_image_begin_read_from_memory(&image, data, length)) {
+        log("IMAGE", "cannot decode '%s': %s", origin.c_str(), data ? image.message : "no data");
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+        log("IMAGE", "cannot decode '%s': size %ux%u out of range", origin.c_str(), image.width, image.height);
+        png_image_free(&image);
+        return false;
+    }
+    const bool sourceAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        log("IMAGE", "cannot decode '%s': %s", origin.c_str(), image.message);
+        png_image_free(&image);
+        return false;
+    }
+    m_width = static_cast<int>(image.width);
+    m_height = static_cast<int>(image.height);
+    m_hasAlpha = sourceAlpha;
+    m_premultiplied = false;
+    m_data = std::move(pixels);
+    return true;
+}
+
+bool Image::initWithRawData(const std::uint8_t* rgba, int width, int height, bool premultiplied) {
+    if (!rgba || width <= 0 || height <= 0) {
+        log("IMAGE", "raw data: bad size %dx%d", width, height);
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_hasAlpha = true;
+    m_premultiplied = premultiplied;
+    m_data.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+    return true;
+}
+
+Color4B Image::pixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color4B(0, 0, 0, 0);
+    const std::uint8_t* p = &m_data[(static_cast<std::size_t>(y) * m_width + x) * 4];
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+void Image::premultiplyAlpha() {
+    if (m_premultiplied) return;
+    for (std::size_t i = 0; i + 3 < m_data.size(); i += 4) {
+        const unsigned a = m_data[i + 3];
+        for (int c = 0; c < 3; ++c) m_data[i + c] = static_cast<std::uint8_t>((m_data[i + c] * a + 127) / 255);
+    }
+    m_premultiplied = true;
+}
+
+void Image::flipVertically() {
+    const std::size_t row = static_cast<std::size_t>(m_width) * 4;
+    std::vector<std::uint8_t> scratch(row);
+    for (int y = 0; y < m_height / 2; ++y) {
+        std::uint8_t* top = &m_data[y * row];
+        std::uint8_t* bottom = &m_data[(m_height - 1 - y) * row];
+        std::memcpy(scratch.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, scratch.data(), row);
+    }
+}
+
+std::vector<std::uint8_t> Image::encodePng(bool withAlpha) const {
+    if (isEmpty()) return {};
+    std::vector<std::uint8_t> pixels;
+    const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
+    pixels.resize(count * (withAlpha ? 4 : 3));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint8_t* s = &m_data[i * 4];
+        std::uint8_t* d = &pixels[i * (withAlpha ? 4 : 3)];
+        const bool undo = withAlpha && m_premultiplied;
+        for (int c = 0; c < 3; ++c) d[c] = undo ? unpremultiply(s[c], s[3]) : s[c];
+        if (withAlpha) d[3] = s[3];
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(m_width);
+    image.height = static_cast<png_uint_32>(m_height);
+    image.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    // Captures are encoded on the GL thread while the frame waits: favour speed.
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr)) {
+        log("IMAGE", "cannot encode %dx%d PNG: %s", m_width, m_height, image.message);
+        return {};
+    }
+    std::vector<std::uint8_t> out(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr)) {
+        log("IMAGE", "cannot encode %dx%d PNG: %s", m_width, m_height, image.message);
+        return {};
+    }
+    out.resize(size);
+    return out;
+}
+
+bool Image::saveToFile(const std::string& fullPath, bool withAlpha) const {
+    std::vector<std::uint8_t> png = encodePng(withAlpha);
+    if (png.empty()) {
+        log("IMAGE", "cannot save '%s': nothing encoded", fullPath.c_str());
+        return false;
+    }
+    return FileUtils::instance().writeDataToFile(png, fullPath);
+}
+
+} // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/render/Renderer.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/Texture2D.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+
+namespace engine {
+
+namespace {
+
+Renderer* s_current = nullptr;
+std::uint64_t s_generation = 1;
+
+const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform vec4 u_projection;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+}
+)";
+
+const char* kTexturedFragment = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+const char* kColoredFragment = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+
+std::vector<GLushort> quadIndices(std::size_t quads) {
+    std::vector<GLushort> indices(quads * 6);
+    for (std::size_t i = 0; i < quads; ++i) {
+        const auto base = static_cast<GLushort>(i * 4);
+        const GLushort pattern[6] = {0, 1, 2, 2, 1, 3};
+        for (int k = 0; k < 6; ++k) indices[i * 6 + k] = static_cast<GLushort>(base + pattern[k]);
+    }
+    return indices;
+}
+
+} // namespace
+
+static_assert(Renderer::kMaxQuadsPerBatch * 4 <= 65536, "indices are 16-bit");
+static_assert(sizeof(QuadVertex) == 20, "vertex layout is packed as the attribute pointers expect");
+
+Renderer::Renderer() { m_vertices.reserve(kMaxQuadsPerBatch * 4); }
+
+Renderer::~Renderer() {
+    if (s_current == this) s_current = nullptr;
+}
+
+Renderer* Renderer::current() { return s_current; }
+
+std::uint64_t Renderer::contextGeneration() { return s_generation; }
+
+bool Renderer::init() {
+    s_current = this;
+    if (!buildGLObjects()) return false;
+    m_callsTotal = 0;
+    return true;
+}
+
+bool Renderer::buildGLObjects() {
+    m_ready = false;
+    if (!m_textured.build("textured", kVertexShader, kTexturedFragment) ||
+        !m_colored.build("colored", kVertexShader, kColoredFragment)) {
+        log("RENDER", "cannot build the quad programs");
+        return false;
+    }
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    m_state.reset();
+    m_state.bindElementBuffer(m_indexBuffer);
+    const std::vector<GLushort> indices = quadIndices(kMaxQuadsPerBatch);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
+    m_texturedProjectionDirty = m_coloredProjectionDirty = true;
+    m_ready = true;
+    applyTarget();
+    return true;
+}
+
+void Renderer::shutdown() {
+    if (!m_ready) return;
+    m_vertices.clear();
+    m_textured.destroy();
+    m_colored.destroy();
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_indexBuffer);
+    m_vertexBuffer = m_indexBuffer = 0;
+    m_ready = false;
+}
+
+bool Renderer::recoverContext() {
+    ++s_generation;
+    s_current = this;
+    m_vertices.clear();
+    m_batchTexture = nullptr;
+    m_textured.forget();
+    m_colored.forget();
+    m_vertexBuffer = m_indexBuffer = 0;
+    m_targets.clear();
+    Texture2D::forEachLive([](Texture2D* texture) { texture->forgetGLName(); });
+    if (!buildGLObjects()) return false;
+    bool allBack = true;
+    Texture2D::forEachLive([&allBack](Texture2D* texture) { allBack = texture->reload() && allBack; });
+    m_state.bindTexture(0);
+    log("RENDER", "GL context recovered (generation %llu)%s", static_cast<unsigned long long>(s_generation),
+        allBack ? "" : ", some textures did not reload");
+    return true;
+}
+
+void Renderer::resetState() {
+    flush();
+    m_state.reset();
+    m_texturedProjectionDirty = m_coloredProjectionDirty = true;
+    applyTarget();
+}
+
+void Renderer::setWindowTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points) {
+    flush();
+    m_window = Target{framebuffer, pixelWidth > 0 ? pixelWidth : 1, pixelHeight > 0 ? pixelHeight : 1,
+                      Size(points.width > 0 ? points.width : 1.0f, points.height > 0 ? points.height : 1.0f)};
+    if (m_targets.empty()) applyTarget();
+}
+
+void Renderer::bindWindowTarget() {
+    flush();
+    m_targets.clear();
+    applyTarget();
+}
+
+void Renderer::pushTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points) {
+    flush();
+    m_targets.push_back(Target{framebuffer, pixelWidth, pixelHeight, points});
+    applyTarget();
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (m_targets.empty()) {
+        log("RENDER", "popTarget without a pushed target");
+        return;
+    }
+    m_targets.pop_back();
+    applyTarget();
+}
+
+void Renderer::applyTarget() {
+    if (!m_ready) return;
+    const Target& t = m_targets.empty() ? m_window : m_targets.back();
+    m_state.bindFramebuffer(t.framebuffer);
+    m_state.setViewport(0, 0, t.pixelWidth, t.pixelHeight);
+    m_texturedProjectionDirty = m_coloredProjectionDirty = true;
+}
+
+Size Renderer::targetSizeInPoints() const { return (m_targets.empty() ? m_window : m_targets.back()).points; }
+int Renderer::targetPixelWidth() const { return (m_targets.empty() ? m_window : m_targets.back()).pixelWidth; }
+int Renderer::targetPixelHeight() const { return (m_targets.empty() ? m_window : m_targets.back()).pixelHeight; }
+float Renderer::windowScale() const { return m_window.pixelWidth / m_window.points.width; }
+
+void Renderer::clear(const Color4F& color) {
+    flush();
+    if (!m_ready) return;
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend) {
+    drawQuads(texture, &quad, 1, blend);
+}
+
+void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend) {
+    const bool textured = texture != nullptr;
+    if (textured && texture->name() == 0) return; // nothing to sample: draw nothing rather than black
+    for (std::size_t i = 0; i < count; ++i) {
+        queue(texture, blend, textured);
+        const QuadVertex* v = &quads[i].bl;
+        m_vertices.insert(m_vertices.end(), v, v + 4);
+    }
+}
+
+void Renderer::queue(const Texture2D* texture, BlendFunc blend, bool textured) {
+    const bool sameRun = !m_vertices.empty() && m_batchTexture == texture && m_batchBlend == blend &&
+                         m_batchTextured == textured;
+    if (!sameRun || m_vertices.size() >= kMaxQuadsPerBatch * 4) flush();
+    m_batchTexture = texture;
+    m_batchBlend = blend;
+    m_batchTextured = textured;
+}
+
+void Renderer::bindProgram(ShaderProgram& program, bool& projectionDirty) {
+    m_state.useProgram(program.name());
+    if (!projectionDirty) return;
+    const Size points = targetSizeInPoints();
+    glUniform4f(program.projectionLocation(), 2.0f / points.width, 2.0f / points.height, -1.0f, -1.0f);
+    projectionDirty = false;
+}
+
+void Renderer::flush() {
+    if (m_vertices.empty()) return;
+    if (m_ready) drawBatch();
+    m_vertices.clear();
+    m_batchTexture = nullptr;
+}
+
+void Renderer::drawBatch() {
+    if (m_batchTextured) {
+        bindProgram(m_textured, m_texturedProjectionDirty);
+        m_state.bindTexture(m_batchTexture->name());
+    } else {
+        bindProgram(m_colored, m_coloredProjectionDirty);
+    }
+    m_state.setBlendFunc(m_batchBlend);
+    m_state.bindArrayBuffer(m_vertexBuffer);
+    m_state.bindElementBuffer(m_indexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(QuadVertex)), m_vertices.data(),
+                 GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glEnableVertexAttribArray(ShaderProgram::kPosition);
+    glEnableVertexAttribArray(ShaderProgram::kColor);
+    glEnableVertexAttribArray(ShaderProgram::kTexCoord);
+    glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+    glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+    const auto indexCount = static_cast<GLsizei>(m_vertices.size() / 4 * 6);
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+    ++m_callsThisFrame;
+    ++m_callsTotal;
+}
+
+void Renderer::beginFrame() { m_callsThisFrame = 0; }
+
+void Renderer::endFrame() {
+    flush();
+    m_callsLastFrame = m_callsThisFrame;
+}
+
+bool Renderer::readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& out) {
+    flush();
+    if (!m_ready || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > targetPixelWidth() ||
+        y + height > targetPixelHeight()) {
+        log("RENDER", "readPixels: %dx%d at (%d,%d) is outside the target", width, height, x, y);
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(width) * height * 4);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return true;
+}
+
+std::unique_ptr<Image> Renderer::readTargetImage() {
+    std::vector<std::uint8_t> pixels;
+    if (!readPixels(0, 0, targetPixelWidth(), targetPixelHeight(), pixels)) return nullptr;
+    auto image = std::make_unique<Image>();
+    if (!image->initWithRawData(pixels.data(), targetPixelWidth(), targetPixelHeight(), true)) return nullptr;
+    image->flipVertically();
+    return image;
+}
+
+void Renderer::textureWillBeDestroyed(const Texture2D* texture) {
+    if (texture && texture == m_batchTexture) flush();
+    if (texture) m_state.forgetTexture(texture->name());
+}
+
+} // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+// Renderer: the GL quad batcher and frame driver that every node draws through.
+
+#include "engine/base/Color4F.hpp"
+#include "engine/base/Size.hpp"
+#include "engine/render/BlendFunc.hpp"
+#include "engine/render/GLStateCache.hpp"
+#include "engine/render/Quad.hpp"
+#include "engine/render/ShaderProgram.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Image;
+class Texture2D;
+
+/// Collects quads and draws runs that share a texture and a blend function
+/// with one draw call. Positions are world points; the current render target
+/// maps its size in points onto its pixels. Colours are premultiplied.
+///
+/// There is one renderer per GL context; init() makes it current(), which is
+/// how render textures and captures find it.
+class Renderer {
+public:
+    /// Most quads one draw call takes; a longer run is split.
+    static constexpr std::size_t kMaxQuadsPerBatch = 8192;
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// The renderer init() last made current, or null.
+    static Renderer* current();
+    /// Counts contexts: bumped by recoverContext(), so GL names from an older
+    /// generation are known to be dead.
+    static std::uint64_t contextGeneration();
+
+    /// Builds programs and buffers in the current context and sets the GL
+    /// defaults; false with a log line. Makes this renderer current().
+    bool init();
+    /// Deletes the renderer's GL objects (the context must still be alive).
+    void shutdown();
+    /// After a lost context, once the new one is current: forgets every old GL
+    /// name without deleting it, builds programs again, restores the GL
+    /// defaults and reloads every live texture. Render textures rebuild their
+    /// framebuffers on next use.
+    bool recoverContext();
+    /// Forgets cached GL state after foreign code touched GL, and restores the defaults.
+    void resetState();
+
+    /// Where "the screen" is: a framebuffer (0 for a window) of the given pixel
+    /// size, showing `points` (the window size in points).
+    void setWindowTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points);
+    /// Makes the window the target; drops any pushed targets (after a flush).
+    void bindWindowTarget();
+    /// Redirects drawing into `framebuffer` of `pixelWidth` x `pixelHeight` showing `points`.
+    void pushTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points);
+    /// Back to the previous target (after a flush).
+    void popTarget();
+    /// Size of the current target in points and in pixels.
+    Size targetSizeInPoints() const;
+    int targetPixelWidth() const;
+    int targetPixelHeight() const;
+    /// Content scale of the window target: pixel width / point width.
+    float windowScale() const;
+
+    /// Fills the current target with `color` (not premultiplied; premultiplied here).
+    void clear(const Color4F& color);
+    /// Queues one quad; `texture` null draws it with its vertex colours only.
+    void drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend);
+    /// Queues `count` quads sharing a texture and a blend function.
+    void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend);
+    /// Draws everything queued.
+    void flush();
+
+    /// Starts counting a new frame's draw calls.
+    void beginFrame();
+    /// Flushes; the count of this frame becomes drawCallsLastFrame().
+    void endFrame();
+    /// Draw calls since beginFrame().
+    std::uint32_t drawCallsThisFrame() const { return m_callsThisFrame; }
+    /// Draw calls of the last frame ended.
+    std::uint32_t drawCallsLastFrame() const { return m_callsLastFrame; }
+    /// Draw calls since init().
+    std::uint64_t totalDrawCalls() const { return m_callsTotal; }
+
+    /// Reads a rectangle of the current target (after a flush): premultiplied
+    /// RGBA rows, bottom row first. False when out of bounds.
+    bool readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& out);
+    /// The whole current target as an upright image (top row first), or null.
+    std::unique_ptr<Image> readTargetImage();
+
+    /// Cached GL state, for code that must bind things itself (render textures).
+    GLStateCache& state() { return m_state; }
+    /// Flushes first when a queued quad uses `texture` (it is about to be deleted).
+    void textureWillBeDestroyed(const Texture2D* texture);
+
+private:
+    struct Target {
+        std::uint32_t framebuffer = 0;
+        int pixelWidth = 1;
+        int pixelHeight = 1;
+        Size points{1.0f, 1.0f};
+    };
+
+    bool buildGLObjects();
+    void applyTarget();
+    void queue(const Texture2D* texture, BlendFunc blend, bool textured);
+    void drawBatch();
+    void bindProgram(ShaderProgram& program, bool& projectionDirty);
+
+    GLStateCache m_state;
+    ShaderProgram m_textured;
+    ShaderProgram m_colored;
+    std::uint32_t m_vertexBuffer = 0;
+    std::uint32_t m_indexBuffer = 0;
+    bool m_ready = false;
+
+    Target m_window;
+    std::vector<Target> m_targets; ///< pushed render targets, innermost last
+    bool m_texturedProjectionDirty = true;
+    bool m_coloredProjectionDirty = true;
+
+    std::vector<QuadVertex> m_vertices;
+    const Texture2D* m_batchTexture = nullptr;
+    BlendFunc m_batchBlend;
+    bool m_batchTextured = false;
+
+    std::uint32_t m_callsThisFrame = 0;
+    std::uint32_t m_callsLastFrame = 0;
+    std::uint64_t m_callsTotal = 0;
+};
+
+} // namespace engine

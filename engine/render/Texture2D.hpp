@@ -1,0 +1,91 @@
+#pragma once
+// Texture2D: one GL texture with its pixel size and its size in points.
+
+#include "engine/base/Ref.hpp"
+#include "engine/base/Size.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Image;
+
+/// A premultiplied RGBA texture. Its content size in points is its pixel size
+/// divided by its scale (pixels per point: 1, 2 or 3 for density variants,
+/// the content scale factor for render targets and labels), so a picture has
+/// the same point size at every density.
+///
+/// Every live texture can rebuild itself after the GL context was lost: from
+/// its file, or from a CPU copy of its pixels (labels, render textures).
+class Texture2D : public Ref {
+public:
+    /// Autoreleased texture of the image's pixels (premultiplied on upload
+    /// when the image is not), or null. `keepPixels` keeps a CPU copy so the
+    /// texture survives a lost context (use it when there is no file).
+    static Texture2D* createWithImage(const Image& image, float scale = 1.0f, bool keepPixels = true);
+    /// Autoreleased texture decoded from a PNG at a full path; reloads from it.
+    static Texture2D* createWithFile(const std::string& fullPath, float scale = 1.0f);
+    /// Autoreleased texture of `pixelsWide` x `pixelsHigh` transparent pixels.
+    static Texture2D* createEmpty(int pixelsWide, int pixelsHigh, float scale = 1.0f);
+
+    /// Two-phase initialisers behind the create functions above.
+    bool init(const Image& image, float scale, bool keepPixels);
+    bool init(const std::string& fullPath, float scale);
+    bool init(int pixelsWide, int pixelsHigh, float scale);
+
+    /// GL texture name (0 when the upload failed or the context is gone).
+    std::uint32_t name() const { return m_name; }
+    int pixelsWide() const { return m_pixelsWide; }
+    int pixelsHigh() const { return m_pixelsHigh; }
+    /// Pixels per point.
+    float scale() const { return m_scale; }
+    /// Size in points: pixel size / scale.
+    Size contentSize() const { return Size(m_pixelsWide / m_scale, m_pixelsHigh / m_scale); }
+    /// The file it came from ("" for textures made from memory).
+    const std::string& filePath() const { return m_filePath; }
+
+    /// Replaces the kept CPU copy that a reload uploads: premultiplied RGBA in
+    /// the texture's own row order (row 0 at t = 0: the top row for pictures,
+    /// the bottom row for render targets). Render textures call it after drawing.
+    void setKeptPixels(std::vector<std::uint8_t> pixels);
+    const std::vector<std::uint8_t>& keptPixels() const { return m_kept; }
+    /// Uploads premultiplied RGBA rows of the full size, in texture row order.
+    void uploadPixels(const std::uint8_t* pixels);
+    /// Nearest-neighbour (true) or linear (false, the default) sampling.
+    void setAliasTexParameters(bool alias);
+
+    /// Rebuilds the GL texture in the current context from its file or kept
+    /// pixels (transparent when it has neither). False with a log line.
+    bool reload();
+    /// Forgets the GL name without deleting it: the context that owned it is gone.
+    void forgetGLName() { m_name = 0; }
+
+    /// Calls `visit` with every live texture (context recovery).
+    static void forEachLive(const std::function<void(Texture2D*)>& visit);
+    /// Number of live textures (tests).
+    static std::size_t liveCount();
+
+protected:
+    Texture2D();
+    ~Texture2D() override;
+    template <typename T, typename... Args>
+    friend T* createAndInit(Args&&... args);
+
+private:
+    bool upload(const std::uint8_t* pixels);
+    void deleteGLName();
+
+    std::uint32_t m_name = 0;
+    std::uint64_t m_generation = 0; ///< context generation the name belongs to
+    int m_pixelsWide = 0;
+    int m_pixelsHigh = 0;
+    float m_scale = 1.0f;
+    bool m_alias = false;
+    std::string m_filePath;
+    std::vector<std::uint8_t> m_kept;
+};
+
+} // namespace engine
