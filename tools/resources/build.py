@@ -190,7 +190,10 @@ class Build:
 
     def collect_sounds(self, futures):
         for fut in futures:
-            _name, built, err = fut.result()
+            try:
+                _name, built, err = fut.result()
+            except Exception as crash:  # a bug in one recipe must not hide the others
+                _name, built, err = None, False, f"sound job failed: {crash!r}"
             if err:
                 self.problems.append(err)
             elif built:

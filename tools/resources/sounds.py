@@ -10,8 +10,11 @@ resource test decodes game.mp3 and checks both.
 """
 
 import json
+import math
 import os
 import subprocess
+import tempfile
+import wave
 
 import effects
 import music
@@ -52,6 +55,31 @@ def synthesise(recipe, src_dir):
     return synth.normalise(sig, recipe.get("peak_dbfs", -3.0))
 
 
+def decode(path):
+    """(rate, channels, samples) of a WAV, or of an MP3 decoded gaplessly."""
+    if not path.endswith(".mp3"):
+        return synth.read_wav(path)
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "decoded.wav")
+        subprocess.run(["lame", "--decode", "--silent", path, wav], check=True, capture_output=True)
+        return synth.read_wav(wav)
+
+
+def encode_mp3(sig, wav, out, bitrate, target_dbfs):
+    """Encodes sig to out. MP3 coding moves the peak by a few tenths of a dB,
+    so the peak of the decoded file is measured and, if it is off by more than
+    0.2 dB, the source is scaled by the error and encoded once more."""
+    for _attempt in range(2):
+        synth.write_wav(wav, sig)
+        cmd = ["lame", "--silent", "--noreplaygain", "-q", "2", "-m", "m", "-b", str(bitrate), wav, out]
+        subprocess.run(cmd, check=True, capture_output=True)
+        top = synth.peak(decode(out)[2])
+        error_db = target_dbfs - 20.0 * math.log10(top) if top > 0 else 0.0
+        if abs(error_db) <= 0.2:
+            return
+        sig = [x * 10.0 ** (error_db / 20.0) for x in sig]
+
+
 def build(name, recipe, src_dir, out, work_dir, tool_dir):
     """Builds the sound if stale. Returns (name, built?, error text or None)."""
     os.makedirs(work_dir, exist_ok=True)
@@ -62,17 +90,16 @@ def build(name, recipe, src_dir, out, work_dir, tool_dir):
             return name, False, None
         sig = synthesise(recipe, src_dir)
         wav = os.path.join(work_dir, os.path.splitext(name)[0] + ".wav")
-        synth.write_wav(wav, sig)
-        tmp = out + ".tmp"
+        stem, ext = os.path.splitext(out)
+        tmp = stem + ".tmp" + ext
         if name.endswith(".mp3"):
-            cmd = ["lame", "--silent", "--noreplaygain", "-q", "2", "-m", "m",
-                   "-b", str(recipe.get("bitrate", 128)), wav, tmp]
-            subprocess.run(cmd, check=True, capture_output=True)
+            encode_mp3(sig, wav, tmp, recipe.get("bitrate", 128), recipe.get("peak_dbfs", -3.0))
         else:
+            synth.write_wav(wav, sig)
             os.replace(wav, tmp)
         os.replace(tmp, out)
         with open(stamp, "w", encoding="utf-8") as f:
             f.write(text)
         return name, True, None
-    except (OSError, ValueError, KeyError, subprocess.CalledProcessError) as err:
+    except (OSError, ValueError, KeyError, wave.Error, subprocess.CalledProcessError) as err:
         return name, False, f"{name}: {err}"
