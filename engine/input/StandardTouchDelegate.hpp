@@ -1,0 +1,21 @@
+#pragma once
+// StandardTouchDelegate: a multi-touch handler that receives sets of touches.
+
+namespace engine {
+
+class Event;
+class TouchSet;
+
+/// Registered with TouchDispatcher::addStandardDelegate. Receives, per phase,
+/// every touch that no swallowing targeted handler took. Implementers that are
+/// Ref objects are retained while registered.
+class StandardTouchDelegate {
+public:
+    virtual ~StandardTouchDelegate() = default;
+    virtual void ccTouchesBegan(TouchSet* touches, Event* event) {}
+    virtual void ccTouchesMoved(TouchSet* touches, Event* event) {}
+    virtual void ccTouchesEnded(TouchSet* touches, Event* event) {}
+    virtual void ccTouchesCancelled(TouchSet* touches, Event* event) {}
+};
+
+} // namespace engine
