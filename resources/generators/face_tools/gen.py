@@ -7,10 +7,12 @@ import re
 import kit
 import reasons
 import blemishes
+import helps
 import scene
 import tools
 
-MODULES = [(tools, reasons.TOOLS), (scene, reasons.SCENE), (blemishes, reasons.BLEMISHES)]
+MODULES = [(tools, reasons.TOOLS), (scene, reasons.SCENE), (blemishes, reasons.BLEMISHES),
+           (helps, reasons.HELPS)]
 
 
 def point_size(name):

@@ -85,3 +85,12 @@ BLEMISHES = {
     "water2": "water drops on the right cheek, mirror of water1",
     "yao1": "dab of ointment laid on a healing mark at a random turn; 28 pt, a bit larger than the mark",
 }
+
+_HELP = ["lamp light fading forehead lines", "syringe needle on a pus blister, then a tap",
+         "cotton swab rubbing a red swelling on the scalp", "hair tonic spraying a bare patch until hair grows",
+         "spray bottle misting a red nose", "pimple remover loop pressed on a pimple",
+         "ointment squeezed onto a mark", "laser beam burning freckles",
+         "band-aid laid over a cut", "water jet washing mud off", "towel wiping water drops",
+         "tweezers gripping a nose hair, then shaking the phone"]
+HELPS = {"help_%d" % i: "help bubble for tool %d (%s), shown at the top right at scale 1 after a pop from 0.3; "
+                        "120 x 80 like the other hint bubbles" % (i, t) for i, t in enumerate(_HELP)}
