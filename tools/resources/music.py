@@ -156,6 +156,10 @@ class Score:
                 beats = sum(_token(t)[1] for t in body if t != "|")
                 if abs(beats - self.bars * self.meter) > 1e-9:
                     raise ScoreError(f"voice {name} has {beats} beats, the loop {self.bars * self.meter}")
+        try:
+            list(self.events())
+        except (ValueError, KeyError, IndexError) as err:
+            raise ScoreError(f"bad note or pattern step: {err}") from None
 
     def _statement(self, words):
         key = words[0]
