@@ -40,16 +40,19 @@ Vec2 SpriteFrame::offset() const { return m_offsetInPixels / m_texture->scale();
 Size SpriteFrame::originalSize() const { return m_originalSizeInPixels / m_texture->scale(); }
 
 void SpriteFrame::textureCoords(float out[8]) const {
+    textureCoordsFor(*m_texture, m_rectInPixels, m_rotated, out);
+}
+
+void SpriteFrame::textureCoordsFor(const Texture2D& texture, const Rect& r, bool rotated, float out[8]) {
     // Texture rows are stored top row first, so v grows downwards in the
     // picture: a frame's top edge has the smaller v.
-    const float w = static_cast<float>(m_texture->pixelsWide());
-    const float h = static_cast<float>(m_texture->pixelsHigh());
-    const Rect& r = m_rectInPixels;
-    const float sheetW = m_rotated ? r.size.height : r.size.width;
-    const float sheetH = m_rotated ? r.size.width : r.size.height;
+    const float w = static_cast<float>(texture.pixelsWide());
+    const float h = static_cast<float>(texture.pixelsHigh());
+    const float sheetW = rotated ? r.size.height : r.size.width;
+    const float sheetH = rotated ? r.size.width : r.size.height;
     const float left = r.origin.x / w, right = (r.origin.x + sheetW) / w;
     const float top = r.origin.y / h, bottom = (r.origin.y + sheetH) / h;
-    if (!m_rotated) {
+    if (!rotated) {
         const float uv[8] = {left, bottom, right, bottom, left, top, right, top};
         for (int i = 0; i < 8; ++i) out[i] = uv[i];
         return;

@@ -6,6 +6,8 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/Texture2D.hpp"
 
+#include <string>
+
 namespace engine {
 
 /// A region of a texture with the trimming data atlases store. Pixel values
@@ -38,9 +40,15 @@ public:
     /// Untrimmed size in points: the content size of a sprite showing this frame.
     Size originalSize() const;
 
+    /// The name the frame is cached under ("" when it has none); scene dumps show it.
+    const std::string& name() const { return m_name; }
+    void setName(const std::string& name) { m_name = name; }
+
     /// Texture coordinates of the frame's corners, after rotation:
     /// bottom-left, bottom-right, top-left, top-right, each (u, v).
     void textureCoords(float out[8]) const;
+    /// The same for any rectangle (texture pixels) of `texture`.
+    static void textureCoordsFor(const Texture2D& texture, const Rect& rectInPixels, bool rotated, float out[8]);
 
 private:
     RefPtr<Texture2D> m_texture;
@@ -48,6 +56,7 @@ private:
     bool m_rotated = false;
     Vec2 m_offsetInPixels;
     Size m_originalSizeInPixels;
+    std::string m_name;
 };
 
 } // namespace engine

@@ -74,6 +74,7 @@ bool SpriteFrameCache::addFrames(const std::string& path, const PlistValue& root
             log("SPRITEFRAME", "atlas '%s': frame '%s' has no readable rectangle", path.c_str(), name.c_str());
             continue;
         }
+        frame->setName(name);
         m_frames[name] = frame;
         names.push_back(name);
     }
@@ -88,7 +89,9 @@ bool SpriteFrameCache::allLoaded(const std::vector<std::string>& names) const {
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) m_frames[name] = frame;
+    if (!frame) return;
+    if (frame->name().empty()) frame->setName(name);
+    m_frames[name] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
