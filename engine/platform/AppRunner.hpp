@@ -1,0 +1,68 @@
+#pragma once
+// AppRunner: the host-side surface entry and frame loop around one Application.
+
+#include "engine/platform/Application.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class GLContext;
+class Renderer;
+
+/// What every host does with its application, in one place: the
+/// surface-created entry, frames, background/foreground. The host owns the GL
+/// context and feeds input to the Director itself.
+class AppRunner {
+public:
+    /// Builds the application on the first surface (called once).
+    using Factory = std::function<std::unique_ptr<Application>()>;
+
+    explicit AppRunner(Factory factory);
+    ~AppRunner();
+    AppRunner(const AppRunner&) = delete;
+    AppRunner& operator=(const AppRunner&) = delete;
+
+    /// Surface created, `context` current, size in pixels. First call: the
+    /// renderer is built on `context`, the Director's frame size is set, the
+    /// application is created and launched; false when any step fails. Later
+    /// calls (the context was lost and made anew): the renderer recovers (GL
+    /// state, shaders, defaults, every texture), "event_come_to_foreground" is
+    /// posted, the window target follows the new surface; the application is
+    /// not called.
+    bool surfaceCreated(GLContext& context, int widthPixels, int heightPixels);
+    /// The surface changed size (window resized): frame size and window target follow.
+    void surfaceResized(int widthPixels, int heightPixels);
+    /// One frame of the Director (update, scene change, draw) into the window target.
+    void drawFrame();
+    /// Calls applicationDidEnterBackground once; repeated calls are ignored.
+    void enterBackground();
+    /// Calls applicationWillEnterForeground after a background; otherwise ignored.
+    void enterForeground();
+
+    /// Whether the application has launched.
+    bool isLaunched() const { return m_app != nullptr; }
+    /// Whether the app is in the background now.
+    bool isInBackground() const { return m_inBackground; }
+    /// The application, or null before the first surface.
+    Application* application() const { return m_app.get(); }
+    /// The renderer of the current context, or null before the first surface.
+    Renderer* renderer() const { return m_renderer.get(); }
+    /// Drawn after the running scene each frame (the host's overlays), or empty.
+    void setOverlayDraw(std::function<void(Renderer&)> draw) { m_overlay = std::move(draw); }
+
+private:
+    bool launch(GLContext& context, int widthPixels, int heightPixels);
+    bool recover(GLContext& context, int widthPixels, int heightPixels);
+    void applyWindowTarget();
+
+    Factory m_factory;
+    std::unique_ptr<Application> m_app;
+    std::unique_ptr<Renderer> m_renderer;
+    GLContext* m_context = nullptr;
+    std::function<void(Renderer&)> m_overlay;
+    bool m_inBackground = false;
+};
+
+} // namespace engine
