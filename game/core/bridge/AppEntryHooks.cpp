@@ -11,6 +11,10 @@ AppEntryHooks& hooks() {
 
 } // namespace
 
-void setAppEntryHooks(AppEntryHooks newHooks) { hooks() = std::move(newHooks); }
+void setAppEntryHooks(AppEntryHooks newHooks) {
+    hooks() = std::move(newHooks);
+}
 
-const AppEntryHooks& appEntryHooks() { return hooks(); }
+const AppEntryHooks& appEntryHooks() {
+    return hooks();
+}

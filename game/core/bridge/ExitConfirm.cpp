@@ -3,5 +3,6 @@
 #include "game/core/bridge/PlatformBridge.hpp"
 
 void showExitConfirmDlg() {
-    if (PlatformBridge* bridge = platformBridge()) bridge->showExitConfirmDlg();
+    if (PlatformBridge* bridge = platformBridge())
+        bridge->showExitConfirmDlg();
 }

@@ -8,7 +8,8 @@ GlThreadQueue& GlThreadQueue::instance() {
 }
 
 void GlThreadQueue::post(std::function<void()> task) {
-    if (!task) return;
+    if (!task)
+        return;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_tasks.push_back(std::move(task));
 }
@@ -20,7 +21,8 @@ std::size_t GlThreadQueue::drain() {
         batch.swap(m_tasks);
     }
     // Run outside the lock so a task may post again without deadlocking.
-    for (auto& task : batch) task();
+    for (auto& task : batch)
+        task();
     return batch.size();
 }
 

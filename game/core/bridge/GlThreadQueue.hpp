@@ -11,7 +11,7 @@
 /// entry drains it on the GL thread before the frame, so game state and the
 /// user defaults store are only ever touched from that thread.
 class GlThreadQueue {
-public:
+  public:
     /// The process-wide queue.
     static GlThreadQueue& instance();
 
@@ -23,7 +23,7 @@ public:
     /// Tasks waiting now.
     std::size_t pending() const;
 
-private:
+  private:
     mutable std::mutex m_mutex;
     std::vector<std::function<void()>> m_tasks;
 };

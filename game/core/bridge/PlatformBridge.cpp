@@ -12,4 +12,6 @@ PlatformBridge* setPlatformBridge(PlatformBridge* bridge) {
     return previous;
 }
 
-PlatformBridge* platformBridge() { return s_bridge; }
+PlatformBridge* platformBridge() {
+    return s_bridge;
+}

@@ -8,7 +8,7 @@
 /// installs its object with setPlatformBridge. Every call is made on the GL
 /// thread and returns nothing: the game goes on as if the call had been made.
 class PlatformBridge {
-public:
+  public:
     virtual ~PlatformBridge() = default;
 
     /// Ask the user whether to leave the app; leaving is the host's business.

@@ -1,21 +1,26 @@
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
 
+#include "engine/base/Log.hpp"
+#include "game/core/bridge/WBSharers.hpp"
+
 #include <cstdio>
 #include <memory>
 #include <utility>
 
-#include "engine/base/Log.hpp"
-#include "game/core/bridge/WBSharers.hpp"
-
 RecordingPlatformBridge::RecordingPlatformBridge(Sink sink) : m_sink(std::move(sink)) {}
 
-void RecordingPlatformBridge::setAlbumReply(int reply) { m_nAlbumReply = reply; }
+void RecordingPlatformBridge::setAlbumReply(int reply) {
+    m_nAlbumReply = reply;
+}
 
-int RecordingPlatformBridge::albumReply() const { return m_nAlbumReply; }
+int RecordingPlatformBridge::albumReply() const {
+    return m_nAlbumReply;
+}
 
 RecordingPlatformBridge::Sink RecordingPlatformBridge::fileSink(const std::string& path) {
     std::shared_ptr<std::FILE> file(std::fopen(path.c_str(), "w"), [](std::FILE* f) {
-        if (f) std::fclose(f);
+        if (f)
+            std::fclose(f);
     });
     if (!file) {
         engine::log("BRIDGE", "cannot open '%s' for writing", path.c_str());
@@ -28,10 +33,13 @@ RecordingPlatformBridge::Sink RecordingPlatformBridge::fileSink(const std::strin
 }
 
 void RecordingPlatformBridge::write(const std::string& line) const {
-    if (m_sink) m_sink(line);
+    if (m_sink)
+        m_sink(line);
 }
 
-void RecordingPlatformBridge::showExitConfirmDlg() { write("showExitConfirmDlg"); }
+void RecordingPlatformBridge::showExitConfirmDlg() {
+    write("showExitConfirmDlg");
+}
 
 void RecordingPlatformBridge::saveToAlbumWithFile(const std::string& path) {
     write("saveToAlbumWithFile " + path);
@@ -43,10 +51,18 @@ void RecordingPlatformBridge::shareByEmailWithFile(const std::string& path) {
     write("shareByEmailWithFile " + path);
 }
 
-void RecordingPlatformBridge::showLoadingIndicator() { write("showLoadingIndicator"); }
+void RecordingPlatformBridge::showLoadingIndicator() {
+    write("showLoadingIndicator");
+}
 
-void RecordingPlatformBridge::hideLoadingIndicator() { write("hideLoadingIndicator"); }
+void RecordingPlatformBridge::hideLoadingIndicator() {
+    write("hideLoadingIndicator");
+}
 
-void RecordingPlatformBridge::openVeltoUrl() { write("openVeltoUrl"); }
+void RecordingPlatformBridge::openVeltoUrl() {
+    write("openVeltoUrl");
+}
 
-void RecordingPlatformBridge::loadChartBoost() { write("loadChartBoost"); }
+void RecordingPlatformBridge::loadChartBoost() {
+    write("loadChartBoost");
+}

@@ -1,17 +1,17 @@
 #pragma once
 // RecordingPlatformBridge: the headless backend, one text line per platform call.
 
+#include "game/core/bridge/PlatformBridge.hpp"
+
 #include <functional>
 #include <string>
-
-#include "game/core/bridge/PlatformBridge.hpp"
 
 /// Writes each call as one line ("showExitConfirmDlg",
 /// "saveToAlbumWithFile /abs/0.png") to its sink. An album save is answered at
 /// once, on the calling (GL) thread, with WBSharers::pictureDidSave(albumReply),
 /// and that report is written as its own line ("pictureDidSave 1") after the call.
 class RecordingPlatformBridge : public PlatformBridge {
-public:
+  public:
     /// Receives one finished line, without a newline.
     using Sink = std::function<void(const std::string& line)>;
 
@@ -35,7 +35,7 @@ public:
     void openVeltoUrl() override;
     void loadChartBoost() override;
 
-private:
+  private:
     void write(const std::string& line) const;
 
     Sink m_sink;

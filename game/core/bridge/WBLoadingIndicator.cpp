@@ -3,9 +3,11 @@
 #include "game/core/bridge/PlatformBridge.hpp"
 
 void WBLoadingIndicator::showLoadingIndicator() {
-    if (PlatformBridge* bridge = platformBridge()) bridge->showLoadingIndicator();
+    if (PlatformBridge* bridge = platformBridge())
+        bridge->showLoadingIndicator();
 }
 
 void WBLoadingIndicator::hideLoadingIndicator() {
-    if (PlatformBridge* bridge = platformBridge()) bridge->hideLoadingIndicator();
+    if (PlatformBridge* bridge = platformBridge())
+        bridge->hideLoadingIndicator();
 }

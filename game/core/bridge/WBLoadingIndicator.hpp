@@ -3,7 +3,7 @@
 
 /// Stateless wrapper over the installed PlatformBridge; no-ops without one.
 class WBLoadingIndicator {
-public:
+  public:
     /// Shows the busy indicator over the game.
     static void showLoadingIndicator();
     /// Hides the busy indicator.

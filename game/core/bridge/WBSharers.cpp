@@ -1,17 +1,19 @@
 #include "game/core/bridge/WBSharers.hpp"
 
-#include <climits>
-
 #include "engine/base/Log.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/PlatformBridge.hpp"
 
+#include <climits>
+
 void WBSharers::saveToAlbumWithFile(const std::string& path) {
-    if (PlatformBridge* bridge = platformBridge()) bridge->saveToAlbumWithFile(path);
+    if (PlatformBridge* bridge = platformBridge())
+        bridge->saveToAlbumWithFile(path);
 }
 
 void WBSharers::shareByEmailWithFile(const std::string& path) {
-    if (PlatformBridge* bridge = platformBridge()) bridge->shareByEmailWithFile(path);
+    if (PlatformBridge* bridge = platformBridge())
+        bridge->shareByEmailWithFile(path);
 }
 
 void WBSharers::pictureDidSave(int saved) {
@@ -20,7 +22,8 @@ void WBSharers::pictureDidSave(int saved) {
         int count = store.getIntegerForKey(kAlbumCounterKey, 0);
         // A damaged store could hold the largest int; stay there rather than wrap
         // to a negative file name.
-        if (count < INT_MAX) ++count;
+        if (count < INT_MAX)
+            ++count;
         store.setIntegerForKey(kAlbumCounterKey, count);
         store.flush();
         engine::log("", ">>>>>>pictureDidSave");

@@ -5,7 +5,7 @@
 
 /// Stateless wrapper over the installed PlatformBridge; no-ops without one.
 class WBSharers {
-public:
+  public:
     /// The user defaults key of the album counter: pictures saved so far (0 when absent).
     static constexpr const char* kAlbumCounterKey = "CAKE_PICTURE";
 

@@ -3,9 +3,11 @@
 #include "game/core/bridge/PlatformBridge.hpp"
 
 void WBSpread::openVeltoUrl() {
-    if (PlatformBridge* bridge = platformBridge()) bridge->openVeltoUrl();
+    if (PlatformBridge* bridge = platformBridge())
+        bridge->openVeltoUrl();
 }
 
 void WBSpread::loadChartBoost() {
-    if (PlatformBridge* bridge = platformBridge()) bridge->loadChartBoost();
+    if (PlatformBridge* bridge = platformBridge())
+        bridge->loadChartBoost();
 }

@@ -3,7 +3,7 @@
 
 /// Stateless wrapper over the installed PlatformBridge; no-ops without one.
 class WBSpread {
-public:
+  public:
     /// Opens the maker's promotion site (title and result scenes' badges).
     static void openVeltoUrl();
     /// Prepares the app-promotion service (selection and result scenes).

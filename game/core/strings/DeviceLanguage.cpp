@@ -11,8 +11,12 @@ std::string& language() {
 
 } // namespace
 
-void setDeviceLanguage(const std::string& code) { language() = code; }
+void setDeviceLanguage(const std::string& code) {
+    language() = code;
+}
 
-std::string deviceLanguage() { return language(); }
+std::string deviceLanguage() {
+    return language();
+}
 
 } // namespace KVSupports

@@ -1,10 +1,10 @@
 #include "game/core/strings/KVLanguages.hpp"
 
-#include <vector>
-
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
+
+#include <vector>
 
 namespace KVSupports {
 
@@ -21,7 +21,8 @@ std::vector<std::string_view> quotedPieces(std::string_view text, std::size_t li
     while (start < text.size() && pieces.size() < limit) {
         std::size_t quote = text.find('"', start);
         std::size_t stop = quote == std::string_view::npos ? text.size() : quote;
-        if (stop > start) pieces.push_back(text.substr(start, stop - start));
+        if (stop > start)
+            pieces.push_back(text.substr(start, stop - start));
         start = stop + 1;
     }
     return pieces;
@@ -35,11 +36,14 @@ KVLanguages* KVLanguages::curLanguages() {
     return s_instance;
 }
 
-KVLanguages::KVLanguages() { initCurLanguage(); }
+KVLanguages::KVLanguages() {
+    initCurLanguage();
+}
 
 std::string KVLanguages::valueForString(const std::string& key) const {
     auto found = m_strings.find(key);
-    if (found == m_strings.end() || found->second.empty()) return key;
+    if (found == m_strings.end() || found->second.empty())
+        return key;
     return found->second;
 }
 
@@ -48,22 +52,30 @@ void KVLanguages::initCurLanguage() {
     m_strings.clear();
     engine::FileUtils& files = engine::FileUtils::instance();
     std::string path = files.fullPathForFilename(tableFileFor(m_language));
-    if (path.empty()) return;
+    if (path.empty())
+        return;
     std::string data = files.getStringFromFile(path);
-    if (!data.empty()) parse(data);
+    if (!data.empty())
+        parse(data);
 }
 
-const std::string& KVLanguages::languageCode() const { return m_language; }
+const std::string& KVLanguages::languageCode() const {
+    return m_language;
+}
 
-std::size_t KVLanguages::size() const { return m_strings.size(); }
+std::size_t KVLanguages::size() const {
+    return m_strings.size();
+}
 
 void KVLanguages::parse(std::string_view data) {
     std::size_t p = 0;
     while (p < data.size()) {
         std::size_t quote = data.find('"', p);
-        if (quote == std::string_view::npos) return;
+        if (quote == std::string_view::npos)
+            return;
         p = quote + 1;
-        if (p >= data.size()) return;
+        if (p >= data.size())
+            return;
         if (data[p] == ';') {
             ++p;
             continue;
@@ -87,7 +99,8 @@ void KVLanguages::storeEntry(std::string_view entry) {
     // The entry text is a C string to the table's format: a zero byte ends it.
     entry = entry.substr(0, entry.find('\0'));
     std::vector<std::string_view> pieces = quotedPieces(entry, 3);
-    if (pieces.size() < 3) return;
+    if (pieces.size() < 3)
+        return;
     m_strings[std::string(pieces[0])] = std::string(pieces[2]);
 }
 

@@ -15,7 +15,7 @@ namespace KVSupports {
 /// text is split at double quotes (empty pieces skipped) into key, separator
 /// and value. Everything outside entries is ignored.
 class KVLanguages {
-public:
+  public:
     /// Room for one entry, from just after its opening quote to its semicolon,
     /// including a terminating byte: 10239 bytes of text at most.
     static constexpr std::size_t kEntryBufferSize = 10240;
@@ -39,7 +39,7 @@ public:
     /// Number of entries read.
     std::size_t size() const;
 
-private:
+  private:
     void parse(std::string_view data);
     void storeEntry(std::string_view entry);
 

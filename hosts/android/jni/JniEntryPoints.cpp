@@ -1,10 +1,6 @@
 // The native methods the Java side calls: library load, the album report, and
 // the renderer's and activity's entry points, handed to the app core's hooks.
 
-#include <jni.h>
-
-#include <string>
-
 #include "engine/assets/FileUtils.hpp"
 #include "game/core/bridge/AppEntryHooks.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
@@ -12,6 +8,9 @@
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/android/jni/JniHelper.hpp"
 #include "hosts/android/jni/JniPlatformBridge.hpp"
+
+#include <jni.h>
+#include <string>
 
 namespace {
 
@@ -21,10 +20,13 @@ constexpr jint kKeycodeMenu = 82;
 
 // Work of any thread's callbacks runs here, on the GL thread, before the app
 // core sees the frame or the lifecycle change.
-void drainCallbacks() { GlThreadQueue::instance().drain(); }
+void drainCallbacks() {
+    GlThreadQueue::instance().drain();
+}
 
 std::string toUtf8(JNIEnv* env, jstring text) {
-    if (!text) return {};
+    if (!text)
+        return {};
     const char* chars = env->GetStringUTFChars(text, nullptr);
     if (!chars) {
         JniHelper::clearPendingException(env);
@@ -37,10 +39,14 @@ std::string toUtf8(JNIEnv* env, jstring text) {
 
 AppEntryHooks::TouchPhase phaseOf(jint phase) {
     switch (phase) {
-    case 0: return AppEntryHooks::TouchPhase::Began;
-    case 1: return AppEntryHooks::TouchPhase::Moved;
-    case 2: return AppEntryHooks::TouchPhase::Ended;
-    default: return AppEntryHooks::TouchPhase::Cancelled;
+    case 0:
+        return AppEntryHooks::TouchPhase::Began;
+    case 1:
+        return AppEntryHooks::TouchPhase::Moved;
+    case 2:
+        return AppEntryHooks::TouchPhase::Ended;
+    default:
+        return AppEntryHooks::TouchPhase::Cancelled;
     }
 }
 
@@ -61,53 +67,66 @@ JNIEXPORT void JNICALL Java_com_tinyclinic_game_PubShareService_pictureDidSave(J
     GlThreadQueue::instance().post([saved] { WBSharers::pictureDidSave(saved); });
 }
 
-JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeSetDeviceInfo(JNIEnv* env, jclass, jstring language,
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeSetDeviceInfo(JNIEnv* env, jclass,
+                                                                                 jstring language,
                                                                                  jstring writableDir,
                                                                                  jstring resourceRoot) {
     const std::string code = toUtf8(env, language);
-    if (!code.empty()) KVSupports::setDeviceLanguage(code);
+    if (!code.empty())
+        KVSupports::setDeviceLanguage(code);
     const std::string dir = toUtf8(env, writableDir);
-    if (!dir.empty()) engine::FileUtils::instance().setWritablePath(dir);
+    if (!dir.empty())
+        engine::FileUtils::instance().setWritablePath(dir);
     const std::string root = toUtf8(env, resourceRoot);
-    if (!root.empty()) engine::FileUtils::instance().setResourceRoot(root);
+    if (!root.empty())
+        engine::FileUtils::instance().setResourceRoot(root);
 }
 
-JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeInit(JNIEnv*, jclass, jint width,
+                                                                        jint height) {
     drainCallbacks();
-    if (const auto& hook = appEntryHooks().surfaceCreated) hook(width, height);
+    if (const auto& hook = appEntryHooks().surfaceCreated)
+        hook(width, height);
 }
 
 JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeRender(JNIEnv*, jclass) {
     drainCallbacks();
-    if (const auto& hook = appEntryHooks().drawFrame) hook();
+    if (const auto& hook = appEntryHooks().drawFrame)
+        hook();
 }
 
 JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeOnPause(JNIEnv*, jclass) {
     // Apply a late album report now: the process may not come back.
     drainCallbacks();
-    if (const auto& hook = appEntryHooks().enterBackground) hook();
+    if (const auto& hook = appEntryHooks().enterBackground)
+        hook();
 }
 
 JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeOnResume(JNIEnv*, jclass) {
     drainCallbacks();
-    if (const auto& hook = appEntryHooks().enterForeground) hook();
+    if (const auto& hook = appEntryHooks().enterForeground)
+        hook();
 }
 
-JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeTouch(JNIEnv*, jclass, jint phase, jint id, jfloat x,
-                                                                         jfloat y) {
-    if (const auto& hook = appEntryHooks().touch) hook(phaseOf(phase), id, x, y);
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeTouch(JNIEnv*, jclass, jint phase, jint id,
+                                                                         jfloat x, jfloat y) {
+    if (const auto& hook = appEntryHooks().touch)
+        hook(phaseOf(phase), id, x, y);
 }
 
-JNIEXPORT jboolean JNICALL Java_com_tinyclinic_game_ClinicNative_nativeKeyDown(JNIEnv*, jclass, jint keyCode) {
+JNIEXPORT jboolean JNICALL Java_com_tinyclinic_game_ClinicNative_nativeKeyDown(JNIEnv*, jclass,
+                                                                               jint keyCode) {
     const auto& hook = appEntryHooks().keyPressed;
-    if (!hook || (keyCode != kKeycodeBack && keyCode != kKeycodeMenu)) return JNI_FALSE;
+    if (!hook || (keyCode != kKeycodeBack && keyCode != kKeycodeMenu))
+        return JNI_FALSE;
     hook(keyCode == kKeycodeBack ? AppEntryHooks::Key::Back : AppEntryHooks::Key::Menu);
     return JNI_TRUE;
 }
 
-JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeAccelerometer(JNIEnv*, jclass, jfloat x, jfloat y,
-                                                                                 jfloat z) {
-    if (const auto& hook = appEntryHooks().acceleration) hook(x, y, z);
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeAccelerometer(JNIEnv*, jclass, jfloat x,
+                                                                                 jfloat y, jfloat z) {
+    if (const auto& hook = appEntryHooks().acceleration)
+        hook(x, y, z);
 }
 
 } // extern "C"

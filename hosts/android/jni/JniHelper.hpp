@@ -6,7 +6,7 @@
 /// Holds the VM handed to the library's load hook. Android-only native code
 /// (the bridge, an audio backend) asks here instead of keeping its own copy.
 class JniHelper {
-public:
+  public:
     /// Stores `vm` (set once, by JNI_OnLoad, before any other native call).
     static void setJavaVM(JavaVM* vm);
     /// The stored VM, or nullptr before the library was loaded by a VM.

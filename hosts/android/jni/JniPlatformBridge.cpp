@@ -15,25 +15,25 @@ void invoke(JNIEnv* env, jclass bridge, const char* method, const char* signatur
         JniHelper::clearPendingException(env);
         return;
     }
-    if (!text) {
+    jstring argument = text ? env->NewStringUTF(text->c_str()) : nullptr;
+    if (text && !argument) {
+        JniHelper::clearPendingException(env);
+        return;
+    }
+    if (argument)
+        env->CallStaticVoidMethod(bridge, id, argument);
+    else
         env->CallStaticVoidMethod(bridge, id);
-        JniHelper::clearPendingException(env);
-        return;
-    }
-    jstring argument = env->NewStringUTF(text->c_str());
-    if (!argument) {
-        JniHelper::clearPendingException(env);
-        return;
-    }
-    env->CallStaticVoidMethod(bridge, id, argument);
     JniHelper::clearPendingException(env);
-    env->DeleteLocalRef(argument);
+    if (argument)
+        env->DeleteLocalRef(argument);
 }
 
 void callBridge(const char* method, const char* signature, const std::string* text = nullptr) {
     JNIEnv* env = JniHelper::attachedEnv();
     // An exception pending from elsewhere is not ours to clear; calling on with it is not allowed.
-    if (!env || env->ExceptionCheck()) return;
+    if (!env || env->ExceptionCheck())
+        return;
     jclass bridge = env->FindClass(JniPlatformBridge::kBridgeClass);
     if (!bridge) {
         JniHelper::clearPendingException(env);
@@ -45,7 +45,9 @@ void callBridge(const char* method, const char* signature, const std::string* te
 
 } // namespace
 
-void JniPlatformBridge::showExitConfirmDlg() { callBridge("showExitConfirmDlg", kNoArgument); }
+void JniPlatformBridge::showExitConfirmDlg() {
+    callBridge("showExitConfirmDlg", kNoArgument);
+}
 
 void JniPlatformBridge::saveToAlbumWithFile(const std::string& path) {
     callBridge("saveToAlbumWithFile", kTextArgument, &path);
@@ -55,10 +57,18 @@ void JniPlatformBridge::shareByEmailWithFile(const std::string& path) {
     callBridge("shareByEmailWithFile", kTextArgument, &path);
 }
 
-void JniPlatformBridge::showLoadingIndicator() { callBridge("showLoadingIndicator", kNoArgument); }
+void JniPlatformBridge::showLoadingIndicator() {
+    callBridge("showLoadingIndicator", kNoArgument);
+}
 
-void JniPlatformBridge::hideLoadingIndicator() { callBridge("hideLoadingIndicator", kNoArgument); }
+void JniPlatformBridge::hideLoadingIndicator() {
+    callBridge("hideLoadingIndicator", kNoArgument);
+}
 
-void JniPlatformBridge::openVeltoUrl() { callBridge("openVeltoUrl", kNoArgument); }
+void JniPlatformBridge::openVeltoUrl() {
+    callBridge("openVeltoUrl", kNoArgument);
+}
 
-void JniPlatformBridge::loadChartBoost() { callBridge("loadChartBoost", kNoArgument); }
+void JniPlatformBridge::loadChartBoost() {
+    callBridge("loadChartBoost", kNoArgument);
+}

@@ -1,14 +1,6 @@
 // Test-only natives of com.tinyclinic.test.BridgeProbe, linked into the test
 // build of the JNI library so the JVM test can drive the native side.
 
-#include <jni.h>
-
-#include <mutex>
-#include <sstream>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/storage/UserDefault.hpp"
@@ -20,6 +12,13 @@
 #include "game/core/bridge/WBSpread.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/android/jni/JniHelper.hpp"
+
+#include <jni.h>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -36,25 +35,33 @@ std::string utf8(JNIEnv* env, jstring text) {
 
 jstring joined(JNIEnv* env, const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines) text += line + "\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
     return env->NewStringUTF(text.c_str());
 }
 
-void hook(const std::string& entry) { s_hookLog += entry + ";"; }
+void hook(const std::string& entry) {
+    s_hookLog += entry + ";";
+}
 
 const char* phaseName(AppEntryHooks::TouchPhase phase) {
     switch (phase) {
-    case AppEntryHooks::TouchPhase::Began: return "began";
-    case AppEntryHooks::TouchPhase::Moved: return "moved";
-    case AppEntryHooks::TouchPhase::Ended: return "ended";
-    case AppEntryHooks::TouchPhase::Cancelled: return "cancelled";
+    case AppEntryHooks::TouchPhase::Began:
+        return "began";
+    case AppEntryHooks::TouchPhase::Moved:
+        return "moved";
+    case AppEntryHooks::TouchPhase::Ended:
+        return "ended";
+    case AppEntryHooks::TouchPhase::Cancelled:
+        return "cancelled";
     }
     return "?";
 }
 
 std::string numbers(std::initializer_list<float> values) {
     std::ostringstream out;
-    for (float value : values) out << ' ' << value;
+    for (float value : values)
+        out << ' ' << value;
     return out.str();
 }
 
@@ -77,12 +84,14 @@ JNIEXPORT jboolean JNICALL Java_com_tinyclinic_test_BridgeProbe_bridgeInstalled(
 }
 
 // Makes the seven outgoing calls; returns how many of them left an exception pending.
-JNIEXPORT jint JNICALL Java_com_tinyclinic_test_BridgeProbe_callAll(JNIEnv* env, jclass, jstring album, jstring mail) {
+JNIEXPORT jint JNICALL Java_com_tinyclinic_test_BridgeProbe_callAll(JNIEnv* env, jclass, jstring album,
+                                                                    jstring mail) {
     const std::string albumPath = utf8(env, album);
     const std::string mailPath = utf8(env, mail);
     int pending = 0;
     auto check = [&] {
-        if (env->ExceptionCheck()) ++pending;
+        if (env->ExceptionCheck())
+            ++pending;
         env->ExceptionClear();
     };
     showExitConfirmDlg();
@@ -112,7 +121,7 @@ JNIEXPORT void JNICALL Java_com_tinyclinic_test_BridgeProbe_callFromUnattachedTh
 }
 
 JNIEXPORT jint JNICALL Java_com_tinyclinic_test_BridgeProbe_albumCounter(JNIEnv*, jclass) {
-    engine::UserDefault::instance().purge();  // read back what reached the file
+    engine::UserDefault::instance().purge(); // read back what reached the file
     return engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
 }
 

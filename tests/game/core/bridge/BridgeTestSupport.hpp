@@ -1,19 +1,18 @@
 #pragma once
 // Shared fixture of the bridge tests: a fresh user defaults file and captured log lines.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "engine/base/Log.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/PlatformBridge.hpp"
 
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 class BridgeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/bridge-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -1,12 +1,13 @@
 // Work posted from platform threads runs on the draining thread only.
 
+#include "game/core/bridge/GlThreadQueue.hpp"
+
+#include "BridgeTestSupport.hpp"
+#include "game/core/bridge/WBSharers.hpp"
+
 #include <atomic>
 #include <thread>
 #include <vector>
-
-#include "BridgeTestSupport.hpp"
-#include "game/core/bridge/GlThreadQueue.hpp"
-#include "game/core/bridge/WBSharers.hpp"
 
 namespace {
 
@@ -19,13 +20,15 @@ TEST_F(BridgeTest, ReportsFromOtherThreadsApplyAtTheNextDrain) {
         javaThreads.emplace_back([&queue, &offThread, drainer, t] {
             for (int i = 0; i < 25; ++i) {
                 queue.post([&offThread, drainer, t] {
-                    if (std::this_thread::get_id() != drainer) ++offThread;
-                    WBSharers::pictureDidSave(t % 2);  // two threads report success
+                    if (std::this_thread::get_id() != drainer)
+                        ++offThread;
+                    WBSharers::pictureDidSave(t % 2); // two threads report success
                 });
             }
         });
     }
-    for (std::thread& thread : javaThreads) thread.join();
+    for (std::thread& thread : javaThreads)
+        thread.join();
     EXPECT_FALSE(engine::UserDefault::instance().hasKey("CAKE_PICTURE"));
     EXPECT_EQ(queue.drain(), 100u);
     EXPECT_EQ(offThread.load(), 0);

@@ -1,16 +1,17 @@
 // The album report and the wrappers' routing to the installed backend.
 
-#include <climits>
-#include <functional>
-#include <string>
-#include <vector>
+#include "game/core/bridge/WBSharers.hpp"
 
 #include "BridgeTestSupport.hpp"
 #include "game/core/bridge/ExitConfirm.hpp"
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
 #include "game/core/bridge/WBLoadingIndicator.hpp"
-#include "game/core/bridge/WBSharers.hpp"
 #include "game/core/bridge/WBSpread.hpp"
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -46,9 +47,11 @@ struct RoutedCall {
 std::vector<RoutedCall> routedCalls() {
     return {
         {"exit", [] { showExitConfirmDlg(); }, {"showExitConfirmDlg"}},
-        {"album", [] { WBSharers::saveToAlbumWithFile("/data/w/0.png"); },
+        {"album",
+         [] { WBSharers::saveToAlbumWithFile("/data/w/0.png"); },
          {"saveToAlbumWithFile /data/w/0.png", "pictureDidSave 1"}},
-        {"mail", [] { WBSharers::shareByEmailWithFile("/data/w/screen.png"); },
+        {"mail",
+         [] { WBSharers::shareByEmailWithFile("/data/w/screen.png"); },
          {"shareByEmailWithFile /data/w/screen.png"}},
         {"show", [] { WBLoadingIndicator::showLoadingIndicator(); }, {"showLoadingIndicator"}},
         {"hide", [] { WBLoadingIndicator::hideLoadingIndicator(); }, {"hideLoadingIndicator"}},
@@ -70,7 +73,8 @@ TEST_F(BridgeTest, EachWrapperReachesTheInstalledBackendOnce) {
 }
 
 TEST_F(BridgeTest, WithoutABackendEveryCallIsSilent) {
-    for (const RoutedCall& routed : routedCalls()) routed.call();
+    for (const RoutedCall& routed : routedCalls())
+        routed.call();
     EXPECT_TRUE(m_log.empty());
     EXPECT_FALSE(engine::UserDefault::instance().hasKey("CAKE_PICTURE"));
 }
@@ -103,7 +107,8 @@ TEST_F(BridgeTest, FileSinkWritesEveryLineAtOnce) {
 }
 
 TEST_F(BridgeTest, UnopenableFileSinkDropsLinesAfterOneLogLine) {
-    RecordingPlatformBridge recorder(RecordingPlatformBridge::fileSink((m_dir / "no/such/dir/b.log").string()));
+    RecordingPlatformBridge recorder(
+        RecordingPlatformBridge::fileSink((m_dir / "no/such/dir/b.log").string()));
     recorder.openVeltoUrl();
     ASSERT_EQ(m_log.size(), 1u);
     EXPECT_EQ(m_log[0].rfind("BRIDGE: ", 0), 0u);

@@ -1,19 +1,19 @@
 // The strings table read from real files in a temporary resource root.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <string>
-#include <utility>
-#include <vector>
+#include "game/core/strings/KVLanguages.hpp"
 
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
-#include "game/core/strings/KVLanguages.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -23,8 +23,8 @@ using KVSupports::KVLanguages;
 struct Case {
     const char* name;
     const char* language;
-    std::map<std::string, std::string> files;  // file name -> content
-    std::vector<std::pair<std::string, std::string>> lookups;  // key -> expected text
+    std::map<std::string, std::string> files;                 // file name -> content
+    std::vector<std::pair<std::string, std::string>> lookups; // key -> expected text
     std::size_t entries;
 };
 
@@ -38,45 +38,67 @@ std::vector<Case> cases() {
     const std::string fits = longEntry("Fits", KVLanguages::kEntryBufferSize - 1);
     const std::string tooLong = longEntry("Long", KVLanguages::kEntryBufferSize);
     return {
-        {"translationAndMissingKey", "en", {{"en.txt", "\"Pencil\" = \"Bleistift\";\n"}},
-         {{"Pencil", "Bleistift"}, {"Chalk", "Chalk"}}, 1},
-        {"laterDuplicateWins", "en",
-         {{"en.txt", "\"Stamp\" = \"one\";\n\"Stamp\" = \"two\";\n"}}, {{"Stamp", "two"}}, 1},
-        {"emptyValueIgnored", "en", {{"en.txt", "\"Pencil\" = \"\";\n\"Chalk\" = \"C\";"}},
-         {{"Pencil", "Pencil"}, {"Chalk", "C"}}, 1},
-        {"headerSkipped", "en", {{"en.txt", "Strings table v1\n\"Chalk\" = \"C\";\n"}},
-         {{"Chalk", "C"}}, 1},
+        {"translationAndMissingKey",
+         "en",
+         {{"en.txt", "\"Pencil\" = \"Bleistift\";\n"}},
+         {{"Pencil", "Bleistift"}, {"Chalk", "Chalk"}},
+         1},
+        {"laterDuplicateWins",
+         "en",
+         {{"en.txt", "\"Stamp\" = \"one\";\n\"Stamp\" = \"two\";\n"}},
+         {{"Stamp", "two"}},
+         1},
+        {"emptyValueIgnored",
+         "en",
+         {{"en.txt", "\"Pencil\" = \"\";\n\"Chalk\" = \"C\";"}},
+         {{"Pencil", "Pencil"}, {"Chalk", "C"}},
+         1},
+        {"headerSkipped", "en", {{"en.txt", "Strings table v1\n\"Chalk\" = \"C\";\n"}}, {{"Chalk", "C"}}, 1},
         // The quote in the header opens an entry that swallows the first real one.
-        {"strayQuoteInHeaderStartsEntry", "en",
+        {"strayQuoteInHeaderStartsEntry",
+         "en",
          {{"en.txt", "Table \"v1\n\"Pencil\" = \"P\";\n\"Chalk\" = \"C\";\n"}},
-         {{"Pencil", "Pencil"}, {"v1\n", " = "}, {"Chalk", "C"}}, 2},
-        {"finalEntryWithoutSemicolon", "en", {{"en.txt", "\"Chalk\" = \"C\";\n\"Stamp\" = \"S\""}},
-         {{"Chalk", "C"}, {"Stamp", "S"}}, 2},
-        {"emptyEntriesAndBareQuotes", "en",
+         {{"Pencil", "Pencil"}, {"v1\n", " = "}, {"Chalk", "C"}},
+         2},
+        {"finalEntryWithoutSemicolon",
+         "en",
+         {{"en.txt", "\"Chalk\" = \"C\";\n\"Stamp\" = \"S\""}},
+         {{"Chalk", "C"}, {"Stamp", "S"}},
+         2},
+        {"emptyEntriesAndBareQuotes",
+         "en",
          {{"en.txt", "\";\"\" = \"x\";\"Chalk\" = \"C\";\"Stamp\""}},
-         {{"Chalk", "C"}, {" = ", " = "}, {"Stamp", "Stamp"}}, 1},
-        {"separatorNeededBetweenKeyAndValue", "en", {{"en.txt", "\"Chalk\"\"C\";"}},
-         {{"Chalk", "Chalk"}}, 0},
-        {"utf8PassesThrough", "ja", {{"jp.txt", "\"Pencil\" = \"えんぴつ\";"}},
-         {{"Pencil", "えんぴつ"}}, 1},
-        {"japanesePicksJpTable", "ja",
+         {{"Chalk", "C"}, {" = ", " = "}, {"Stamp", "Stamp"}},
+         1},
+        {"separatorNeededBetweenKeyAndValue", "en", {{"en.txt", "\"Chalk\"\"C\";"}}, {{"Chalk", "Chalk"}}, 0},
+        {"utf8PassesThrough", "ja", {{"jp.txt", "\"Pencil\" = \"えんぴつ\";"}}, {{"Pencil", "えんぴつ"}}, 1},
+        {"japanesePicksJpTable",
+         "ja",
          {{"en.txt", "\"Chalk\" = \"english\";"}, {"jp.txt", "\"Chalk\" = \"チョーク\";"}},
-         {{"Chalk", "チョーク"}}, 1},
-        {"otherLanguagesPickEnTable", "fr",
+         {{"Chalk", "チョーク"}},
+         1},
+        {"otherLanguagesPickEnTable",
+         "fr",
          {{"en.txt", "\"Chalk\" = \"english\";"}, {"jp.txt", "\"Chalk\" = \"チョーク\";"}},
-         {{"Chalk", "english"}}, 1},
-        {"missingFileGivesEmptyTable", "ja", {{"en.txt", "\"Chalk\" = \"english\";"}},
-         {{"Chalk", "Chalk"}}, 0},
+         {{"Chalk", "english"}},
+         1},
+        {"missingFileGivesEmptyTable",
+         "ja",
+         {{"en.txt", "\"Chalk\" = \"english\";"}},
+         {{"Chalk", "Chalk"}},
+         0},
         {"emptyFileGivesEmptyTable", "en", {{"en.txt", ""}}, {{"Pencil", "Pencil"}}, 0},
-        {"entryFillingTheBufferIsRead", "en", {{"en.txt", fits + "\"Chalk\" = \"C\";"}},
-         {{"Chalk", "C"}}, 2},
-        {"entryLongerThanTheBufferIsDropped", "en",
-         {{"en.txt", tooLong + "\"Chalk\" = \"C\";"}}, {{"Long", "Long"}, {"Chalk", "C"}}, 1},
+        {"entryFillingTheBufferIsRead", "en", {{"en.txt", fits + "\"Chalk\" = \"C\";"}}, {{"Chalk", "C"}}, 2},
+        {"entryLongerThanTheBufferIsDropped",
+         "en",
+         {{"en.txt", tooLong + "\"Chalk\" = \"C\";"}},
+         {{"Long", "Long"}, {"Chalk", "C"}},
+         1},
     };
 }
 
 class KVLanguagesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/kvlanguages-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -91,7 +113,8 @@ protected:
         fs::remove_all(m_root);
     }
     void install(const Case& c) {
-        for (const auto& entry : fs::directory_iterator(m_root)) fs::remove(entry.path());
+        for (const auto& entry : fs::directory_iterator(m_root))
+            fs::remove(entry.path());
         for (const auto& [name, content] : c.files) {
             std::ofstream(m_root / name, std::ios::binary) << content;
         }
@@ -111,12 +134,13 @@ TEST_F(KVLanguagesTest, ReadsTablesAsTheFormatSays) {
         KVLanguages table;
         EXPECT_EQ(table.languageCode(), c.language);
         EXPECT_EQ(table.size(), c.entries);
-        for (const auto& [key, expected] : c.lookups) EXPECT_EQ(table.valueForString(key), expected);
+        for (const auto& [key, expected] : c.lookups)
+            EXPECT_EQ(table.valueForString(key), expected);
     }
 }
 
 TEST_F(KVLanguagesTest, EntryFillingTheWholeBufferKeepsItsValue) {
-    const std::size_t valueBytes = KVLanguages::kEntryBufferSize - 1 - 10;  // "Fits" + quotes, " = "
+    const std::size_t valueBytes = KVLanguages::kEntryBufferSize - 1 - 10; // "Fits" + quotes, " = "
     install({"fits", "en", {{"en.txt", "\"Fits\" = \"" + std::string(valueBytes, 'v') + "\";"}}, {}, 1});
     KVLanguages table;
     const std::string value = table.valueForString("Fits");
