@@ -15,6 +15,8 @@ struct AppEntryHooks {
     /// Surface created or re-created, size in pixels. The first call starts the
     /// app; a later one means the GL context was lost and resources reload.
     std::function<void(int width, int height)> surfaceCreated;
+    /// The surface changed size without a new GL context, size in pixels.
+    std::function<void(int width, int height)> surfaceResized;
     /// One frame: update and draw.
     std::function<void()> drawFrame;
     /// The app left the screen: stop the frame loop, pause music.

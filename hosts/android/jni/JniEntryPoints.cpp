@@ -89,6 +89,12 @@ JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeInit(JNIEnv*,
         hook(width, height);
 }
 
+JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeResize(JNIEnv*, jclass, jint width,
+                                                                          jint height) {
+    if (const auto& hook = appEntryHooks().surfaceResized)
+        hook(width, height);
+}
+
 JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeRender(JNIEnv*, jclass) {
     drainCallbacks();
     if (const auto& hook = appEntryHooks().drawFrame)

@@ -145,6 +145,7 @@ JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_resourceRoot(JNIE
 JNIEXPORT void JNICALL Java_com_tinyclinic_test_BridgeProbe_installRecordingHooks(JNIEnv*, jclass) {
     AppEntryHooks hooks;
     hooks.surfaceCreated = [](int w, int h) { hook("surfaceCreated" + numbers({float(w), float(h)})); };
+    hooks.surfaceResized = [](int w, int h) { hook("surfaceResized" + numbers({float(w), float(h)})); };
     hooks.drawFrame = [] { hook("drawFrame"); };
     hooks.enterBackground = [] { hook("background"); };
     hooks.enterForeground = [] { hook("foreground"); };

@@ -138,6 +138,7 @@ public final class JniBridgeTest {
         check(!ClinicNative.nativeKeyDown(4), "back key unhandled before the app core is there");
         BridgeProbe.installRecordingHooks();
         ClinicNative.nativeInit(480, 800);
+        ClinicNative.nativeResize(800, 480);
         ClinicNative.nativeRender();
         ClinicNative.nativeTouch(ClinicNative.TOUCH_BEGAN, 3, 10.5f, 20.25f);
         ClinicNative.nativeTouch(ClinicNative.TOUCH_MOVED, 3, 11f, 21f);
@@ -149,7 +150,7 @@ public final class JniBridgeTest {
         ClinicNative.nativeOnPause();
         ClinicNative.nativeOnResume();
         ClinicNative.nativeAccelerometer(0.5f, -1f, 0f);
-        String expected = "surfaceCreated 480 800;drawFrame;touch began 3 10.5 20.25;touch moved 3 11 21;"
+        String expected = "surfaceCreated 480 800;surfaceResized 800 480;drawFrame;touch began 3 10.5 20.25;touch moved 3 11 21;"
                 + "touch ended 3 12 22;touch cancelled 0 1 2;key back;key menu;background;foreground;"
                 + "accel 0.5 -1 0;";
         check(BridgeProbe.hookLog().equals(expected), "hook calls " + BridgeProbe.hookLog());

@@ -27,6 +27,9 @@ public final class ClinicNative {
     /** Surface created or re-created, size in pixels. */
     public static native void nativeInit(int width, int height);
 
+    /** The surface changed size within the same GL context, size in pixels. */
+    public static native void nativeResize(int width, int height);
+
     /** One frame. */
     public static native void nativeRender();
 

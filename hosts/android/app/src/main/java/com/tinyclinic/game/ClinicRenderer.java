@@ -16,9 +16,12 @@ final class ClinicRenderer implements GLSurfaceView.Renderer {
 
     @Override
     public void onSurfaceChanged(GL10 unused, int width, int height) {
-        if (!mSurfaceIsNew) return;
-        mSurfaceIsNew = false;
-        ClinicNative.nativeInit(width, height);
+        if (mSurfaceIsNew) {
+            mSurfaceIsNew = false;
+            ClinicNative.nativeInit(width, height);
+        } else {
+            ClinicNative.nativeResize(width, height);
+        }
     }
 
     @Override
