@@ -237,7 +237,8 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--src", required=True, help="the resources/ source folder")
     ap.add_argument("--out", required=True, help="output folder; the root is OUT/root")
-    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    ap.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)),
+                    help="parallel renders and sound jobs (default: the CPUs this process may use)")
     ap.add_argument("--strict", action="store_true", help="fail when any source could not be built")
     args = ap.parse_args()
     b = Build(os.path.abspath(args.src), os.path.abspath(args.out), max(1, args.jobs))
