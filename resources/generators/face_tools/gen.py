@@ -7,12 +7,14 @@ import re
 import kit
 import reasons
 import blemishes
+import closeups
 import helps
 import scene
 import tools
 
 MODULES = [(tools, reasons.TOOLS), (scene, reasons.SCENE), (blemishes, reasons.BLEMISHES),
-           (helps, reasons.HELPS)]
+           (helps, reasons.HELPS),
+           (closeups, reasons.CLOSEUPS)]
 
 
 def point_size(name):

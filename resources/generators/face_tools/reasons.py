@@ -94,3 +94,30 @@ _HELP = ["lamp light fading forehead lines", "syringe needle on a pus blister, t
          "tweezers gripping a nose hair, then shaking the phone"]
 HELPS = {"help_%d" % i: "help bubble for tool %d (%s), shown at the top right at scale 1 after a pop from 0.3; "
                         "120 x 80 like the other hint bubbles" % (i, t) for i, t in enumerate(_HELP)}
+
+_WHO = {"boy1": "boy 1", "girl": "the girl", "old": "the old man", "boy2": "boy 2", "xxg": "the vampire boy",
+        "js": "the zombie boy"}
+_STAGE = {1: "bare, clean scalp left when the swelling is wiped away (shown under the swelling, same "
+             "bottom-left corner)",
+          2: "first stubble after one tonic spray, laid centred over stage 1",
+          3: "hair growing after the second spray",
+          4: "full tuft after the third spray; fades out 0.4 s later to leave the head's own hair"}
+
+
+def _stage_reason(who, idx, stage):
+    return ("scalp patch %d of %s, stage %d: %s; 60 x 48 pt, the same box as that patch's swelling so the stages "
+            "line up with it, turned like it" % (idx, _WHO[who], stage, _STAGE[stage]))
+
+
+CLOSEUPS = {"%s%s%d" % (w, s, st): _stage_reason(w, i, st)
+            for w in _WHO for i, s in enumerate(["_bt_", "_bt1_", "_bt2_"]) for st in range(1, 5)}
+CLOSEUPS.update({"tt_%s" % w: "close-up of %s's scalp through the lens: hair all round a bare spot; centred "
+                              "on the 260 pt panel, 232 pt so the panel's ring stays visible" % _WHO[w]
+                 for w in _WHO})
+CLOSEUPS.update({
+    "tt_1": "round close-up panel at (160, 216) on the desk layer; 260 pt square so it stays on screen and the "
+            "swab hint's diagonal path (0.3 W to 0.7 W) crosses its middle; its box is where wiping counts",
+    "tt_hz": "swelling over the close-up's bare spot, centred on the panel; fades while the swab wipes",
+    "tip1": "shake hint: the phone rocking, bouncing at the screen centre by a quarter of its height; 120 pt",
+    "tip2": "back-and-forth arrow under the phone (0.8 x phone height + half its own height below it)",
+})
