@@ -3,6 +3,7 @@
 
 #include "engine/platform/Application.hpp"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -10,6 +11,14 @@ namespace engine {
 
 class GLContext;
 class Renderer;
+class Scene;
+
+/// Wall-clock cost of the latest drawFrame().
+struct FrameTiming {
+    double updateMs = 0.0; ///< milliseconds from the frame's start to the start of drawing
+    double drawMs = 0.0;   ///< milliseconds drawing, to completion when finishEachFrame is on
+    bool drawn = false;    ///< false when the frame loop is stopped (background)
+};
 
 /// What every host does with its application, in one place: the
 /// surface-created entry, frames, background/foreground. The host owns the GL
@@ -51,11 +60,16 @@ public:
     Renderer* renderer() const { return m_renderer.get(); }
     /// Drawn after the running scene each frame (the host's overlays), or empty.
     void setOverlayDraw(std::function<void(Renderer&)> draw) { m_overlay = std::move(draw); }
+    /// Waits for the GPU at the end of each draw so drawMs is the whole cost; off.
+    void setFinishEachFrame(bool finish) { m_finishEachFrame = finish; }
+    /// Timing of the latest drawFrame().
+    const FrameTiming& lastTiming() const { return m_lastTiming; }
 
 private:
     bool launch(GLContext& context, int widthPixels, int heightPixels);
     bool recover(GLContext& context, int widthPixels, int heightPixels);
     void applyWindowTarget();
+    void drawScene(Scene* running);
 
     Factory m_factory;
     std::unique_ptr<Application> m_app;
@@ -63,6 +77,9 @@ private:
     GLContext* m_context = nullptr;
     std::function<void(Renderer&)> m_overlay;
     bool m_inBackground = false;
+    bool m_finishEachFrame = false;
+    FrameTiming m_lastTiming;
+    std::chrono::steady_clock::time_point m_frameStart;
 };
 
 } // namespace engine

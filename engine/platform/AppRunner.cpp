@@ -1,0 +1,126 @@
+#include "engine/platform/AppRunner.hpp"
+
+#include "engine/assets/FileUtils.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/render/GLContext.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/storage/NotificationCenter.hpp"
+
+namespace engine {
+
+namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+AppRunner::AppRunner(Factory factory) : m_factory(std::move(factory)) {}
+
+AppRunner::~AppRunner() {
+    Director* director = Director::getInstance();
+    director->setDrawHook({});
+    // The scenes hold textures of this renderer's context: drop them while it lives.
+    if (m_app) director->end();
+    m_app.reset();
+    if (m_renderer && m_context && m_context->makeCurrent()) m_renderer->shutdown();
+}
+
+bool AppRunner::surfaceCreated(GLContext& context, int widthPixels, int heightPixels) {
+    if (widthPixels <= 0 || heightPixels <= 0) {
+        log("PLATFORM", "surface %dx%d ignored: both sides must be positive", widthPixels, heightPixels);
+        return false;
+    }
+    if (!m_renderer) return launch(context, widthPixels, heightPixels);
+    return recover(context, widthPixels, heightPixels);
+}
+
+bool AppRunner::launch(GLContext& context, int widthPixels, int heightPixels) {
+    m_context = &context;
+    m_renderer = std::make_unique<Renderer>();
+    if (!m_renderer->init()) {
+        log("PLATFORM", "cannot start: the renderer did not initialise");
+        m_renderer.reset();
+        return false;
+    }
+    Director* director = Director::getInstance();
+    director->setFrameSize(float(widthPixels), float(heightPixels));
+    director->setDrawHook([this](Scene* running) { drawScene(running); });
+    applyWindowTarget();
+    m_app = m_factory ? m_factory() : nullptr;
+    if (!m_app) {
+        log("PLATFORM", "cannot start: no application");
+        return false;
+    }
+    if (!m_app->applicationDidFinishLaunching()) {
+        log("PLATFORM", "cannot start: the application did not launch");
+        return false;
+    }
+    return true;
+}
+
+bool AppRunner::recover(GLContext& context, int widthPixels, int heightPixels) {
+    m_context = &context;
+    bool recovered = m_renderer->recoverContext();
+    if (!recovered) log("PLATFORM", "context recovery failed");
+    NotificationCenter::instance().postNotification("event_come_to_foreground");
+    surfaceResized(widthPixels, heightPixels);
+    return recovered;
+}
+
+void AppRunner::surfaceResized(int widthPixels, int heightPixels) {
+    if (widthPixels <= 0 || heightPixels <= 0) return;
+    Director::getInstance()->setFrameSize(float(widthPixels), float(heightPixels));
+    if (m_renderer) applyWindowTarget();
+}
+
+void AppRunner::applyWindowTarget() {
+    Director* director = Director::getInstance();
+    FileUtils::instance().setContentScaleFactor(director->getContentScaleFactor());
+    m_renderer->setWindowTarget(m_context->windowFramebuffer(), m_context->pixelWidth(),
+                                m_context->pixelHeight(), director->getWinSize());
+}
+
+void AppRunner::drawFrame() {
+    m_lastTiming = {};
+    if (!m_app || !m_context || !m_context->makeCurrent()) return;
+    m_frameStart = std::chrono::steady_clock::now();
+    Director::getInstance()->mainLoop();
+    m_context->present();
+}
+
+void AppRunner::drawScene(Scene* running) {
+    auto drawStart = std::chrono::steady_clock::now();
+    m_lastTiming.updateMs = std::chrono::duration<double, std::milli>(drawStart - m_frameStart).count();
+    Renderer& renderer = *m_renderer;
+    renderer.beginFrame();
+    renderer.bindWindowTarget();
+    renderer.clear(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
+    if (running) running->visit(renderer, AffineTransform::identity());
+    if (m_overlay) m_overlay(renderer);
+    renderer.endFrame();
+    if (m_finishEachFrame) {
+        // Reading one pixel waits for every queued GL command, like a finish.
+        std::vector<std::uint8_t> pixel;
+        renderer.readPixels(0, 0, 1, 1, pixel);
+    }
+    m_lastTiming.drawMs = millisecondsSince(drawStart);
+    m_lastTiming.drawn = true;
+}
+
+void AppRunner::enterBackground() {
+    if (!m_app || m_inBackground) return;
+    m_inBackground = true;
+    m_app->applicationDidEnterBackground();
+}
+
+void AppRunner::enterForeground() {
+    if (!m_app || !m_inBackground) return;
+    m_inBackground = false;
+    m_app->applicationWillEnterForeground();
+}
+
+} // namespace engine
