@@ -316,10 +316,11 @@ class Checker:
 
     def note_unlisted(self, listed):
         top = os.path.join(self.root, "1x")
+        sheets = {path + ".png" for path in atlas.ATLASES.values()}
         for base, _dirs, files in os.walk(top):
             for f in files:
                 rel = os.path.relpath(os.path.join(base, f), top).replace(os.sep, "/")
-                if f.endswith(".png") and rel not in listed and not rel.startswith("DrawResources/"):
+                if f.endswith(".png") and rel not in listed and rel not in sheets:
                     self.notes.append(f"{rel} is built but no manifest lists it")
 
 

@@ -114,7 +114,7 @@ def whirr(seconds=1.5, motor=55.0, whine=660.0, rattle=28.0, fade=0.04, seed=31)
     grit = bandpass(noise(seconds, seed), 250.0, 1600.0)
     am = [0.5 + 0.5 * math.sin(TWO_PI * rattle * i / RATE) ** 2 for i in range(n)]
     env = envelope(n, fade, release=fade * 1.5)
-    return apply(mix((1.0, drone), (0.18, whine_sig), (0.8, apply(grit, am))), env)
+    return apply(mix((1.0, drone), (0.3, whine_sig), (1.4, apply(grit, am))), env)
 
 
 GENERATORS = {
