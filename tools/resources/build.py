@@ -226,7 +226,7 @@ class Build:
         self.prune()
         if contact.build(self.out, self.root, self.picture_outputs, self.atlas_names()):
             self.note("contact sheet drawn")
-        for p in self.problems:
+        for p in dict.fromkeys(self.problems):
             print(f"resources: warning: {p}", file=sys.stderr)
         if self.counts:
             print("resources: " + ", ".join(f"{n} {w}" for w, n in sorted(self.counts.items())))
