@@ -1,0 +1,56 @@
+#include "engine/nodes/RenderFrame.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/nodes/RenderTexture.hpp"
+#include "engine/render/GLContext.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/storage/NotificationCenter.hpp"
+
+namespace engine {
+
+void RenderFrame::bindWindow(Director& director, Renderer& renderer, GLContext& context) {
+    renderer.setWindowTarget(context.windowFramebuffer(), context.pixelWidth(), context.pixelHeight(),
+                             director.getWinSize());
+    renderer.bindWindowTarget();
+}
+
+void RenderFrame::install(Director& director, Renderer& renderer, GLContext& context) {
+    Director* d = &director;
+    Renderer* r = &renderer;
+    GLContext* c = &context;
+    director.setDrawHook([d, r, c](Scene* running) {
+        r->beginFrame();
+        bindWindow(*d, *r, *c);
+        r->clear(Color4F(0, 0, 0, 1));
+        if (running) running->visit(*r, AffineTransform::identity());
+        r->endFrame();
+        c->present();
+    });
+}
+
+bool RenderFrame::saveScreenshot(Director& director, Renderer& renderer, const std::string& fullPath) {
+    const Size win = director.getWinSize();
+    const Size pixels = director.getWinSizeInPixels();
+    RefPtr<RenderTexture> picture = RenderTexture::create(win.width, win.height, pixels.width / win.width);
+    if (!picture) {
+        log("RENDER", "screenshot: cannot make a %gx%g picture", win.width, win.height);
+        return false;
+    }
+    picture->beginWithClear(0, 0, 0, 1);
+    if (Scene* running = director.getRunningScene()) running->visit(renderer, AffineTransform::identity());
+    picture->end();
+    return picture->saveToFile(fullPath);
+}
+
+bool RenderFrame::recoverLostContext(Renderer& renderer) {
+    if (!renderer.recoverContext()) {
+        log("RENDER", "lost context: cannot rebuild the GL resources");
+        return false;
+    }
+    NotificationCenter::instance().postNotification(kComeToForeground);
+    return true;
+}
+
+} // namespace engine

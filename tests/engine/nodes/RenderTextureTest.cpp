@@ -1,0 +1,213 @@
+// Render textures, colour layers, transitions, screenshots and the lost context.
+
+#include "../render/GLTestSupport.hpp"
+
+#include "engine/nodes/LayerColor.hpp"
+#include "engine/nodes/RenderFrame.hpp"
+#include "engine/nodes/RenderTexture.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "engine/nodes/TransitionCrossFade.hpp"
+#include "engine/nodes/TransitionFade.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/storage/NotificationCenter.hpp"
+
+using namespace engine;
+using enginetest::near;
+
+namespace {
+
+class RenderTextureTest : public enginetest::GLTest {
+protected:
+    void TearDown() override {
+        Director::getInstance()->end();
+        Director::getInstance()->setDrawHook(nullptr);
+        TextureCache::instance().removeAllTextures();
+        GLTest::TearDown();
+    }
+    Scene* coloredScene(Color4B color) {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(color));
+        return scene;
+    }
+    void runFrames(int n) {
+        for (int i = 0; i < n; ++i) Director::getInstance()->mainLoop();
+    }
+};
+
+} // namespace
+
+TEST_F(RenderTextureTest, LayerColorFillsItsRectangleAtItsOpacity) {
+    LayerColor* layer = LayerColor::create(Color4B(255, 0, 0, 128), 32, 16);
+    ASSERT_TRUE(layer);
+    EXPECT_STREQ(layer->className(), "LayerColor");
+    layer->setPosition(8, 8);
+    renderer().clear(Color4F(0, 0, 1, 1));
+    layer->visit(renderer(), AffineTransform::identity());
+    renderer().flush();
+    EXPECT_TRUE(near(pixel(20, 12), Color4B(128, 0, 127, 255)));
+    EXPECT_TRUE(near(pixel(20, 30), Color4B(0, 0, 255, 255)));
+    layer->setColor(Color3B(0, 255, 0));
+    layer->setOpacity(255);
+    layer->visit(renderer(), AffineTransform::identity());
+    renderer().flush();
+    EXPECT_TRUE(near(pixel(20, 12), Color4B(0, 255, 0, 255)));
+}
+
+TEST_F(RenderTextureTest, DrawnIntoInDevicePixelsAndReadBackUpright) {
+    // 16 x 16 points at 2 pixels per point.
+    RenderTexture* canvas = RenderTexture::create(16, 16, 2.0f);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->pixelsWide(), 32);
+    LayerColor* top = LayerColor::create(Color4B(255, 0, 0, 255), 16, 4);
+    top->setPosition(0, 12); // the top 4 points, drawn with its own transform
+    canvas->beginWithClear(0, 0, 1, 1);
+    top->visit(renderer(), AffineTransform::identity());
+    canvas->end();
+
+    std::unique_ptr<Image> image = canvas->newImage();
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 32);
+    EXPECT_TRUE(near(image->pixelAt(10, 2), Color4B(255, 0, 0, 255))) << "top rows first";
+    EXPECT_TRUE(near(image->pixelAt(10, 30), Color4B(0, 0, 255, 255)));
+
+    // Shown through its sprite, centred on its position, upright.
+    canvas->setPosition(32, 32);
+    canvas->setScale(2.0f); // 32 x 32 points on screen
+    renderer().clear(Color4F(0, 0, 0, 0));
+    canvas->visit(renderer(), AffineTransform::identity());
+    renderer().flush();
+    EXPECT_TRUE(near(pixel(32, 44), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(32, 20), Color4B(0, 0, 255, 255)));
+    EXPECT_TRUE(near(pixel(5, 5), Color4B(0, 0, 0, 0)));
+
+    ASSERT_TRUE(canvas->saveToFile(path("canvas.png")));
+    Image saved;
+    ASSERT_TRUE(saved.initWithImageFile(path("canvas.png")));
+    EXPECT_FALSE(saved.hasAlpha());
+    EXPECT_TRUE(near(saved.pixelAt(10, 2), Color4B(255, 0, 0, 255)));
+}
+
+TEST_F(RenderTextureTest, ClearAndEraseInsideARenderTexture) {
+    RenderTexture* canvas = RenderTexture::create(8, 8, 1.0f);
+    ASSERT_TRUE(canvas);
+    LayerColor* eraser = LayerColor::create(Color4B(255, 255, 255, 255), 4, 8);
+    eraser->setBlendFunc(BlendFunc::erase());
+    canvas->beginWithClear(0, 1, 0, 1);
+    eraser->visit(renderer(), AffineTransform::identity());
+    canvas->end();
+    std::unique_ptr<Image> image = canvas->newImage();
+    EXPECT_TRUE(near(image->pixelAt(1, 4), Color4B(0, 0, 0, 0)));
+    EXPECT_TRUE(near(image->pixelAt(6, 4), Color4B(0, 255, 0, 255)));
+    canvas->clear(1, 0, 0, 0.5f);
+    EXPECT_TRUE(near(canvas->newImage()->pixelAt(1, 4), Color4B(128, 0, 0, 128)))
+        << "clear colours are premultiplied like everything else";
+    EXPECT_EQ(RenderTexture::create(0, 8, 1.0f), nullptr);
+}
+
+TEST_F(RenderTextureTest, ContentAndTexturesSurviveALostContext) {
+    writePng("pic.png", 4, 4, [](int, int) { return Color4B(255, 255, 0, 255); });
+    Sprite* sprite = Sprite::create("pic.png");
+    ASSERT_TRUE(sprite);
+    RefPtr<Sprite> keep = sprite;
+    RefPtr<RenderTexture> canvas = RenderTexture::create(16, 16, 1.0f);
+    LayerColor* mark = LayerColor::create(Color4B(0, 0, 255, 255), 8, 16);
+    canvas->beginWithClear(1, 0, 0, 1);
+    mark->visit(renderer(), AffineTransform::identity());
+    canvas->end();
+
+    bool told = false;
+    RefPtr<Node> observer = Node::create();
+    NotificationCenter::instance().addObserver(observer.get(), [&told](Ref*) { told = true; },
+                                               RenderFrame::kComeToForeground);
+    context().destroyContext();
+    ASSERT_TRUE(context().recreate());
+    ASSERT_TRUE(RenderFrame::recoverLostContext(renderer()));
+    NotificationCenter::instance().removeAllObservers(observer.get());
+    EXPECT_TRUE(told);
+    useWindow(kWidth, kHeight, 1.0f);
+
+    renderer().clear(Color4F(0, 0, 0, 0));
+    canvas->setPosition(8, 8);
+    canvas->visit(renderer(), AffineTransform::identity());
+    sprite->setPosition(40, 40);
+    sprite->setScale(4);
+    sprite->visit(renderer(), AffineTransform::identity());
+    renderer().flush();
+    EXPECT_TRUE(near(pixel(3, 8), Color4B(0, 0, 255, 255))) << "render texture content is back";
+    EXPECT_TRUE(near(pixel(12, 8), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(pixel(40, 40), Color4B(255, 255, 0, 255))) << "file texture is back";
+
+    // The render texture can still be drawn into in the new context.
+    canvas->beginWithClear(0, 1, 0, 1);
+    canvas->end();
+    EXPECT_TRUE(near(canvas->newImage()->pixelAt(3, 3), Color4B(0, 255, 0, 255)));
+}
+
+TEST_F(RenderTextureTest, CrossFadeHalfWayThenTheOldSceneIsGone) {
+    Director* director = Director::getInstance();
+    director->setFrameSize(kWidth, kHeight); // 320 x 320 points on 64 x 64 pixels
+    RenderFrame::install(*director, renderer(), context());
+    RefPtr<Scene> red = coloredScene(Color4B(255, 0, 0, 255));
+    director->runWithScene(red);
+    runFrames(2);
+    EXPECT_TRUE(near(pixel(32, 32), Color4B(255, 0, 0, 255)));
+
+    RefPtr<Scene> blue = coloredScene(Color4B(0, 0, 255, 255));
+    TransitionCrossFade* fade = TransitionCrossFade::create(1.0f, blue);
+    ASSERT_TRUE(fade);
+    RefPtr<Scene> transition = fade;
+    director->replaceScene(fade);
+    runFrames(1); // the transition starts
+    EXPECT_TRUE(director->getRunningScene()->isTransition());
+    runFrames(30);
+    EXPECT_NEAR(fade->progress(), 0.5f, 0.02f);
+    EXPECT_TRUE(near(pixel(32, 32), Color4B(128, 0, 127, 255), 6));
+
+    runFrames(32);
+    EXPECT_EQ(director->getRunningScene(), blue.get());
+    EXPECT_FALSE(red->isRunning());
+    EXPECT_EQ(red->referenceCount(), 1u) << "only this test still holds the old scene";
+    EXPECT_TRUE(near(pixel(32, 32), Color4B(0, 0, 255, 255)));
+}
+
+TEST_F(RenderTextureTest, FadeThroughAColour) {
+    Director* director = Director::getInstance();
+    director->setFrameSize(kWidth, kHeight);
+    RenderFrame::install(*director, renderer(), context());
+    director->runWithScene(coloredScene(Color4B(255, 0, 0, 255)));
+    runFrames(2);
+    TransitionFade* fade = TransitionFade::create(1.0f, coloredScene(Color4B(0, 0, 255, 255)), Color3B(0, 255, 0));
+    director->replaceScene(fade);
+    runFrames(1 + 15); // a quarter: half-way to the colour over the old scene
+    EXPECT_TRUE(near(pixel(32, 32), Color4B(128, 127, 0, 255), 6));
+    runFrames(15); // half: all colour
+    EXPECT_TRUE(near(pixel(32, 32), Color4B(0, 255, 0, 255), 6));
+    runFrames(15); // three quarters: half-way back to the new scene
+    EXPECT_TRUE(near(pixel(32, 32), Color4B(0, 127, 128, 255), 6));
+    runFrames(20);
+    EXPECT_FALSE(director->getRunningScene()->isTransition());
+    EXPECT_TRUE(near(pixel(32, 32), Color4B(0, 0, 255, 255)));
+}
+
+TEST_F(RenderTextureTest, ScreenshotIsWhatTheWindowShows) {
+    Director* director = Director::getInstance();
+    director->setFrameSize(kWidth, kHeight);
+    RenderFrame::install(*director, renderer(), context());
+    Scene* scene = coloredScene(Color4B(0, 0, 255, 255));
+    LayerColor* corner = LayerColor::create(Color4B(255, 255, 0, 255), 160, 160);
+    corner->setPosition(0, 160); // top-left quarter of the 320 x 320 point window
+    scene->addChild(corner);
+    director->runWithScene(scene);
+    runFrames(1);
+    const std::string file = path("shot.png");
+    ASSERT_TRUE(RenderFrame::saveScreenshot(*director, renderer(), file));
+    Image shot;
+    ASSERT_TRUE(shot.initWithImageFile(file));
+    EXPECT_EQ(shot.width(), kWidth);
+    EXPECT_EQ(shot.height(), kHeight);
+    EXPECT_FALSE(shot.hasAlpha());
+    EXPECT_TRUE(near(shot.pixelAt(10, 10), Color4B(255, 255, 0, 255)));
+    EXPECT_TRUE(near(shot.pixelAt(50, 50), Color4B(0, 0, 255, 255)));
+}
