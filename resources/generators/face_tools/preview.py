@@ -98,7 +98,54 @@ def lamp(st, x_right, y, lit):
     st.box(hb[0] - 0.35 * gw, hb[1] - 0.2 * gw, 0.7 * gw, 0.4 * gw, "#ff0000")
 
 
+BLEMISHES = [  # picture, X, Y (art px from the head's bottom-left), + strip, rotation, anchor
+    ("nongpao", 404, 435, 0, 0), ("nongpao1", 532, 435, 1, 0), ("nongpao2", 190, 280, 1, 0), ("nongpao", 146, 405, 0, 0),
+    ("dd_1", 186, 354, 1, 0), ("dd_2", 430, 320, 0, 0), ("dd_1", 522, 488, 0, 0), ("dd_2", 336, 600, 0, 0),
+    ("dd_1", 524, 600, 0, 0), ("dd_2", 240, 465, 0, 0),
+    ("sk_1", 463, 458, 0, -40), ("sk_2", 180, 457, 0, -20), ("sk_2", 515, 437, 0, 20), ("sk_1", 131, 472, 0, 30),
+    ("mao1", 156, 278, 1, 0), ("mao2", 204, 254, 1, 45), ("mao3", 433, 300, 1, -50), ("mao2", 477, 288, 1, -90),
+    ("mao3", 432, 289, 1, -130), ("mao1", 175, 299, 1, -120),
+    ("zdx_1", 462, 410, 0, 0), ("zdx_2", 110, 451, 0, 0), ("zdx_3", 236, 425, 0, 0), ("zdx_4", 384, 322, 1, 0),
+    ("zdx_5", 447, 354, 0, 0), ("zdx_6", 194, 402, 0, 0), ("zdx_7", 235, 310, 0, 80),
+    ("water1", 213, 287, 0, 0), ("water2", 410, 286, 0, 0),
+]
+HAIR_ANCHOR = {"mao1": (0.5, 0.94), "mao2": (0.5, 0.94), "mao3": (1, 0.96)}
+
+
+def face(outdir, who="boy1", head_w=320.0, head_h=500.0):
+    """All blemishes (optional ones too) and scalp stage 1 on a stand-in head."""
+    st = Stage(outdir)
+    st.put("changj2", 160, 240)
+    hx, hy = (320 - head_w) / 2, -0.6 * STRIP
+    head = os.path.join(PICTURES, "%s.svg" % who)
+    if os.path.exists(head):
+        st.put(who, hx, hy, 0, 0)
+    else:
+        st.parts.append('<ellipse cx="%f" cy="%f" rx="%f" ry="%f" fill="#ffd9b8" stroke="#3a2a2a" stroke-width="3"/>'
+                        % (2 * (hx + head_w / 2), 960 - 2 * (hy + head_h * 0.45), head_w, head_h * 0.9))
+    for name, x, y, strip, r in BLEMISHES:
+        ax, ay = HAIR_ANCHOR.get(name, (0.5, 0.5))
+        st.put(name, hx + 0.5 * x, hy + 0.5 * y + strip * 0.6 * STRIP, ax, ay, rot=r)
+    patches = {"boy1": [(415, -185), (112, -172), (255, -144)]}[who]
+    for i, (x, y) in enumerate(patches):
+        st.put("%s%s1" % (who, ["_bt_", "_bt1_", "_bt2_"][i]), hx + 0.5 * x, hy + head_h + 0.5 * y, 0, 0)
+    st.put("zhuozi", 0, -0.3 * STRIP, 0, 0)
+    st.save(os.path.join(outdir, "face_%s.png" % who))
+    st = Stage(outdir)
+    st.put("changj2", 160, 240)
+    st.put("tt_1", 160, 0.45 * 480)
+    st.put("tt_%s" % who, 160, 0.45 * 480)
+    st.put("tt_hz", 160, 0.45 * 480, opacity=0.6)
+    pw = size_of("tt_1")[0]
+    st.put("mianbang", 160 - pw / 2 + 0.7 * pw, 216 - pw / 2 + 0.7 * pw, 0.5, 1, opacity=0.6)
+    st.put("tip1", 160, 100)
+    t1 = size_of("tip1")[1]
+    st.put("tip2", 160, 100 - 0.8 * t1 - 0.5 * size_of("tip2")[1])
+    st.save(os.path.join(outdir, "closeup_%s.png" % who))
+
+
 def main(outdir):
+    face(outdir)
     tmp = outdir
     for page in range(3):
         st = Stage(tmp)

@@ -34,8 +34,8 @@ def draw_lamp(p):
         path("M40 92 L40 110 M160 92 L160 110 M280 92 L280 110", stroke="#9aa6b6", sw=3),
         circle(150, 101, 14, fill="#ffd25a", sw=3),
         circle(300, 101, 14, fill="#ffd25a", sw=3),
-        path("M396 100 Q440 96 456 70", fill="none", stroke=INK, sw=26),
-        path("M396 100 Q440 96 456 70", fill="none", stroke="#dfe5ee", sw=20),
+        path("M404 100 L482 80", fill="none", stroke=INK, sw=24),
+        path("M404 100 L482 80", fill="none", stroke="#dfe5ee", sw=18),
         circle(410, 101, 20, fill="#ffd25a", sw=3),
         circle(410, 101, 7, fill="#f0a928", sw=2),
     ]
@@ -243,25 +243,33 @@ def draw_bandaid(p):
 
 def draw_hose(p):
     """Water hose gun: nozzle pointing up at artwork (21, 902) from the
-    bottom-left, i.e. (21, 38) from the top, near the left edge; grip on the
-    left half (the part that takes touches), hose trailing down to the bottom."""
+    bottom-left, i.e. (21, 38) from the top, near the left edge; barrel and
+    grip on the left half (the part that takes touches), hose trailing down to
+    the bottom."""
     brass = p.lin([(0, "#fff0a8"), (0.5, "#ffd045"), (1, "#d99a18")], 0, 0, 1, 0)
-    gun = p.lin([(0, "#ff8a5c"), (1, "#e4512a")], 0, 0, 1, 0)
+    gun = p.lin([(0, "#ff9a6a"), (0.5, "#ff7043"), (1, "#d9482a")], 0, 0, 1, 0)
     hose = p.lin([(0, "#8ee07a"), (0.5, "#4fbf4a"), (1, "#2f8f34")], 0, 0, 1, 0)
-    d = "M48 300 Q52 420 96 480 Q132 540 104 640 Q80 740 106 820 Q118 880 104 944"
+    d = "M70 300 Q66 420 100 480 Q132 540 104 640 Q80 740 106 820 Q118 880 104 944"
     return [
         path(d, stroke=INK, sw=40),
         path(d, stroke=hose, sw=33),
-        path("M48 300 Q52 420 96 480 Q132 540 104 640 Q80 740 106 820 Q118 880 104 944",
-             stroke="#2f8f34", sw=33, extra=dict(stroke_dasharray="4 22", stroke_linecap="butt")),
-        rect(6, 84, 32, 190, rx=10, fill=gun, sw=3),
-        path("M36 150 L62 150 Q74 150 72 166 L64 290 Q62 304 48 304 L36 304 Z", fill=gun, sw=3),
-        path("M38 180 Q54 190 50 218", stroke=INK, sw=3),
-        rect(30, 294, 36, 26, rx=6, fill="#ffd045", sw=3),
-        path("M9 40 L33 40 L36 90 L6 90 Z", fill=brass, sw=3),
-        ellipse(21, 38, 13, 5, fill="#4a3a30", sw=2.5),
-        rect(4, 86, 36, 12, rx=4, fill="#ffd045", sw=2.5),
-        path("M14 110 L14 250", stroke="#ffffff", sw=5, opacity=0.45),
+        path(d, stroke="#2f8f34", sw=33, extra=dict(stroke_dasharray="4 22", stroke_linecap="butt")),
+        # pistol grip and trigger guard, angled down and right
+        path("M30 170 L64 170 Q84 172 90 196 L104 284 Q106 304 86 306 L64 306 Q50 304 50 290 L44 214 Z",
+             fill=gun, sw=3),
+        path("M58 196 L76 278", stroke="#ffffff", sw=5, opacity=0.4),
+        path("M36 228 Q20 262 44 276", stroke=INK, sw=5),
+        path("M38 206 Q50 226 44 246 L34 246 Q38 226 30 210 Z", fill="#ffd045", sw=3),
+        rect(56, 294, 30, 22, rx=6, fill="#ffd045", sw=3),
+        # barrel with a ribbed band, then the brass nozzle
+        rect(4, 84, 36, 156, rx=12, fill=gun, sw=3),
+        path("M6 120 L38 120 M6 132 L38 132 M6 144 L38 144", stroke="#c23e22", sw=3),
+        path("M12 160 L12 228", stroke="#ffffff", sw=5, opacity=0.45),
+        path("M7 44 L35 44 L40 92 L2 92 Z", fill=brass, sw=3),
+        path("M9 60 L33 60 M8 74 L35 74", stroke="#c98a12", sw=2.5),
+        rect(0, 86, 44, 12, rx=5, fill="#ffd045", sw=2.5),
+        ellipse(21, 40, 14, 6, fill="#ffe47a", sw=3),
+        ellipse(21, 39, 8, 3, fill="#4a3a30", sw=0),
     ]
 
 
