@@ -307,6 +307,7 @@ class Checker:
                 listed.add(png_name(name))
             elif kind.startswith("frame:"):
                 self.check_frame(where, name, kind.split(":", 1)[1], size)
+                listed.add((kind.split(":", 1)[1], png_name(name)))
             else:
                 getattr(self, "check_" + kind)(where, name)
         self.note_unlisted(listed)
@@ -322,6 +323,12 @@ class Checker:
                 rel = os.path.relpath(os.path.join(base, f), top).replace(os.sep, "/")
                 if f.endswith(".png") and rel not in listed and rel not in sheets:
                     self.notes.append(f"{rel} is built but no manifest lists it")
+        for atlas_name in atlas.ATLASES:
+            if os.path.exists(os.path.join(self.root, "1x", atlas.ATLASES[atlas_name] + ".plist")):
+                sheet = self.sheet(atlas_name, 1)
+                for frame in sorted(sheet[0] if sheet else []):
+                    if (atlas_name, frame) not in listed:
+                        self.notes.append(f"frame {frame} of the {atlas_name} atlas is built but no manifest lists it")
 
 
 def png_name(name):

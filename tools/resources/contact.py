@@ -48,12 +48,11 @@ def layout(entries):
     placed, x, y, row_h, section = [], MARGIN, MARGIN, 0, None
     for entry in entries:
         w, h = pngfile.size(entry[2])
-        if entry[0] != section:
+        if entry[0] != section:           # close the row, start a section
             y += row_h + (GAP if section else 0)
-            x, row_h, section = MARGIN, HEADER_H, entry[0]
+            section = entry[0]
             placed.append((("header", section), MARGIN, y, 0, 0))
-            y += HEADER_H
-            row_h = 0
+            x, y, row_h = MARGIN, y + HEADER_H, 0
         cell_w = max(w, _label_width(entry[1], _size_text(entry[3])))
         if x + cell_w > WIDTH - MARGIN and x > MARGIN:
             x, y, row_h = MARGIN, y + row_h + GAP, 0
