@@ -10,8 +10,8 @@ SIZES = {
     "dd_1": (48, 48), "dd_2": (42, 42), "dd_1bh": (48, 48), "dd_2bh": (42, 42),
     "sk_1": (80, 28), "sk_2": (68, 26),
     "mao1": (24, 64), "mao2": (24, 64), "mao3": (48, 60),
-    "zdx_1": (64, 52), "zdx_2": (52, 46), "zdx_3": (58, 50), "zdx_4": (48, 44),
-    "zdx_5": (60, 48), "zdx_6": (50, 50), "zdx_7": (66, 40),
+    "zdx_1": (52, 42), "zdx_2": (44, 38), "zdx_3": (48, 42), "zdx_4": (40, 36),
+    "zdx_5": (50, 40), "zdx_6": (42, 42), "zdx_7": (56, 34),
     "water1": (100, 84), "water2": (100, 84),
     "yao1": (56, 56),
 }
@@ -94,7 +94,7 @@ def hair_curl():
 def dirt(p, w, h, seed):
     """Mud smudge: brown blob, darker core, a few specks."""
     mud = p.rad([(0, "#8a5a34"), (0.7, "#a0703f"), (1, "#b98a55")], cx=0.45, cy=0.4, r=0.6)
-    parts = [path(blob(w / 2, h / 2, w * 0.42, h * 0.38, seed), fill=mud, stroke="#6b4424", sw=2, opacity=0.95),
+    parts = [path(blob(w / 2, h / 2, w * 0.42, h * 0.38, seed), fill=mud, stroke="#7a5030", sw=1.8, opacity=0.88),
              path(blob(w * 0.47, h * 0.5, w * 0.18, h * 0.16, seed + 3, bumps=5), fill="#6e4526", sw=0,
                   opacity=0.8)]
     for i in range(4):

@@ -1,9 +1,9 @@
 """Scalp patch art: the stage pictures that replace a wiped swelling and grow
 back into hair under the tonic, the round close-up the cotton swab wipes, and
 the shake hint the tweezers show."""
-import importlib.util
 import math
 import os
+import runpy
 
 from kit import INK, Pic, path, rect, circle, ellipse, group, tr, shine, fmt
 
@@ -27,11 +27,9 @@ FALLBACK = {
 def palette():
     src = os.path.join(os.path.dirname(__file__), "..", "face_patients", "palette.py")
     try:
-        spec = importlib.util.spec_from_file_location("patient_palette", src)
-        mod = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(mod)
-        return {p: dict(skin=mod.PALETTE[p]["skin"], hair=mod.PALETTE[p]["hair"]) for p in PREFIXES}
-    except (OSError, KeyError, AttributeError, ImportError):
+        theirs = runpy.run_path(src)["PALETTE"]
+        return {p: dict(skin=theirs[p]["skin"], hair=theirs[p]["hair"]) for p in PREFIXES}
+    except (OSError, KeyError, TypeError, SyntaxError):
         return FALLBACK
 
 

@@ -151,8 +151,13 @@ def main(outdir):
         st = Stage(tmp)
         st.put("changj2", 160, 240)
         st.put("zhuozi", 0, -1.4 * STRIP, 0, 0)
-        st.parts.append('<ellipse cx="320" cy="%f" rx="300" ry="440" fill="#ffd9b8" stroke="#3a2a2a" '
-                        'stroke-width="3" opacity="0.85"/>' % (960 - 2 * (-0.6 * STRIP + 230)))
+        if os.path.exists(os.path.join(PICTURES, "boy1.svg")):
+            st.put("boy1", (320 - size_of("boy1")[0]) / 2, -0.6 * STRIP, 0, 0)
+        else:
+            st.parts.append('<ellipse cx="320" cy="%f" rx="300" ry="440" fill="#ffd9b8" stroke="#3a2a2a" '
+                            'stroke-width="3" opacity="0.85"/>' % (960 - 2 * (-0.6 * STRIP + 230)))
+        hb = size_of("help_%d" % (page * 4))
+        st.put("help_%d" % (page * 4), 320 - 0.5 * hb[0], 0.65 * 480)
         st.put("zhuozi", 0, -0.3 * STRIP, 0, 0)
         if page == 0:
             lamp(st, 0.2 * size_of("hongwaideng")[0], 0.7 * 480, False)

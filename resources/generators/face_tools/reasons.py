@@ -77,9 +77,10 @@ BLEMISHES = {
     "mao1": "nose hair hanging from its root at anchor (0.5, 0.94), near the top centre; 12 x 32 pt",
     "mao2": "curlier nose hair, root at anchor (0.5, 0.94); also the hair hanging from the shaken tweezers",
     "mao3": "nose hair whose root is the anchor (1, 0.96), top-right corner, curling down-left; 24 x 30 pt",
-    "zdx_1": "mud smudge, centre anchor, 32 x 26 pt", "zdx_2": "mud smudge, 26 x 23 pt",
-    "zdx_3": "mud smudge, 29 x 25 pt", "zdx_4": "mud smudge, 24 x 22 pt", "zdx_5": "mud smudge, 30 x 24 pt",
-    "zdx_6": "mud smudge, 25 x 25 pt", "zdx_7": "long mud smear, turned 80 degrees on the face, 33 x 20 pt",
+    "zdx_1": "mud smudge, centre anchor; the seven smudges are always there, so each stays about the size of a "
+             "pimple's halo (20 to 28 pt) and they do not bury the cheeks", "zdx_2": "mud smudge, as zdx_1",
+    "zdx_3": "mud smudge, as zdx_1", "zdx_4": "mud smudge, as zdx_1", "zdx_5": "mud smudge, as zdx_1",
+    "zdx_6": "mud smudge, as zdx_1", "zdx_7": "long mud smear, turned 80 degrees on the face, as zdx_1",
     "water1": "water drops on the left cheek (centre anchor, 50 x 42 pt), shown when the hose washes the left side "
               "and wiped with the towel",
     "water2": "water drops on the right cheek, mirror of water1",
