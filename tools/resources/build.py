@@ -13,6 +13,7 @@ the resource test then names what is missing.
 
 import argparse
 import concurrent.futures as cf
+import hashlib
 import json
 import os
 import plistlib
@@ -28,6 +29,22 @@ import pictures  # noqa: E402
 import sounds  # noqa: E402
 
 FONT_DIRS = ("/usr/share/fonts", "/usr/local/share/fonts")
+
+
+def read_json(path):
+    """The JSON object in path, or {} when there is none (first build)."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return {}
+
+
+def write_json(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path + ".tmp", "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=0, sort_keys=True)
+    os.replace(path + ".tmp", path)
 
 
 class Build:
@@ -70,24 +87,30 @@ class Build:
         return [n for n in found if n in atlas.ATLASES]
 
     def render_pictures(self, pool):
-        deps = [self.tool("pictures.py")]
+        state = os.path.join(self.work, "picture-prints.json")
+        prints = read_json(state)
+        with open(self.tool("pictures.py"), "rb") as f:
+            tool = hashlib.sha1(f.read()).hexdigest()
         todo, self.picture_outputs = [], {}
         for svgs, out_dir_of in self.picture_sets():
-            jobs, outputs, problems = pictures.jobs(svgs, out_dir_of, deps)
+            jobs, outputs, problems = pictures.jobs(svgs, out_dir_of, prints, tool)
             todo += jobs
             self.picture_outputs.update(outputs)
             self.problems += problems
-        futures = {pool.submit(pictures.render, *job): job for job in todo}
+        futures = {pool.submit(pictures.render, *job[:4]): job for job in todo}
         for fut in cf.as_completed(futures):
-            svg, out = futures[fut][:2]
+            svg, out, _w, _h, fp = futures[fut]
             err = fut.result()
             if err:
                 self.problems.append(f"{svg}: {err}")
                 self.picture_outputs.pop(out, None)
+                prints.pop(out, None)
                 if os.path.exists(out):
                     os.remove(out)
             else:
+                prints[out] = fp
                 self.note("pictures rendered")
+        write_json(state, {k: v for k, v in prints.items() if k in self.picture_outputs})
         self.expected.update(p for p in self.picture_outputs if p.startswith(self.root + os.sep))
 
     def pack_atlases(self):
@@ -110,13 +133,20 @@ class Build:
     # --- copies ----------------------------------------------------------------
 
     def copy(self, src, dst):
-        """Copies src to dst when dst is missing or older; records dst."""
+        """Copies src to dst, keeping its time stamp, unless dst already has
+        the same time and size (so a copy edited by hand is put back); records dst."""
         self.expected.add(dst)
-        if pictures.stale(dst, [src]):
-            os.makedirs(os.path.dirname(dst), exist_ok=True)
-            shutil.copyfile(src, dst + ".tmp")
-            os.replace(dst + ".tmp", dst)
-            self.note("files copied")
+        a = os.stat(src)
+        try:
+            b = os.stat(dst)
+            if b.st_mtime_ns == a.st_mtime_ns and b.st_size == a.st_size:
+                return
+        except OSError:
+            pass
+        os.makedirs(os.path.dirname(dst), exist_ok=True)
+        shutil.copy2(src, dst + ".tmp")
+        os.replace(dst + ".tmp", dst)
+        self.note("files copied")
 
     def copy_particles(self):
         folder = os.path.join(self.src, "particles")

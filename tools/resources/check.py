@@ -22,6 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import atlas  # noqa: E402
+import fontcmap  # noqa: E402
 import music  # noqa: E402
 import pngfile  # noqa: E402
 import sounds  # noqa: E402
@@ -46,6 +47,9 @@ PARTICLE_KEYS = (
     "blendFuncDestination textureFileName").split() + [
     f"{c}{ch}" for c in ("startColor", "startColorVariance", "finishColor", "finishColorVariance")
     for ch in ("Red", "Green", "Blue", "Alpha")]
+
+# The face the doodle menus set their titles in.
+MENU_FONT = "ChalkboardSE-Bold"
 
 # The hose's water runs while the hose is held and is removed by the game;
 # every other system is "removed automatically when finished", so it must end.
@@ -296,6 +300,26 @@ class Checker:
         if magic not in (b"OTTO", b"\x00\x01\x00\x00", b"true"):
             self.fault(f"{where}: {path} is not a TrueType/OpenType font")
 
+    def check_coverage(self):
+        """Every character of the menu texts must have a glyph in the menu
+        font or in the fallback font, or the child sees empty boxes."""
+        table = self.font_table()
+        faces = [os.path.join(self.root, "fonts", table[k]) for k in (MENU_FONT, "fallback") if k in table]
+        try:
+            have = set().union(*(fontcmap.characters(f) for f in faces))
+        except (OSError, ValueError, IndexError) as err:
+            self.fault(f"fonts: cannot read the character maps of {faces}: {err}")
+            return
+        for name in ("en.txt", "jp.txt"):
+            try:
+                with open(os.path.join(self.root, name), "rb") as f:
+                    texts = "".join(strings.parse(f.read()).values())
+            except OSError:
+                continue
+            lacking = sorted({c for c in texts if not c.isspace() and ord(c) not in have})
+            if lacking:
+                self.fault(f"{name}: no font has a glyph for {' '.join(lacking)}")
+
     # --- the whole run ---------------------------------------------------------
 
     def run(self):
@@ -311,6 +335,7 @@ class Checker:
             else:
                 getattr(self, "check_" + kind)(where, name)
         self.note_unlisted(listed)
+        self.check_coverage()
         if not os.path.exists(os.path.join(self.root, "LICENSES.txt")):
             self.fault("LICENSES.txt missing from the root")
         return not self.faults

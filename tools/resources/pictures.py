@@ -5,6 +5,7 @@ d renders it at d/2 of the artwork size, so a 1x PNG's pixel size equals its
 size in points.
 """
 
+import hashlib
 import os
 import re
 import subprocess
@@ -81,23 +82,37 @@ def render(svg, out, width, height):
     return None
 
 
-def jobs(svgs, out_dir_of, deps):
-    """Render jobs [(svg, out, w, h)] that are stale, plus every planned output.
+def digest(svg_bytes, width, height, tool):
+    """Fingerprint of one render: the SVG's text, the pixel size and the tool."""
+    h = hashlib.sha1(svg_bytes)
+    h.update(f"|{width}x{height}|{tool}".encode())
+    return h.hexdigest()
 
-    svgs: {name: svg path}; out_dir_of(density) -> folder of that density's
-    PNGs. Returns (jobs, outputs, problems) where outputs maps each output path
-    to (name, density, art size) and problems lists unreadable sources.
+
+def jobs(svgs, out_dir_of, prints, tool):
+    """Render jobs [(svg, out, w, h, digest)] whose output is missing or whose
+    fingerprint differs from the one recorded in prints {out: digest}.
+
+    Fingerprints rather than time stamps: generators that rewrite every SVG
+    with the same content cost nothing. svgs: {name: svg path};
+    out_dir_of(density) -> folder of that density's PNGs. Returns (jobs,
+    outputs, problems); outputs maps each output path to (name, density, art
+    size), problems lists unreadable sources.
     """
     todo, outputs, problems = [], {}, []
     for name, svg in svgs.items():
         try:
             art = svg_size(svg)
-        except (ValueError, ET.ParseError) as err:
+            with open(svg, "rb") as f:
+                text = f.read()
+        except (OSError, ValueError, ET.ParseError) as err:
             problems.append(f"{svg}: {err}")
             continue
         for d in DENSITIES:
             out = os.path.join(out_dir_of(d), name + ".png")
             outputs[out] = (name, d, art)
-            if stale(out, [svg] + deps):
-                todo.append((svg, out) + pixel_size(*art, d))
+            w, h = pixel_size(*art, d)
+            fp = digest(text, w, h, tool)
+            if prints.get(out) != fp or not os.path.exists(out):
+                todo.append((svg, out, w, h, fp))
     return todo, outputs, problems

@@ -105,6 +105,10 @@ class PipelineTest(unittest.TestCase):
             for d, expected in [(1, (16, 20)), (2, (31, 40)), (3, (47, 60))]:
                 self.assertEqual(pngfile.size(os.path.join(out, "root", f"{d}x", "Velto", "3.png")), expected)
                 self.assertTrue(os.path.exists(os.path.join(out, "root", f"{d}x", "DrawResources/stamp/stamp.plist")))
+            write(os.path.join(src, "pictures", "Velto", "3.svg"), svg(31, 40))
+            b = build.Build(src, out, 2)
+            b.run()
+            self.assertNotIn("pictures rendered", b.counts, "same text rewritten: nothing to do")
             os.remove(os.path.join(src, "pictures", "gone.svg"))
             write(os.path.join(src, "pictures", "broken.svg"), "<svg xmlns=")
             time.sleep(0.01)
@@ -114,6 +118,10 @@ class PipelineTest(unittest.TestCase):
             self.assertTrue(any("broken.svg" in p for p in b.problems), b.problems)
             self.assertTrue(os.path.exists(os.path.join(out, "root", "1x", "Velto", "3.png")))
             self.assertTrue(os.path.exists(os.path.join(out, "contact-sheet.png")))
+            write(os.path.join(src, "pictures", "Velto", "3.svg"), svg(31, 40, colour="#20a020"))
+            b = build.Build(src, out, 2)
+            b.run()
+            self.assertEqual(b.counts.get("pictures rendered"), 3, "changed drawing: all densities again")
 
     def test_svg_size_forms(self):
         with tempfile.TemporaryDirectory() as tmp:
