@@ -1,26 +1,33 @@
 """Cartoon portraits of the six patients, used on the selection cards."""
+import math
 from svgkit import OUT, circle, ellipse, path, group, rect, fmt
+
+IRIS = {1: "#3a8ee0", 2: "#3aa860", 3: "#8a5a30", 4: "#8a5a30", 5: "#d8303a", 6: "#e0b020"}
 
 PATIENTS = {
     1: dict(name="boy 1", skin="#ffd9b8", shade="#f0b890", hair="#8a5430", card=("#bfe6ff", "#7cc4f2"),
             shirt=("#4d9be6", "#2f74c0")),
-    2: dict(name="girl", skin="#ffdcc4", shade="#f3b898", hair="#c4622d", card=("#ffd6e8", "#f59cc4"),
+    2: dict(name="girl", skin="#ffdcc4", shade="#f3b898", hair="#5a2a1c", card=("#ffd6e8", "#f59cc4"),
             shirt=("#ff7fae", "#e0558c")),
     3: dict(name="old man", skin="#f7d2b0", shade="#e3ac86", hair="#f4f4f4", card=("#dcf3c8", "#a6d98a"),
             shirt=("#b07a4a", "#8a5a32")),
-    4: dict(name="boy 2", skin="#d9a072", shade="#bb7d52", hair="#2d2220", card=("#fff0b8", "#ffd060"),
+    4: dict(name="boy 2", skin="#ffd6b4", shade="#eeb088", hair="#f07a22", card=("#fff0b8", "#ffd060"),
             shirt=("#5cc46a", "#3a9a4a")),
-    5: dict(name="vampire boy", skin="#ece4f7", shade="#cbbfe0", hair="#2c2238", card=("#e4d6ff", "#b79af0"),
+    5: dict(name="vampire boy", skin="#ece4f7", shade="#cbbfe0", hair="#26264a", card=("#e4d6ff", "#b79af0"),
             shirt=("#d8313f", "#a3202c")),
     6: dict(name="zombie boy", skin="#bfe0a4", shade="#98c27c", hair="#4b5a32", card=("#d2f5e8", "#8fdcc0"),
-            shirt=("#9b6cc8", "#744aa0")),
+            shirt=("#9ab4d8", "#6a88b4")),
 }
+
+
+CURRENT_IRIS = ["#3b2a26"]
 
 
 def eye(x, y, rx=15, ry=18, look=(1, 2), lid=None):
     parts = [ellipse(x, y, rx, ry, fill="#ffffff", sw=2.5)]
     px, py = x + look[0], y + look[1]
-    parts.append(circle(px, py, rx * 0.62, fill="#3b2a26", stroke="none", sw=0))
+    parts.append(circle(px, py, rx * 0.66, fill=CURRENT_IRIS[0], stroke="none", sw=0))
+    parts.append(circle(px, py, rx * 0.36, fill="#2a1a18", stroke="none", sw=0))
     parts.append(circle(px + 3, py - 4, rx * 0.22, fill="#ffffff", stroke="none", sw=0))
     if lid:
         parts.append(path("M%s %s Q%s %s %s %s" % (fmt(x - rx), fmt(y - 2), fmt(x), fmt(y - ry - 6),
@@ -71,6 +78,7 @@ def torso(a, p, collar=None):
 def portrait(a, pid):
     """Head and shoulders centred on (0, 0) at the head centre; about 200 px wide."""
     p = PATIENTS[pid]
+    CURRENT_IRIS[0] = IRIS[pid]
     parts = []
     back = []
     front = []
@@ -86,10 +94,10 @@ def portrait(a, pid):
         front.append(path("M-20 -82 Q-6 -104 8 -86 Q18 -102 30 -84", fill=hair, sw=3.5))
         front += spots([(-44, 12, 4), (46, 14, 3.5), (38, 22, 3)])
     elif pid == 2:
-        hair = a.lin([(0, "#e0804a"), (1, p["hair"])])
+        hair = a.lin([(0, "#7a3a26"), (1, p["hair"])])
         for s in (-1, 1):
-            back.append(path("M%s -10 Q%s 40 %s 96 Q%s 110 %s 96 Q%s 50 %s 0 Z" % (
-                s * 60, s * 112, s * 96, s * 82, s * 70, s * 84, s * 72), fill=hair, sw=3.5))
+            back.append(path("M%s -20 Q%s 30 %s 100 L%s 100 Q%s 40 %s -10 Z" % (
+                s * 64, s * 104, s * 100, s * 60, s * 84, s * 70), fill=hair, sw=3.5))
         parts += back
         parts += torso(a, p)
         parts.append(path("M-30 66 Q0 90 30 66", fill="#ffffff", sw=3))
@@ -97,11 +105,13 @@ def portrait(a, pid):
         parts += basic_face(p)
         for s in (-1, 1):
             parts.append(path("M%s -12 L%s -20 M%s -8 L%s -14" % (s * 40, s * 44, s * 34, s * 36), sw=2))
-        front.append(path("M-80 4 Q-90 -78 -4 -84 Q82 -86 80 4 Q74 -36 52 -50 Q30 -30 -8 -36 "
-                          "Q-30 -38 -44 -54 Q-70 -36 -80 4 Z", fill=hair, sw=3.5))
-        # bow
-        front.append(path("M38 -72 L70 -92 L74 -56 Z M38 -72 L18 -100 L4 -70 Z", fill="#ff5c9a", sw=3))
-        front.append(circle(38, -72, 9, fill="#ff86b6", sw=3))
+        front.append(path("M-80 10 Q-92 -80 0 -86 Q92 -80 80 10 Q78 -24 70 -36 L62 -26 L54 -40 L44 -28 L34 -42 L24 -30 "
+                          "L12 -44 L0 -30 L-12 -44 L-24 -30 L-34 -42 L-44 -28 L-54 -40 L-62 -26 L-70 -36 Q-78 -24 -80 10 Z",
+                          fill=hair, sw=3.5))
+        for k in range(5):
+            ang = math.radians(k * 72 - 90)
+            front.append(circle(-58 + 9 * math.cos(ang), -46 + 9 * math.sin(ang), 7, fill="#ff86b6", sw=2.5))
+        front.append(circle(-58, -46, 5, fill="#ffe14d", sw=2))
         front.append(circle(0, 20, 9, fill="#ff5a5a", stroke="#c23448", sw=2))
     elif pid == 3:
         parts += torso(a, p)
@@ -120,17 +130,14 @@ def portrait(a, pid):
         parts.append(path("M-14 44 Q0 52 14 44", sw=3))
         parts.append(path("M0 30 Q-22 22 -40 40 Q-26 46 -4 38 Z M0 30 Q22 22 40 40 Q26 46 4 38 Z",
                           fill="#ffffff", sw=3))
-        for s in (-1, 1):
-            parts.append(circle(s * 28, 0, 22, fill="#bfe8ff", stroke=OUT, sw=4, opacity=0.35))
-            parts.append(circle(s * 28, 0, 22, fill="none", stroke=OUT, sw=4))
-        parts.append(path("M-6 -2 Q0 -8 6 -2", sw=4))
-        parts.append(path("M-50 -36 Q-28 -44 -12 -34 M12 -34 Q28 -44 50 -36", stroke="#ffffff", sw=7))
-        parts.append(path("M-50 -36 Q-28 -44 -12 -34 M12 -34 Q28 -44 50 -36", sw=1.5, opacity=0.4))
+        for sx in (-1, 1):
+            for k in range(4):
+                parts.append(circle(sx * (16 + k * 9), -28 - (k % 2) * 3, 7, fill="#ffffff", sw=2.5))
         front += spots([(-52, 28, 3), (54, 30, 3.5)])
     elif pid == 4:
         parts += torso(a, p)
-        parts.append(path("M0 96 L6 110 L21 110 L9 118 L14 132 L0 124 L-14 132 L-9 118 L-21 110 L-6 110 Z",
-                          fill="#ffe14d", sw=2.5))
+        for y, half in ((92, 64), (108, 76), (124, 82), (140, 86)):
+            parts.append(path("M-%d %d H%d" % (half, y, half), stroke="#b8f0b0", sw=6))
         parts += head(a, p)
         parts += basic_face(p)
         bumps = []
@@ -142,8 +149,11 @@ def portrait(a, pid):
             d += " Q%d %d %d %d" % (x + 9, y - 22, x + 18, y)
         d += " Q92 -40 80 -6 Q70 -40 40 -44 Q0 -30 -40 -44 Q-70 -40 -80 -6 Z"
         front.append(path(d, fill=p["hair"], sw=3.5))
-        front.append(path("M-30 -66 Q-20 -74 -10 -66 M10 -70 Q20 -78 30 -70", stroke="#5a4640", sw=3))
-        front += spots([(-46, 16, 3), (-38, 24, 2.5), (44, 18, 3), (52, 12, 2.5), (36, 26, 2.5)])
+        front.append(path("M-30 -66 Q-20 -74 -10 -66 M10 -70 Q20 -78 30 -70", stroke="#ffb060", sw=3))
+        front.append(path("M0 -84 Q-4 -104 10 -104 Q20 -102 14 -92", stroke=OUT, sw=7))
+        front.append(path("M0 -84 Q-4 -104 10 -104 Q20 -102 14 -92", stroke=p["hair"], sw=3.5))
+        front += spots([(-46, 16, 3), (44, 18, 3), (36, 26, 2.5)])
+        front += [circle(x, y, 1.8, fill="#c07040", stroke="none", sw=0) for x, y in ((-36, 12), (-30, 18), (32, 12), (26, 18))]
     elif pid == 5:
         cape = a.lin([(0, "#3a2040"), (1, "#1e1024")])
         parts.append(path("M-96 150 L-100 40 L-40 70 L40 70 L100 40 L96 150 Z", fill=cape, sw=3.5))
@@ -185,8 +195,10 @@ def portrait(a, pid):
             parts.append(path("M%d -54 L%d -38" % (x, x - 2), sw=2.5))
         d = ("M-80 0 Q-88 -70 -30 -82 Q30 -94 70 -64 Q86 -44 80 -4 L70 -30 L62 -10 L54 -40 "
              "Q20 -60 -10 -54 L-22 -36 L-30 -56 L-48 -34 L-54 -52 Q-74 -30 -80 0 Z")
-        hair = a.lin([(0, "#6a7a44"), (1, p["hair"])])
+        hair = a.lin([(0, "#3a5a30"), (1, "#24381e")])
         front.append(path(d, fill=hair, sw=3.5))
+        front.append(path("M4 -86 Q2 -100 8 -108", stroke=OUT, sw=3))
+        front.append(path("M8 -106 Q20 -116 30 -106 Q18 -100 8 -106 Z", fill="#7ad04a", sw=2.5))
         # plaster on the cheek
         front.append(group([rect(-13, -6, 26, 12, rx=5, fill="#ffe0b0", sw=2.5),
                             rect(-4, -5, 8, 10, rx=2, fill="#f5c890", stroke="none", sw=0)],
