@@ -100,7 +100,9 @@ def panel(p):
     ring = p.lin([(0, "#bfe8ff"), (0.5, "#58b6ee"), (1, "#2f86c8")], 0, 0, 1, 1)
     lens = p.rad([(0, "#ffffff"), (1, "#e6f4ff")])
     shadow = p.blur(8)
-    return [circle(262, 266, 250, fill="#2a4a6a", sw=0, opacity=0.3, extra=dict(filter=shadow)),
+    handle = p.lin([(0, "#ffd86a"), (1, "#f08a1c")], 0, 0, 1, 1)
+    return [path("M430 452 L452 430 L512 490 Q516 506 506 512 Q496 516 490 512 Z", fill=handle, sw=5),
+            circle(262, 266, 250, fill="#2a4a6a", sw=0, opacity=0.3, extra=dict(filter=shadow)),
             circle(260, 260, 252, fill=ring, sw=5),
             circle(260, 260, 236, fill=lens, sw=4),
             path("M92 120 Q150 50 250 40", stroke="#ffffff", sw=10, opacity=0.8),
