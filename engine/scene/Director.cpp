@@ -170,8 +170,11 @@ void Director::setNextScene() {
         startTransition(transition);
         return;
     }
-    RefPtr<Scene> old = m_runningScene;
-    if (old) exitAndCleanup(old, m_sendCleanupToScene);
+    if (RefPtr<Scene> old = std::move(m_runningScene)) {
+        m_runningScene.reset();
+        exitAndCleanup(old, m_sendCleanupToScene);
+        // `old` is released here: a replaced scene is gone before the next one enters.
+    }
     m_runningScene = next;
     next->onEnter();
     next->onEnterTransitionDidFinish();

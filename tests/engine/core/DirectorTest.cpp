@@ -1,0 +1,199 @@
+#include "CoreFixture.hpp"
+
+#include "engine/actions/MoveBy.hpp"
+#include "engine/actions/RepeatForever.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/scene/TransitionScene.hpp"
+
+// engine_core only declares the renderer; this binary has no rendering module.
+namespace engine {
+class Renderer {};
+} // namespace engine
+
+using namespace engine;
+using coretest::CoreTest;
+using coretest::Journaled;
+
+namespace {
+
+using JScene = Journaled<Scene>;
+
+class DirectorTest : public CoreTest {
+protected:
+    JScene* scene(const char* name) {
+        auto* s = new JScene();
+        s->init();
+        s->autorelease();
+        s->journal = &m_journal;
+        s->name = name;
+        return s;
+    }
+    std::vector<std::string> take() {
+        std::vector<std::string> out;
+        out.swap(m_journal);
+        return out;
+    }
+    std::vector<std::string> m_journal;
+};
+
+/// A transition that finishes itself after its duration, as real ones do.
+struct TestTransition : TransitionScene {
+    static TestTransition* make(float duration, Scene* in) {
+        auto* t = new TestTransition();
+        t->initWithDuration(duration, in);
+        t->autorelease();
+        return t;
+    }
+    const char* className() const override { return "TestTransition"; }
+    void onEnter() override {
+        TransitionScene::onEnter();
+        scheduleOnce(schedule_selector(TransitionScene::finishCallback), m_duration);
+    }
+};
+
+struct DrawOrder : Node {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    void draw(Renderer&, const AffineTransform&) override { log->push_back(name); }
+};
+
+} // namespace
+
+TEST_F(DirectorTest, DesignResolutionIs320PointsWide) {
+    struct Case {
+        float w, h, winH, scale;
+    };
+    const Case cases[] = {{480, 800, 533.333f, 1.5f}, {768, 1024, 426.667f, 2.4f}, {1080, 1920, 568.889f, 3.375f}};
+    for (const Case& c : cases) {
+        director()->setFrameSize(c.w, c.h);
+        EXPECT_FLOAT_EQ(director()->getWinSize().width, 320.0f);
+        EXPECT_NEAR(director()->getWinSize().height, c.winH, 1e-3f);
+        EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), c.scale);
+        EXPECT_NEAR(director()->getWinSizeInPixels().height, c.h, 1e-2f);
+    }
+    director()->setFrameSize(0, 100); // ignored
+    EXPECT_FLOAT_EQ(director()->getFrameSize().width, 1080.0f);
+    EXPECT_TRUE(Scene::create()->getContentSize() == director()->getWinSize());
+}
+
+TEST_F(DirectorTest, ReplacedSceneIsExitedCleanedUpAndDestroyed) {
+    runScene(scene("a"));
+    EXPECT_EQ(take(), (std::vector<std::string>{"a:enter", "a:enterDone"}));
+    JScene* b = scene("b");
+    director()->replaceScene(b);
+    EXPECT_TRUE(take().empty()); // nothing happens until the frame applies it
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"a:exitStart", "a:exit", "a:cleanup", "a:destroyed", "b:enter",
+                                                "b:enterDone"}));
+    EXPECT_EQ(director()->getRunningScene(), b);
+}
+
+TEST_F(DirectorTest, PushKeepsTheCoveredScenePopDestroysThePushedOne) {
+    JScene* result = scene("result");
+    runScene(result);
+    Node* twinkle = Node::create();
+    result->addChild(twinkle);
+    twinkle->runAction(RepeatForever::create(MoveBy::create(1, Vec2(60, 0))));
+    take();
+    director()->pushScene(scene("doodle"));
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"result:exitStart", "result:exit", "doodle:enter", "doodle:enterDone"}));
+    EXPECT_EQ(director()->getSceneStack().size(), 2u);
+    const float x = twinkle->getPositionX();
+    frames(5);
+    EXPECT_EQ(twinkle->getPositionX(), x); // covered: paused, not stopped
+    director()->popScene();
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"doodle:exitStart", "doodle:exit", "doodle:cleanup",
+                                                "doodle:destroyed", "result:enter", "result:enterDone"}));
+    frames(1);
+    EXPECT_GT(twinkle->getPositionX(), x);
+    director()->popScene(); // the last scene is never popped
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene(), result);
+}
+
+TEST_F(DirectorTest, TransitionEntersTheNewSceneOnceAndReleasesTheOldOne) {
+    runScene(scene("face"));
+    take();
+    JScene* ear = scene("ear");
+    director()->replaceScene(TestTransition::make(0.3f, ear));
+    frames(1);
+    EXPECT_EQ(take(), (std::vector<std::string>{"face:exitStart", "ear:enter"}));
+    EXPECT_EQ(director()->getTransitionOutScene()->className(), std::string("Scene"));
+    frames(17);
+    EXPECT_TRUE(director()->getRunningScene()->isTransition());
+    frames(1); // 0.3 s: the transition finishes itself
+    EXPECT_EQ(take(), (std::vector<std::string>{"face:exit", "face:cleanup", "face:destroyed", "ear:enterDone"}));
+    EXPECT_EQ(director()->getRunningScene(), ear);
+    EXPECT_EQ(director()->getSceneStack(), (std::vector<Scene*>{ear}));
+    EXPECT_EQ(director()->getTransitionOutScene(), nullptr);
+}
+
+TEST_F(DirectorTest, SceneChangeDuringATransitionCompletesItFirst) {
+    runScene(scene("a"));
+    director()->replaceScene(TestTransition::make(1.0f, scene("b")));
+    frames(2);
+    take();
+    director()->replaceScene(scene("c"));
+    frames(1);
+    // The transition was replaced before it finished, so b never becomes the running scene.
+    EXPECT_EQ(take(), (std::vector<std::string>{"a:exit", "a:cleanup", "a:destroyed", "b:exitStart",
+                                                "b:exit", "b:cleanup", "b:destroyed", "c:enter", "c:enterDone"}));
+}
+
+TEST_F(DirectorTest, ScenesSurviveNothingButWhatIsRetained) {
+    // Round trip of the game: replace, push, pop, replace through a transition.
+    runScene(scene("title"));
+    director()->replaceScene(scene("select"));
+    frames(1);
+    director()->replaceScene(TestTransition::make(0.1f, scene("result")));
+    frames(10);
+    director()->pushScene(scene("doodle"));
+    frames(1);
+    director()->popScene();
+    frames(1);
+    director()->replaceScene(scene("title"));
+    frames(1);
+    EXPECT_EQ(director()->getSceneStack().size(), 1u);
+    // TearDown checks that every other object was destroyed.
+}
+
+TEST_F(DirectorTest, StoppedDirectorDoesNothingAndRestartsCleanly) {
+    runScene(scene("a"));
+    const auto framesBefore = director()->getTotalFrames();
+    director()->stopAnimation();
+    frames(5);
+    EXPECT_EQ(director()->getTotalFrames(), framesBefore);
+    director()->startAnimation();
+    frames(1);
+    EXPECT_EQ(director()->getTotalFrames(), framesBefore + 1);
+    EXPECT_FLOAT_EQ(director()->getDeltaTime(), 1.0f / 60.0f);
+}
+
+TEST_F(DirectorTest, DrawHookVisitsNegativeZChildrenSelfThenTheRest) {
+    std::vector<std::string> order;
+    auto make = [&](const char* name) {
+        auto* n = new DrawOrder();
+        n->autorelease();
+        n->log = &order;
+        n->name = name;
+        return n;
+    };
+    Scene* s = Scene::create();
+    DrawOrder* parent = make("parent");
+    parent->addChild(make("front"), 1);
+    parent->addChild(make("back"), -1);
+    parent->addChild(make("front2"), 1);
+    DrawOrder* hidden = make("hidden");
+    hidden->addChild(make("hiddenChild"));
+    hidden->setVisible(false);
+    parent->addChild(hidden);
+    s->addChild(parent);
+    director()->setDrawHook([](Scene* running) {
+        Renderer renderer;
+        if (running) running->visit(renderer, AffineTransform::identity());
+    });
+    runScene(s);
+    EXPECT_EQ(order, (std::vector<std::string>{"back", "parent", "front", "front2"}));
+}
