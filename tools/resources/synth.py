@@ -79,11 +79,38 @@ def highpass(sig, cutoff):
     return [x - y for x, y in zip(sig, low)]
 
 
+def _biquad(sig, b0, b1, b2, a1, a2):
+    out = [0.0] * len(sig)
+    x1 = x2 = y1 = y2 = 0.0
+    for i, x in enumerate(sig):
+        y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2
+        x2, x1, y2, y1 = x1, x, y1, y
+        out[i] = y
+    return out
+
+
+def lowpass2(sig, cutoff, q=0.7071):
+    """Two-pole (12 dB per octave) Butterworth-like low-pass at cutoff Hz."""
+    w = TWO_PI * cutoff / RATE
+    alpha, c = math.sin(w) / (2.0 * q), math.cos(w)
+    a0 = 1.0 + alpha
+    return _biquad(sig, (1 - c) / 2 / a0, (1 - c) / a0, (1 - c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0)
+
+
+def highpass2(sig, cutoff, q=0.7071):
+    """Two-pole (12 dB per octave) high-pass at cutoff Hz."""
+    w = TWO_PI * cutoff / RATE
+    alpha, c = math.sin(w) / (2.0 * q), math.cos(w)
+    a0 = 1.0 + alpha
+    return _biquad(sig, (1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0)
+
+
 def bandpass(sig, low_hz, high_hz, order=2):
-    """Cascaded one-pole high- and low-passes; order = poles per side."""
+    """The band between low_hz and high_hz, with `order` two-pole sections per
+    side (12 dB per octave each)."""
     for _ in range(order):
-        sig = highpass(sig, low_hz)
-        sig = lowpass(sig, high_hz)
+        sig = highpass2(sig, low_hz)
+        sig = lowpass2(sig, high_hz)
     return sig
 
 
