@@ -15,7 +15,7 @@ from palette import PALETTE, CLOTHES
 CX = 320
 
 
-def face_points(top=150, y0=480, hw=238, chin=800, n_top=2.4, p_jaw=2.2):
+def face_points(top=150, y0=480, hw=240, chin=792, n_top=2.4, p_jaw=2.45):
     return (superellipse(CX, y0, hw, y0 - top, n_top, 180, 360, 80)
             + superellipse(CX, y0, hw, chin - y0, p_jaw, 0, 180, 80)[1:])
 
@@ -146,7 +146,7 @@ def face(pic, p):
     skin = PALETTE[p]["skin"]
     fill = pic.rad([(0, skin[0]), (0.6, skin[1]), (1, skin[2])], cx=0.5, cy=0.42, r=0.62)
     if p == "old":
-        pts = face_points(top=30, hw=248, n_top=3.0, chin=812)
+        pts = face_points(top=30, hw=248, n_top=3.0, chin=805)
     else:
         pts = face_points()
     return [poly(pts, fill=fill, sw=3.5)]
@@ -186,11 +186,6 @@ def nose(pic, p):
 
 def chin_details(pic, p):
     out = [path(qcurve((CX - 26, 772), (CX, 780), (CX + 26, 772)), sw=3, opacity=0.35)]
-    if p == "old":
-        cx, cy = L.nose_centre(p)
-        for sx in (-1, 1):
-            out.append(path(qcurve((cx + sx * 44, cy + 10), (cx + sx * 70, cy + 70),
-                                   (cx + sx * 72, cy + 120)), sw=3, opacity=0.35))
     return out
 
 
@@ -201,11 +196,36 @@ def _tri(a, start, step):
     return 1.0 - 2.0 * abs(f - 0.5)
 
 
-def hair_shape(cx, cy, a, b, n, hairline, bump=None, steps=120):
+def hair_shape(cx, cy, a, b, n, hairline, bump=None, steps=120, start=180):
     """Closed outline: the dome over the top from the left side to the right
     side, then the hairline (listed right to left) back."""
-    dome = superellipse(cx, cy, a, b, n, 180, 360, steps, bump)
+    dome = superellipse(cx, cy, a, b, n, start, 540 - start, steps, bump)
     return dome + hairline
+
+
+def sideburn(x_out, y_top, x_tip, y_tip, x_in, right):
+    """Tapered side lock from the dome's end down to a tip and back up the
+    face edge; listed in hairline order (right side first, left side last)."""
+    pts = qpoints((x_out, y_top), (x_out + 6 + (x_tip - x_out) * 0.25, (y_top + y_tip) / 2.0),
+                  (x_tip, y_tip), 6)
+    pts += qpoints((x_tip, y_tip), (x_in - 2, (y_top + y_tip) / 2.0 + 10), (x_in, y_top), 6)[1:]
+    if right:
+        return [(2 * CX - x, y) for x, y in pts]
+    return list(reversed(pts))
+
+
+def locks(x_right, x_left, count, notch_y, tip_y, sweep=10):
+    """Rounded pointed locks of a fringe, right to left."""
+    w = (x_right - x_left) / float(count)
+    out = []
+    for i in range(count):
+        xa = x_right - i * w
+        xb = xa - w
+        tx = (xa + xb) / 2.0 - sweep
+        out += qpoints((xa, notch_y), (xa - w * 0.12, (notch_y + tip_y) / 2.0 + 4), (tx, tip_y), 5)[:-1]
+        out += qpoints((tx, tip_y), (xb + w * 0.25, (notch_y + tip_y) / 2.0 - 2), (xb, notch_y), 5)[:-1]
+    out.append((x_left, notch_y))
+    return out
 
 
 def hair_fill(pic, p):
@@ -219,18 +239,16 @@ def fringe(points_right_to_left):
 
 def hair_boy1(pic):
     def spikes(a):
-        if 200 <= a <= 340:
-            return 0.055 * _tri(a, 200, 17.5) ** 3
+        if 205 <= a <= 335:
+            return 0.05 * _tri(a, 205, 16.25) ** 2.5
         return 0.0
-    line_ = [(592, 440), (550, 440), (552, 360), (534, 286)]
-    xs = [506, 480, 452, 424, 396, 368, 340, 312, 284, 256, 228, 200, 172, 146, 124]
-    for i, x in enumerate(xs):
-        line_.append((x, 258 if i % 2 == 0 else 214))
-    line_ += [(106, 286), (88, 360), (90, 440), (48, 440)]
-    pts = hair_shape(CX, 440, 272, 400, 2.7, line_, spikes)
+    line_ = sideburn(62, 300, 84, 440, 98, True)
+    line_ += [(528, 286)] + locks(516, 124, 6, 212, 266, sweep=16) + [(112, 286)]
+    line_ += sideburn(62, 300, 84, 440, 98, False)
+    pts = hair_shape(CX, 440, 272, 400, 2.7, line_, spikes, start=194)
     parts = [poly(pts, fill=hair_fill(pic, "boy1"), sw=3.5)]
     for x0, y0, x1, y1 in [(200, 90, 240, 170), (300, 60, 320, 160), (420, 80, 400, 170),
-                           (150, 200, 180, 240)]:
+                           (150, 200, 180, 240), (470, 190, 490, 240)]:
         parts.append(path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) // 2 + 14, (y0 + y1) // 2,
                                                    x1, y1), stroke="#5a3416", sw=3, opacity=0.5))
     parts.append(path("M230 80 Q300 50 380 70", stroke="#ffffff", sw=8, opacity=0.35))
@@ -241,8 +259,10 @@ def hair_girl_back(pic):
     light, base, dark = PALETTE["girl"]["hair"]
     fill = pic.lin([(0, base), (1, dark)])
     dome = superellipse(CX, 460, 296, 430, 2.4, 180, 360, 100)
-    lower = [(616, 470), (620, 700), (600, 800), (520, 822), (470, 760), (440, 700),
-             (200, 700), (170, 760), (120, 822), (40, 800), (20, 700), (24, 470)]
+    right = (qpoints((616, 470), (628, 650), (604, 790), 8)
+             + qpoints((604, 790), (560, 840), (500, 812), 6)[1:]
+             + qpoints((500, 812), (470, 770), (452, 700), 5)[1:])
+    lower = right + mirror_points(right)
     return [poly(dome + lower, fill=fill, sw=3.5)]
 
 
@@ -271,8 +291,8 @@ def hair_old(pic):
     fill = pic.rad([(0, light), (1, base)])
     parts = []
     for sx in (-1, 1):
-        blobs = [(92, 300, 30), (78, 340, 34), (70, 385, 34), (74, 430, 30), (92, 462, 24),
-                 (112, 330, 24), (108, 380, 26)]
+        blobs = [(80, 318, 26), (64, 352, 30), (56, 392, 30), (60, 432, 27), (78, 462, 22),
+                 (92, 340, 20), (84, 420, 20)]
         outline = [circle(CX + sx * (CX - x), y, r + 3.5, fill=INK, stroke=None, sw=0)
                    for x, y, r in blobs]
         body = [circle(CX + sx * (CX - x), y, r, fill=fill, stroke=None, sw=0) for x, y, r in blobs]
@@ -289,27 +309,29 @@ def hair_old(pic):
 def hair_boy2(pic):
     def wavy(a):
         return 0.025 * math.sin(math.radians(a) * 14)
-    line_ = [(590, 440), (548, 442), (550, 360), (530, 284), (496, 246), (452, 244), (430, 226),
-             (380, 236), (330, 228), (290, 236), (240, 232), (196, 248), (160, 270), (130, 262),
-             (108, 300), (90, 370), (92, 442), (50, 440)]
-    pts = hair_shape(CX, 442, 270, 402, 2.6, line_, wavy)
+    line_ = sideburn(60, 300, 86, 436, 100, True)
+    line_ += [(530, 284), (496, 246), (452, 244), (430, 226), (380, 236), (330, 228), (290, 236),
+              (240, 232), (196, 248), (160, 270), (130, 262), (110, 290)]
+    line_ += sideburn(60, 300, 86, 436, 100, False)
+    pts = hair_shape(CX, 442, 270, 402, 2.6, line_, wavy, start=194)
+    light, base, dark = PALETTE["boy2"]["hair"]
     parts = [poly(pts, fill=hair_fill(pic, "boy2"), sw=3.5)]
     # the cowlick on top
-    parts.append(path("M300 48 C290 20 330 6 350 20 C364 30 352 50 336 44", fill="none", sw=12))
-    parts.append(path("M300 48 C290 20 330 6 350 20 C364 30 352 50 336 44", fill="none",
-                      stroke=PALETTE["boy2"]["hair"][1], sw=7))
+    parts.append(path("M292 52 C276 14 336 -2 364 22 C350 18 336 20 330 30 C344 34 348 46 340 54 Z",
+                      fill=light, sw=3.5))
     for x0, y0, x1, y1 in [(180, 110, 210, 200), (280, 70, 300, 150), (460, 110, 440, 190),
-                           (400, 236, 470, 200), (250, 232, 320, 200)]:
+                           (400, 236, 470, 200), (250, 232, 320, 200), (140, 250, 200, 215)]:
         parts.append(path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) // 2 + 12, (y0 + y1) // 2,
                                                    x1, y1), stroke="#b8561a", sw=3, opacity=0.55))
     return parts
 
 
 def hair_xxg(pic):
-    line_ = [(590, 440), (552, 440), (542, 340), (504, 252), (440, 200), (380, 204), (346, 214),
-             (320, 234), (294, 214), (260, 204), (200, 200), (136, 252), (98, 340), (88, 440),
-             (50, 440)]
-    pts = hair_shape(CX, 440, 270, 404, 2.6, line_)
+    line_ = sideburn(58, 300, 80, 420, 94, True)
+    line_ += [(504, 252), (440, 200), (380, 204), (346, 214), (320, 234), (294, 214), (260, 204),
+              (200, 200), (136, 252)]
+    line_ += sideburn(58, 300, 80, 420, 94, False)
+    pts = hair_shape(CX, 440, 270, 404, 2.6, line_, start=194)
     parts = [poly(pts, fill=hair_fill(pic, "xxg"), sw=3.5)]
     for x0, y0, x1, y1 in [(320, 226, 300, 60), (300, 206, 230, 70), (350, 206, 410, 70),
                            (230, 204, 150, 130), (410, 204, 500, 140)]:
@@ -324,10 +346,11 @@ def hair_js(pic):
 
     def messy(a):
         return sum(h * max(0.0, 1 - abs(a - c) / 9.0) ** 2 for c, h in tufts.items())
-    line_ = [(590, 440), (548, 442), (546, 344), (520, 272), (476, 244), (440, 262), (404, 226),
-             (352, 238), (302, 226), (262, 250), (220, 228), (172, 252), (124, 278), (96, 350),
-             (92, 442), (50, 440)]
-    pts = hair_shape(CX, 442, 268, 396, 2.6, line_, messy)
+    line_ = sideburn(60, 300, 78, 446, 96, True)
+    line_ += [(520, 272), (476, 244), (440, 262), (404, 226), (352, 238), (302, 226), (262, 250),
+              (220, 228), (172, 252), (124, 278)]
+    line_ += sideburn(60, 300, 78, 446, 96, False)
+    pts = hair_shape(CX, 442, 268, 396, 2.6, line_, messy, start=194)
     parts = [poly(pts, fill=hair_fill(pic, "js"), sw=3.5)]
     for x0, y0, x1, y1 in [(200, 110, 230, 200), (330, 80, 320, 180), (450, 120, 430, 210)]:
         parts.append(path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) // 2 + 12, (y0 + y1) // 2,

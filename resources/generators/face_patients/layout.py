@@ -50,7 +50,7 @@ EYES = {
 PUPIL_SIZE = {"old": 36}
 DEFAULT_PUPIL = 48
 
-BROW_H = {"old": 84}
+BROW_H = {"old": 92}
 DEFAULT_BROW_H = 72
 MOUTH_H = {"old": 170}
 DEFAULT_MOUTH_H = 110

@@ -144,7 +144,7 @@ def brow(p, side, n):
     parts = []
     if p == "old":
         pts = qpoints(p0, mid, p2, 8)
-        radii = [11, 14, 16, 17, 17, 16, 15, 13, 11]
+        radii = [12, 16, 19, 21, 21, 20, 18, 15, 12]
         for (x, y), r in zip(pts, radii):
             parts.append(circle(x, y, r + 3, fill=INK, stroke=None, sw=0))
         for (x, y), r in zip(pts, radii):
