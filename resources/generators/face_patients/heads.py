@@ -119,8 +119,8 @@ def ears(pic, p):
         ex = CX + side * 236
         if p == "xxg":  # pointed elf ears
             d = ("M%s 470 C%s 455 %s 410 %s 378 C%s 460 %s 560 %s 600 C%s 614 %s 604 %s 590 Z" % (
-                num(ex - side * 2), num(ex + side * 40), num(ex + side * 76), num(ex + side * 92),
-                num(ex + side * 70), num(ex + side * 64), num(ex + side * 30), num(ex + side * 10),
+                num(ex - side * 2), num(ex + side * 36), num(ex + side * 66), num(ex + side * 78),
+                num(ex + side * 62), num(ex + side * 58), num(ex + side * 30), num(ex + side * 10),
                 num(ex - side * 4), num(ex - side * 6)))
             parts.append(path(d, fill=fill, sw=3.5))
             parts.append(path("M%s 480 Q%s 440 %s 420 Q%s 520 %s 575" % (
@@ -134,9 +134,10 @@ def ears(pic, p):
             num(ex + side * 8), num(cy + ry * 0.5)), fill="none", stroke=inner, sw=7))
         parts.append(path("M%s %s q%s 6 %s 26" % (num(ex + side * 14), num(cy - 14),
                                                  num(side * 12), num(side * 4)), sw=3))
-        if p == "js" and side == 1:  # a nibble taken out of one ear
-            parts.append(path("M%s %s l-14 10 l14 12" % (num(ex + side * 18 + rx + 2), num(cy - 26)),
-                              fill=PALETTE[p]["skin"][0], sw=3))
+        if p == "js" and side == 1:  # a sticking plaster on one ear
+            parts.append(group([path("M-18 -8 L18 -8 L18 8 L-18 8 Z", fill="#f3d2a2", sw=3),
+                                path("M-4 -4 l0 8 M4 -4 l0 8", stroke="#c9a46a", sw=2.5)],
+                               transform="translate(%s %s) rotate(-60)" % (num(ex + 40), num(cy - 30))))
     return parts
 
 

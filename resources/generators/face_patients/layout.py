@@ -43,7 +43,7 @@ EYES = {
     "girl": dict(eh=240, rx=58, ry=46),
     "old": dict(eh=200, rx=46, ry=36),
     "boy2": dict(eh=210, rx=58, ry=44),
-    "xxg": dict(eh=230, rx=60, ry=46),
+    "xxg": dict(eh=230, rx=54, ry=46),
     "js": dict(eh=216, rx=60, ry=44),
 }
 
