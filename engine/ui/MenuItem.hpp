@@ -1,0 +1,47 @@
+#pragma once
+// MenuItem: a tappable entry of a Menu that calls its target when chosen.
+
+#include "engine/schedule/Selectors.hpp"
+#include "engine/scene/Node.hpp"
+
+#include <functional>
+
+namespace engine {
+
+/// A node the Menu hit-tests by its bounding box. Chosen items call either a
+/// target's member callback or a function, with the item as the sender.
+/// Anchor (0.5, 0.5) by default.
+class MenuItem : public Node {
+public:
+    bool init() override;
+    /// Target and member callback; either may be null (then nothing is called).
+    bool initWithTarget(Ref* target, SEL_MenuHandler selector);
+    const char* className() const override { return "MenuItem"; }
+
+    /// Calls the callback; does nothing when disabled.
+    virtual void activate();
+    /// The finger is on the item (pressed look).
+    virtual void selected() { m_selected = true; }
+    /// The finger left or lifted (normal look).
+    virtual void unselected() { m_selected = false; }
+    bool isSelected() const { return m_selected; }
+    /// Disabled items take no touch; true.
+    virtual void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+    /// Hit area in the parent's space (the bounding box).
+    Rect rect() const { return boundingBox(); }
+
+    /// Replaces the target/selector pair.
+    void setTarget(Ref* target, SEL_MenuHandler selector);
+    /// A function called instead of the target pair, with the item as sender.
+    void setCallback(std::function<void(Ref* sender)> callback) { m_callback = std::move(callback); }
+
+private:
+    Ref* m_target = nullptr; ///< not owned: the scene that owns the menu
+    SEL_MenuHandler m_selector = nullptr;
+    std::function<void(Ref*)> m_callback;
+    bool m_selected = false;
+    bool m_enabled = true;
+};
+
+} // namespace engine
