@@ -39,7 +39,8 @@ bool RenderTexture::initWithSize(float width, float height, float scale) {
     setContentSize(Size(width, height));
     setAnchorPoint(Vec2(0.5f, 0.5f));
     m_sprite->setAnchorPoint(Vec2(0, 0));
-    clear(0, 0, 0, 0);
+    // The texture starts transparent and a reload without a kept copy is
+    // transparent too, so no clear (and no read-back) is needed here.
     return true;
 }
 

@@ -124,7 +124,8 @@ AnimationFrame Sprite::currentAnimationFrame() const {
 std::string Sprite::getPictureName() const {
     if (m_frame && !m_frame->name().empty()) return m_frame->name();
     if (!m_fileName.empty()) return m_fileName;
-    return m_texture ? m_texture->filePath() : std::string();
+    if (!m_texture) return std::string();
+    return m_texture->pictureName().empty() ? m_texture->filePath() : m_texture->pictureName();
 }
 
 Color4B Sprite::premultipliedColor(const Color3B& color, std::uint8_t opacity) {

@@ -46,6 +46,9 @@ public:
     Size contentSize() const { return Size(m_pixelsWide / m_scale, m_pixelsHigh / m_scale); }
     /// The file it came from ("" for textures made from memory).
     const std::string& filePath() const { return m_filePath; }
+    /// The picture name it was first asked for through the texture cache ("" otherwise).
+    const std::string& pictureName() const { return m_pictureName; }
+    void setPictureName(const std::string& name) { m_pictureName = name; }
 
     /// Replaces the kept CPU copy that a reload uploads: premultiplied RGBA in
     /// the texture's own row order (row 0 at t = 0: the top row for pictures,
@@ -85,6 +88,7 @@ private:
     float m_scale = 1.0f;
     bool m_alias = false;
     std::string m_filePath;
+    std::string m_pictureName;
     std::vector<std::uint8_t> m_kept;
 };
 

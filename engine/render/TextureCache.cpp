@@ -20,7 +20,9 @@ Texture2D* TextureCache::addImage(const std::string& name) {
         log("TEXTURE", "cannot find '%s'", name.c_str());
         return nullptr;
     }
-    return addImageWithScale(found.path, found.scale);
+    Texture2D* texture = addImageWithScale(found.path, found.scale);
+    if (texture && texture->pictureName().empty()) texture->setPictureName(name);
+    return texture;
 }
 
 Texture2D* TextureCache::addImageWithScale(const std::string& fullPath, float scale) {

@@ -60,6 +60,7 @@ TEST_F(RenderTextureTest, DrawnIntoInDevicePixelsAndReadBackUpright) {
     RenderTexture* canvas = RenderTexture::create(16, 16, 2.0f);
     ASSERT_TRUE(canvas);
     EXPECT_EQ(canvas->pixelsWide(), 32);
+    EXPECT_EQ(canvas->newImage()->pixelAt(3, 3), Color4B(0, 0, 0, 0)) << "a new render texture is empty";
     LayerColor* top = LayerColor::create(Color4B(255, 0, 0, 255), 16, 4);
     top->setPosition(0, 12); // the top 4 points, drawn with its own transform
     canvas->beginWithClear(0, 0, 1, 1);

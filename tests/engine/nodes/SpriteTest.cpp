@@ -91,6 +91,7 @@ TEST_F(SpriteTest, SetTextureShowsTheWholeNewPicture) {
     sprite->setTexture(TextureCache::instance().addImage("big.png"));
     EXPECT_EQ(sprite->getTextureRect(), Rect(0, 0, 16, 8));
     EXPECT_EQ(sprite->getContentSize(), Size(16, 8));
+    EXPECT_EQ(sprite->getPictureName(), "big.png") << "dumps name the picture, not its path";
     sprite->setAnchorPoint(Vec2(0, 0));
     sprite->setScale(4.0f);
     drawAlone(sprite);
