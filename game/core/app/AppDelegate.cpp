@@ -1,0 +1,76 @@
+#include "game/core/app/AppDelegate.hpp"
+
+#include "engine/assets/FileUtils.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/storage/UserDefault.hpp"
+#include "game/core/app/GameSharedService.hpp"
+#include "game/core/bridge/WBSharers.hpp"
+#include "game/scenes/menus/StartScene.hpp"
+
+namespace {
+
+constexpr float kDesignWidth = 320.0f;
+constexpr double kFrameInterval = 1.0 / 60.0;
+constexpr const char* kPreloadedEffects[] = {"sub_button.wav", "main_button.wav", "burn.mp3", "penwu.mp3",
+                                             "shui.mp3"};
+
+// The window keeps the frame's aspect ratio, 320 points wide, so one uniform
+// scale fills the whole screen without borders or cropping.
+void setUpView(engine::Director& director) {
+    const engine::Size frame = director.getFrameSize();
+    director.setDesignResolutionSize(kDesignWidth, kDesignWidth * frame.height / frame.width);
+    director.setAnimationInterval(kFrameInterval);
+}
+
+void setUpSound() {
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    audio.preloadBackgroundMusic(AppDelegate::kMusic);
+    for (const char* effect : kPreloadedEffects)
+        audio.preloadEffect(effect);
+    audio.playBackgroundMusic(AppDelegate::kMusic, true);
+    GameSharedService::getGameInstance()->m_bMusicOn = true;
+    audio.setBackgroundMusicVolume(AppDelegate::kMusicVolume);
+}
+
+} // namespace
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    // A missing picture is only logged: a child never sees a file dialog.
+    engine::FileUtils::instance().setPopupNotify(false);
+    // The host has attached the GL view already; the engine draws in 2D only.
+    engine::Director& director = *engine::Director::getInstance();
+    setUpView(director);
+    setUpSound();
+    engine::Scene* title = StartScene::scene();
+    if (!title) {
+        engine::log("APP", "cannot start: the title scene could not be built");
+        return false;
+    }
+    director.runWithScene(title);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioEngine::instance().pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    engine::AudioEngine::instance().resumeBackgroundMusic();
+}
+
+std::vector<engine::AutomationValue> AppDelegate::automationState() const {
+    const GameSharedService* state = GameSharedService::getGameInstance();
+    const int albumCounter = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    return {
+        {"patientId", std::int64_t(state->m_nPatientId)},
+        {"musicOn", state->m_bMusicOn},
+        {"patientNode", static_cast<const engine::Node*>(state->m_pPatientNode.get())},
+        {"insideViewNode", static_cast<const engine::Node*>(state->m_pInsideViewNode.get())},
+        {"albumCounter", std::int64_t(albumCounter)},
+    };
+}

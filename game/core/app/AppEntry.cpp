@@ -1,0 +1,108 @@
+#include "game/core/app/AppEntry.hpp"
+
+#include "engine/input/Acceleration.hpp"
+#include "engine/platform/AppRunner.hpp"
+#include "engine/render/GLContext.hpp"
+#include "engine/scene/Director.hpp"
+#include "game/core/app/AppDelegate.hpp"
+#include "game/core/bridge/AppEntryHooks.hpp"
+
+#include <memory>
+
+namespace {
+
+// The context of a GL surface view: the platform made it current before any
+// entry point runs and swaps the buffers itself after each frame.
+class SurfaceViewContext : public engine::GLContext {
+  public:
+    void setSize(int width, int height) {
+        m_width = width;
+        m_height = height;
+    }
+    bool makeCurrent() override { return true; }
+    void present() override {}
+    std::uint32_t windowFramebuffer() const override { return 0; }
+    int pixelWidth() const override { return m_width; }
+    int pixelHeight() const override { return m_height; }
+
+  private:
+    int m_width = 0;
+    int m_height = 0;
+};
+
+SurfaceViewContext& surfaceContext() {
+    static SurfaceViewContext s_context;
+    return s_context;
+}
+
+// Surface pixels, origin top-left -> window points, origin bottom-left.
+engine::Vec2 toWindowPoint(float x, float y) {
+    engine::Director* director = engine::Director::getInstance();
+    const float scale = director->getContentScaleFactor();
+    return director->convertToGL(engine::Vec2(x / scale, y / scale));
+}
+
+void dispatchTouch(AppEntryHooks::TouchPhase phase, int id, float x, float y) {
+    engine::Director* director = engine::Director::getInstance();
+    const int ids[] = {id};
+    const engine::Vec2 points[] = {toWindowPoint(x, y)};
+    switch (phase) {
+    case AppEntryHooks::TouchPhase::Began:
+        director->handleTouchesBegin(ids, points);
+        break;
+    case AppEntryHooks::TouchPhase::Moved:
+        director->handleTouchesMove(ids, points);
+        break;
+    case AppEntryHooks::TouchPhase::Ended:
+        director->handleTouchesEnd(ids, points);
+        break;
+    case AppEntryHooks::TouchPhase::Cancelled:
+        director->handleTouchesCancel(ids, points);
+        break;
+    }
+}
+
+void surfaceCreated(int width, int height) {
+    surfaceContext().setSize(width, height);
+    appEntryRunner().surfaceCreated(surfaceContext(), width, height);
+}
+
+void surfaceResized(int width, int height) {
+    surfaceContext().setSize(width, height);
+    appEntryRunner().surfaceResized(width, height);
+}
+
+void keyPressed(AppEntryHooks::Key key) {
+    engine::Director* director = engine::Director::getInstance();
+    if (key == AppEntryHooks::Key::Back)
+        director->handleKeyBack();
+    else
+        director->handleKeyMenu();
+}
+
+void acceleration(float x, float y, float z) {
+    engine::Director* director = engine::Director::getInstance();
+    director->handleAcceleration(engine::Acceleration{x, y, z, director->getTotalTime()});
+}
+
+} // namespace
+
+engine::AppRunner& appEntryRunner() {
+    // Kept for the life of the process: the platform may call in until the very end.
+    static engine::AppRunner* s_runner =
+        new engine::AppRunner([] { return std::unique_ptr<engine::Application>(new AppDelegate()); });
+    return *s_runner;
+}
+
+void installAppEntryHooks() {
+    AppEntryHooks hooks;
+    hooks.surfaceCreated = surfaceCreated;
+    hooks.surfaceResized = surfaceResized;
+    hooks.drawFrame = [] { appEntryRunner().drawFrame(); };
+    hooks.enterBackground = [] { appEntryRunner().enterBackground(); };
+    hooks.enterForeground = [] { appEntryRunner().enterForeground(); };
+    hooks.touch = dispatchTouch;
+    hooks.keyPressed = keyPressed;
+    hooks.acceleration = acceleration;
+    setAppEntryHooks(std::move(hooks));
+}

@@ -1,0 +1,163 @@
+#include "game/scenes/menus/SelectCharactorScene.hpp"
+
+#include "engine/actions/DelayTime.hpp"
+#include "engine/actions/MoveTo.hpp"
+#include "engine/actions/Sequence.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "engine/nodes/TransitionCrossFade.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/Menu.hpp"
+#include "engine/ui/MenuItemImage.hpp"
+#include "game/core/app/GameSharedService.hpp"
+#include "game/core/bridge/WBSpread.hpp"
+#include "game/scenes/face/MainOperateScene.hpp"
+#include "game/scenes/menus/StartScene.hpp"
+#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/KVUtilities.hpp"
+
+#include <cstdio>
+
+namespace {
+
+// Grid artwork is drawn at twice the point size.
+constexpr float sizeScale = 0.5f;
+constexpr int kZGrid = 3;
+constexpr int kZTitle = 5;
+constexpr int kRows = 3;
+constexpr int kColumns = 2;
+constexpr float kHomeDelay = 0.9f;   // seconds before the home button moves
+constexpr float kHomeSlide = 0.3f;   // seconds of its slide
+constexpr float kPickFade = 0.3f;    // cross-fade into the face treatment, seconds
+
+std::string cardPicture(const char* format, int patientId) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, patientId);
+    return name;
+}
+
+void addIfMade(engine::Scene* scene, engine::Node* node) {
+    if (node)
+        scene->addChild(node, 0);
+}
+
+} // namespace
+
+engine::Scene* SelectCharactorScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    SelectCharactorScene* layer = create();
+    if (!scene || !layer)
+        return nullptr;
+    addIfMade(scene, KVBgLayer::layerWithFile("bj.png"));
+    scene->addChild(layer, 0);
+    scene->addChild(layer->m_pTopLayer, 0);
+    // The scene owns the top layer from now on.
+    layer->m_pTopLayer.reset();
+    return scene;
+}
+
+SelectCharactorScene* SelectCharactorScene::create() {
+    SelectCharactorScene* layer = new SelectCharactorScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool SelectCharactorScene::init() {
+    if (!KVBaseScene::init())
+        return false;
+    m_designSize = engine::Size(320.0f, 480.0f);
+    m_pTopLayer = engine::Layer::create();
+    KVUtilities::scaleLayerToMiddleBottom(this, m_designSize);
+    KVUtilities::scaleLayerToMiddleTop(m_pTopLayer, m_designSize);
+    if (engine::Sprite* title = engine::Sprite::create("zi1.png")) {
+        title->setPosition(engine::Vec2(0.5f * m_designSize.width, m_designSize.height));
+        title->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+        addChild(title, kZTitle);
+    }
+    initCharactorMenu();
+    initButton();
+    return true;
+}
+
+void SelectCharactorScene::initCharactorMenu() {
+    m_pCardMenu = engine::Menu::create();
+    m_pCardMenu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    m_pCardMenu->setPosition(engine::Vec2(0.0f, 0.0f));
+    addChild(m_pCardMenu, kZGrid);
+    const float left = (m_designSize.width - 2 * kCardWidth - kColumnGap) / 2;
+    const float top = 25 * sizeScale + kRows * kRowStep;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int patientId = kColumns * row + 1 + column;
+            const std::string normal = cardPicture("%d.png", patientId);
+            engine::MenuItemImage* card =
+                engine::MenuItemImage::create(normal, cardPicture("%d_1.png", patientId), normal, this,
+                                              menu_selector(SelectCharactorScene::selectCellInScrollItemMenuCallFunc));
+            if (!card)
+                continue;
+            card->setTag(patientId);
+            card->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
+            card->setPosition(engine::Vec2(left + column * (kCardWidth + kColumnGap), top - row * kRowStep));
+            m_pCardMenu->addItem(card);
+        }
+    }
+}
+
+void SelectCharactorScene::initButton() {
+    m_pHomeItem =
+        engine::MenuItemImage::create("menu_1.png", "menu_2.png", this, menu_selector(SelectCharactorScene::clickHome));
+    if (!m_pHomeItem)
+        return;
+    const engine::Size item = m_pHomeItem->getContentSize();
+    m_pHomeItem->setPosition(engine::Vec2(-item.width, m_designSize.height - 0.5f * item.height));
+    engine::Menu* menu = engine::Menu::create({m_pHomeItem});
+    menu->setPosition(engine::Vec2(0.0f, 0.0f));
+    m_pTopLayer->addChild(menu);
+}
+
+void SelectCharactorScene::onEnter() {
+    KVBaseScene::onEnter();
+    scheduleOnce(schedule_selector(SelectCharactorScene::loadChartBoost), kChartBoostDelay);
+    if (!m_pHomeItem)
+        return;
+    const engine::Size item = m_pHomeItem->getContentSize();
+    const engine::Vec2 home(0.5f * item.width, m_designSize.height - 0.5f * item.height);
+    m_pHomeItem->runAction(engine::Sequence::create({
+        engine::DelayTime::create(kHomeDelay),
+        engine::MoveTo::create(kHomeSlide, home),
+    }));
+}
+
+void SelectCharactorScene::onExitTransitionDidStart() {
+    // The scene keeps running under the outgoing cross-fade, but the child has left it.
+    unschedule(schedule_selector(SelectCharactorScene::loadChartBoost));
+    KVBaseScene::onExitTransitionDidStart();
+}
+
+void SelectCharactorScene::loadChartBoost(float) { WBSpread::loadChartBoost(); }
+
+void SelectCharactorScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
+    engine::AudioEngine::instance().playEffect("sub_button.wav");
+    const engine::Node* card = dynamic_cast<engine::Node*>(sender);
+    if (!card)
+        return;
+    GameSharedService::getGameInstance()->choosePatient(card->getTag());
+    engine::Scene* face = MainOperateScene::scene();
+    if (!face) {
+        engine::log("SELECT", "the face treatment could not be built for patient %d", card->getTag());
+        return;
+    }
+    engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kPickFade, face));
+}
+
+void SelectCharactorScene::clickHome(engine::Ref*) {
+    engine::AudioEngine::instance().playEffect("sub_button.wav");
+    if (engine::Scene* title = StartScene::scene())
+        engine::Director::getInstance()->replaceScene(title);
+}

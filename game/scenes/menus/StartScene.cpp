@@ -1,0 +1,166 @@
+#include "game/scenes/menus/StartScene.hpp"
+
+#include "engine/actions/DelayTime.hpp"
+#include "engine/actions/ScaleTo.hpp"
+#include "engine/actions/Sequence.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/nodes/Scale9Sprite.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/ControlButton.hpp"
+#include "engine/ui/Menu.hpp"
+#include "engine/ui/MenuItemImage.hpp"
+#include "game/core/app/AppDelegate.hpp"
+#include "game/core/app/GameSharedService.hpp"
+#include "game/core/bridge/WBSpread.hpp"
+#include "game/scenes/menus/KVVeltoSprite.hpp"
+#include "game/scenes/menus/SelectCharactorScene.hpp"
+#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/KVUtilities.hpp"
+
+namespace {
+
+// Z-orders inside the title layer.
+constexpr int kZPromotion = 1;
+constexpr int kZTitle = 2;
+constexpr int kZPlay = 3;
+// The badge sits on a circle of this share of the button's width.
+constexpr float kBadgeRadiusShare = 0.4f;
+constexpr float kBadgeStartDelay = 1.4f;
+
+void addIfMade(engine::Scene* scene, engine::Node* node) {
+    if (node)
+        scene->addChild(node, 0);
+}
+
+} // namespace
+
+engine::Scene* StartScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    StartScene* layer = create();
+    if (!scene || !layer)
+        return nullptr;
+    addIfMade(scene, KVBgLayer::layerWithFile("pt1.png"));
+    scene->addChild(layer, 0);
+    scene->addChild(layer->m_pRightTopLayer, 0);
+    // The scene owns the corner layer from now on.
+    layer->m_pRightTopLayer.reset();
+    return scene;
+}
+
+StartScene* StartScene::create() {
+    StartScene* layer = new StartScene();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool StartScene::init() {
+    if (!KVBaseScene::init())
+        return false;
+    m_designSize = engine::Size(320.0f, 480.0f);
+    m_pRightTopLayer = engine::Layer::create();
+    KVUtilities::scaleLayerToMiddleBottom(this, m_designSize);
+    KVUtilities::scaleLayerToRightTop(m_pRightTopLayer, m_designSize);
+    addTitle();
+    addPlayButton();
+    addMusicButton();
+    addPromotionButton();
+    return true;
+}
+
+void StartScene::addTitle() {
+    engine::Sprite* title = engine::Sprite::create("zi.png");
+    if (!title)
+        return;
+    title->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    title->setPosition(engine::Vec2(0.5f * m_designSize.width, m_designSize.height));
+    addChild(title, kZTitle);
+}
+
+void StartScene::addPlayButton() {
+    engine::MenuItemImage* play =
+        engine::MenuItemImage::create("stare1.png", "stare2.png", this, menu_selector(StartScene::clickPlay));
+    engine::Menu* menu = engine::Menu::create({play});
+    menu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    menu->setPosition(engine::Vec2(0.5f * m_designSize.width, 0.4f * m_designSize.height));
+    addChild(menu, kZPlay);
+}
+
+void StartScene::addMusicButton() {
+    engine::MenuItemImage* music =
+        engine::MenuItemImage::create("sound_1.png", "sound_2.png", this, menu_selector(StartScene::musicClick));
+    if (!music)
+        return;
+    m_pMusicItem = music;
+    const engine::Size item = music->getContentSize();
+    music->setPosition(
+        engine::Vec2(m_designSize.width - 0.5f * item.width, m_designSize.height - 0.5f * item.height));
+    if (!GameSharedService::getGameInstance()->m_bMusicOn)
+        showMusicState(false);
+    engine::Menu* menu = engine::Menu::create({music});
+    menu->setPosition(engine::Vec2(0.0f, 0.0f));
+    m_pRightTopLayer->addChild(menu);
+}
+
+void StartScene::addPromotionButton() {
+    engine::Scale9Sprite* normal = engine::Scale9Sprite::create("ui_start.png");
+    engine::Scale9Sprite* highlighted = engine::Scale9Sprite::create("ui_start1.png");
+    engine::ControlButton* button = normal ? engine::ControlButton::create(normal) : nullptr;
+    if (!button)
+        return;
+    if (highlighted)
+        button->setBackgroundSpriteForState(highlighted, engine::ControlState::Highlighted);
+    const engine::Size picture = normal->getOriginalSize();
+    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    button->setPreferredSize(normal->getPreferredSize());
+    button->setZoomOnTouchDown(false);
+    button->addHandlerForControlEvents([this](engine::Control*, engine::ControlEvent) { openVeltoClick(); },
+                                       engine::kControlEventTouchUpInside);
+    button->setPosition(engine::Vec2(m_designSize.width - 0.5f * picture.width, 0.5f * picture.height));
+    button->setScale(0.0f);
+    addChild(button, kZPromotion);
+    m_pPromotionButton = button;
+
+    if (KVVeltoSprite* badge = KVVeltoSprite::create(kBadgeRadiusShare * picture.width, kBadgeStartDelay)) {
+        badge->setPosition(engine::Vec2(0.5f * picture.width, 0.5f * picture.height));
+        button->addChild(badge);
+    }
+    button->runAction(engine::Sequence::create({
+        engine::DelayTime::create(1.0f),
+        engine::ScaleTo::create(0.2f, 1.0f),
+        engine::ScaleTo::create(0.2f, 0.8f),
+        engine::DelayTime::create(0.5f),
+    }));
+}
+
+void StartScene::showMusicState(bool musicOn) {
+    if (engine::Sprite* picture = engine::Sprite::create(musicOn ? "sound_1.png" : "sound_3.png"))
+        m_pMusicItem->setNormalImage(picture);
+}
+
+void StartScene::clickPlay(engine::Ref*) {
+    engine::AudioEngine::instance().playEffect("sub_button.wav");
+    if (engine::Scene* next = SelectCharactorScene::scene())
+        engine::Director::getInstance()->replaceScene(next);
+}
+
+void StartScene::musicClick(engine::Ref*) {
+    GameSharedService* state = GameSharedService::getGameInstance();
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    if (state->m_bMusicOn) {
+        audio.stopBackgroundMusic(false);
+        showMusicState(false);
+        state->m_bMusicOn = false;
+    } else {
+        audio.playBackgroundMusic(AppDelegate::kMusic, true);
+        showMusicState(true);
+        state->m_bMusicOn = true;
+    }
+}
+
+void StartScene::openVeltoClick(engine::Ref*) { WBSpread::openVeltoUrl(); }

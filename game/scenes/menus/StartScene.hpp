@@ -1,0 +1,53 @@
+#pragma once
+// StartScene: the title scene with the play button, the music switch and the promotion button.
+
+#include "engine/base/RefPtr.hpp"
+#include "engine/base/Size.hpp"
+#include "game/core/app/KVBaseScene.hpp"
+
+namespace engine {
+class ControlButton;
+class MenuItemSprite;
+class Scene;
+} // namespace engine
+
+/// The first scene after launch and the one replay returns to. Laid out in
+/// the 320 x 480 design box: the title layer (this) pinned to the bottom
+/// middle, the music switch's layer to the top-right corner of the window.
+class StartScene : public KVBaseScene {
+  public:
+    /// Scene of the "pt1.png" background, the title layer and the right-top layer; null on failure.
+    static engine::Scene* scene();
+    /// The title layer (autoreleased), or null when its init fails.
+    static StartScene* create();
+    /// The layout; false only when the base init fails.
+    bool init() override;
+    const char* className() const override { return "StartScene"; }
+
+    /// Plays "sub_button.wav" and shows the patient selection at once.
+    void clickPlay(engine::Ref* sender = nullptr);
+    /// Music on -> stopped and "sound_3.png"; off -> "game.mp3" looping from its start and "sound_1.png".
+    void musicClick(engine::Ref* sender = nullptr);
+    /// Opens the maker's promotion site.
+    void openVeltoClick(engine::Ref* sender = nullptr);
+
+    /// The music switch's menu item.
+    engine::MenuItemSprite* getMusicItem() const { return m_pMusicItem; }
+    /// The promotion button, or null when its pictures are missing.
+    engine::ControlButton* getPromotionButton() const { return m_pPromotionButton; }
+
+  protected:
+    StartScene() = default;
+
+  private:
+    void addTitle();
+    void addPlayButton();
+    void addMusicButton();
+    void addPromotionButton();
+    void showMusicState(bool musicOn);
+
+    engine::Size m_designSize;
+    engine::RefPtr<engine::Layer> m_pRightTopLayer; ///< held until scene() has added it
+    engine::MenuItemSprite* m_pMusicItem = nullptr;     ///< in the right-top layer's menu
+    engine::ControlButton* m_pPromotionButton = nullptr; ///< child
+};

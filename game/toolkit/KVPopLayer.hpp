@@ -1,0 +1,54 @@
+#pragma once
+// KVPopLayer: an invisible full-window layer that takes every touch while it is shown.
+
+#include "engine/base/RefPtr.hpp"
+#include "engine/nodes/LayerColor.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "game/toolkit/PopLayerCloseDelegate.hpp"
+
+namespace KVUI {
+
+/// Transparent and window-sized; a targeted touch handler at priority -128
+/// that swallows. Because equal priorities are asked newest first, a pop-up
+/// added after the scene's menus is asked before them. With self-dismissal on
+/// (the default) the first touch removes it and is itself swallowed.
+class KVPopLayer : public engine::LayerColor, public PopLayerCloseDelegate {
+  public:
+    /// Dispatcher priority, the same as menus.
+    static constexpr int kTouchPriority = -128;
+
+    /// A new pop-up (autoreleased), or null.
+    static KVPopLayer* create();
+    /// Transparent black over the window, self-dismissing, touches on.
+    bool init() override;
+    const char* className() const override { return "KVPopLayer"; }
+
+    /// A companion sprite elsewhere in the scene, removed together with the layer; none.
+    virtual engine::Sprite* getBackgroundSprite() const { return m_pBackgroundSprite.get(); }
+    virtual void setBackgroundSprite(engine::Sprite* sprite) { m_pBackgroundSprite = sprite; }
+    /// Whether a touch removes the layer; true.
+    virtual bool getIsSelfDismiss() const { return m_bSelfDismiss; }
+    virtual void setIsSelfDismiss(bool selfDismiss) { m_bSelfDismiss = selfDismiss; }
+    /// removeFromParent(); `node` is ignored.
+    void closeView(engine::Node* node) override;
+
+    /// Leaves the parent with clean-up, then takes the companion sprite out of its parent too.
+    void removeFromParent() override;
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override {}
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override {}
+
+  protected:
+    KVPopLayer() = default;
+
+  private:
+    bool isShownWithAncestors() const;
+
+    bool m_bSelfDismiss = true;
+    // Held, so a companion the owner already dropped is never touched after its end.
+    engine::RefPtr<engine::Sprite> m_pBackgroundSprite;
+};
+
+} // namespace KVUI

@@ -1,0 +1,120 @@
+#include "game/toolkit/KVUtilities.hpp"
+
+#include "engine/assets/FileUtils.hpp"
+#include "engine/base/AffineTransform.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/RefPtr.hpp"
+#include "engine/input/Touch.hpp"
+#include "engine/input/TouchSet.hpp"
+#include "engine/nodes/RenderTexture.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/storage/UserDefault.hpp"
+#include "game/core/bridge/WBSharers.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+engine::Size windowSize() { return engine::Director::getInstance()->getWinSize(); }
+
+// Anchor, scale, then the lower-left corner of the scaled box.
+void placeLayer(engine::Node* layer, const engine::Size& design, float fractionX, bool top) {
+    if (!layer)
+        return;
+    const engine::Size win = windowSize();
+    const float s = KVUtilities::calculateFitScaleTimes(design);
+    layer->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    layer->setScale(s);
+    const float x = fractionX * (win.width - s * design.width);
+    const float y = top ? win.height - s * design.height : 0.0f;
+    layer->setPosition(engine::Vec2(x, y));
+}
+
+} // namespace
+
+std::string KVUtilities::albumFileName() {
+    const int counter = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    return convertIntToString(counter) + ".png";
+}
+
+float KVUtilities::calculateFitScaleTimes(const engine::Size& designSize) {
+    const engine::Size win = windowSize();
+    return std::min(win.width / designSize.width, win.height / designSize.height);
+}
+
+float KVUtilities::calculateFillScaleTimes(const engine::Size& designSize) {
+    const engine::Size win = windowSize();
+    return std::max(win.width / designSize.width, win.height / designSize.height);
+}
+
+void KVUtilities::scaleLayerToLeftbottom(engine::Node* layer, const engine::Size& designSize) {
+    placeLayer(layer, designSize, 0.0f, false);
+}
+
+void KVUtilities::scaleLayerToRightbottom(engine::Node* layer, const engine::Size& designSize) {
+    placeLayer(layer, designSize, 1.0f, false);
+}
+
+void KVUtilities::scaleLayerToLeftTop(engine::Node* layer, const engine::Size& designSize) {
+    placeLayer(layer, designSize, 0.0f, true);
+}
+
+void KVUtilities::scaleLayerToRightTop(engine::Node* layer, const engine::Size& designSize) {
+    placeLayer(layer, designSize, 1.0f, true);
+}
+
+void KVUtilities::scaleLayerToMiddleTop(engine::Node* layer, const engine::Size& designSize) {
+    placeLayer(layer, designSize, 0.5f, true);
+}
+
+void KVUtilities::scaleLayerToMiddleBottom(engine::Node* layer, const engine::Size& designSize) {
+    placeLayer(layer, designSize, 0.5f, false);
+}
+
+engine::Vec2 KVUtilities::getLocationByTouchesInNode(const engine::TouchSet* touches, const engine::Node* node) {
+    const engine::Touch* touch = touches ? touches->anyObject() : nullptr;
+    if (!touch)
+        return engine::Vec2();
+    const engine::Vec2 glPoint = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
+    return node ? node->convertToNodeSpace(glPoint) : glPoint;
+}
+
+std::string KVUtilities::convertIntToString(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+bool KVUtilities::saveScreenToFile(const std::string& fileName, const std::vector<engine::Node*>& nodes) {
+    engine::Renderer* renderer = engine::Renderer::current();
+    const engine::Size win = windowSize();
+    engine::RefPtr<engine::RenderTexture> picture =
+        renderer ? engine::RenderTexture::create(std::floor(win.width), std::floor(win.height)) : nullptr;
+    if (!picture) {
+        engine::log("CAPTURE", "cannot capture '%s': no render texture", fileName.c_str());
+        return false;
+    }
+    // Used once: no copy for a lost context is needed.
+    picture->setKeepsContent(false);
+    picture->setPosition(engine::Vec2(0.5f * win.width, 0.5f * win.height));
+    picture->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
+    for (engine::Node* node : nodes) {
+        if (node)
+            node->visit(*renderer, engine::AffineTransform::identity());
+    }
+    picture->end();
+    return picture->saveToFile(engine::FileUtils::instance().getWritablePath() + fileName);
+}
+
+void KVUtilities::save(engine::Ref*) {
+    WBSharers::saveToAlbumWithFile(engine::FileUtils::instance().getWritablePath() + albumFileName());
+}
+
+void KVUtilities::mail(engine::Ref*) {
+    engine::TextureCache::instance().removeUnusedTextures();
+    WBSharers::shareByEmailWithFile(engine::FileUtils::instance().getWritablePath() + "screen.png");
+}

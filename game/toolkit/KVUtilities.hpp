@@ -1,0 +1,58 @@
+#pragma once
+// KVUtilities: layout of the 320 x 480 design box in the real window, touch conversion, screen capture.
+
+#include "engine/base/Size.hpp"
+#include "engine/base/Vec2.hpp"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+class Ref;
+class TouchSet;
+} // namespace engine
+
+/// Static helpers only. The window is read from the Director on every call
+/// (320 points wide, as high as the screen's aspect ratio makes it).
+class KVUtilities {
+  public:
+    /// The album picture of the counter "CAKE_PICTURE": decimal counter + ".png".
+    static std::string albumFileName();
+
+    /// min(W / w, H / h): the design box fits inside the window.
+    static float calculateFitScaleTimes(const engine::Size& designSize);
+    /// max(W / w, H / h): the design box covers the window.
+    static float calculateFillScaleTimes(const engine::Size& designSize);
+
+    /// Each sets anchor (0, 0) and the fit scale s and pins the s-times design
+    /// box (w x h) to a corner or edge of the window (W x H):
+    /// lower-left corner at (0, 0).
+    static void scaleLayerToLeftbottom(engine::Node* layer, const engine::Size& designSize);
+    /// at (W - s·w, 0).
+    static void scaleLayerToRightbottom(engine::Node* layer, const engine::Size& designSize);
+    /// at (0, H - s·h).
+    static void scaleLayerToLeftTop(engine::Node* layer, const engine::Size& designSize);
+    /// at (W - s·w, H - s·h).
+    static void scaleLayerToRightTop(engine::Node* layer, const engine::Size& designSize);
+    /// at (W/2 - s·w/2, H - s·h).
+    static void scaleLayerToMiddleTop(engine::Node* layer, const engine::Size& designSize);
+    /// at (W/2 - s·w/2, 0).
+    static void scaleLayerToMiddleBottom(engine::Node* layer, const engine::Size& designSize);
+
+    /// Any one touch of `touches` in `node`'s own coordinates; (0, 0) for an empty set.
+    static engine::Vec2 getLocationByTouchesInNode(const engine::TouchSet* touches, const engine::Node* node);
+    /// printf "%d" of `value`.
+    static std::string convertIntToString(int value);
+
+    /// Draws `nodes` in order (each with its own transform) into a window-sized
+    /// picture and writes it as an RGB PNG named `fileName` in the writable
+    /// directory; no nodes give an empty picture. False with a log line when
+    /// no picture could be made or written.
+    static bool saveScreenToFile(const std::string& fileName, const std::vector<engine::Node*>& nodes = {});
+    /// Hands the current album picture (writable dir + albumFileName()) to the
+    /// photo album; the platform's report advances the counter. `sender` is ignored.
+    static void save(engine::Ref* sender);
+    /// Drops unused textures and hands writable dir + "screen.png" to the mail composer.
+    static void mail(engine::Ref* sender);
+};
