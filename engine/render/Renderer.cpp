@@ -247,6 +247,10 @@ void Renderer::drawBatch() {
                           reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
     const auto indexCount = static_cast<GLsizei>(m_vertices.size() / 4 * 6);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+#ifndef NDEBUG
+    // Debug builds only: a GL error here means a bad texture or target upstream.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) log("RENDER", "GL error 0x%x after a draw call", error);
+#endif
     ++m_callsThisFrame;
     ++m_callsTotal;
 }
