@@ -92,6 +92,15 @@ void AppRunner::drawFrame() {
     m_context->present();
 }
 
+void AppRunner::redraw() {
+    if (!m_renderer || !m_context || !m_context->makeCurrent()) return;
+    const FrameTiming kept = m_lastTiming;
+    m_frameStart = std::chrono::steady_clock::now();
+    Director::getInstance()->drawScene();
+    m_context->present();
+    m_lastTiming = kept;
+}
+
 void AppRunner::drawScene(Scene* running) {
     auto drawStart = std::chrono::steady_clock::now();
     m_lastTiming.updateMs = std::chrono::duration<double, std::milli>(drawStart - m_frameStart).count();

@@ -45,6 +45,9 @@ public:
     void surfaceResized(int widthPixels, int heightPixels);
     /// One frame of the Director (update, scene change, draw) into the window target.
     void drawFrame();
+    /// Draws the running scene again without advancing time (a window that
+    /// was uncovered, a screenshot before the first frame).
+    void redraw();
     /// Calls applicationDidEnterBackground once; repeated calls are ignored.
     void enterBackground();
     /// Calls applicationWillEnterForeground after a background; otherwise ignored.

@@ -1,0 +1,335 @@
+#include "hosts/desktop/app/WindowHost.hpp"
+
+#include "engine/assets/FileUtils.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/audio/SdlMixerAudioBackend.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/RefPtr.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Director.hpp"
+#include "game/core/bridge/GlThreadQueue.hpp"
+#include "game/core/strings/DeviceLanguage.hpp"
+#include "hosts/desktop/app/BusyOverlay.hpp"
+#include "hosts/desktop/app/SdlDialogs.hpp"
+#include "hosts/desktop/app/SdlGLContext.hpp"
+#include "hosts/desktop/services/DesktopBridge.hpp"
+#include "hosts/desktop/services/Locale.hpp"
+#include "hosts/desktop/services/PromoSettings.hpp"
+#include "hosts/desktop/services/Spawn.hpp"
+#include "hosts/desktop/services/TouchSlots.hpp"
+#include "hosts/desktop/services/XdgPaths.hpp"
+
+#include <SDL.h>
+
+#include <iostream>
+
+namespace desktop {
+
+namespace {
+
+constexpr std::int64_t kMouseKey = -1;   ///< the mouse's key among SDL finger ids
+constexpr int kShakeFrames = 30;         ///< 0.5 s at 60 frames per second
+constexpr float kShakeG = 2.0f;
+constexpr Uint32 kFrameMs = 16;          ///< pacing where vsync is missing
+
+enum class Phase { Began, Moved, Ended, Cancelled };
+
+/// Everything the window's event loop works on.
+class WindowHost {
+public:
+    WindowHost(const Options& options, std::string resourceDir, engine::AppRunner::Factory factory)
+        : m_options(options), m_resourceDir(std::move(resourceDir)), m_runner(std::move(factory)) {}
+    ~WindowHost();
+
+    bool start();
+    void run();
+
+private:
+    void setUpFiles();
+    void setUpServices();
+    void openAccelerometer();
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handleMouseButton(const SDL_MouseButtonEvent& event, bool down);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void handleSensor(const SDL_SensorEvent& event);
+    void touch(Phase phase, int id, engine::Vec2 point);
+    engine::Vec2 windowToPoints(float x, float y) const;
+    void feedShake();
+    void drawOverlay(engine::Renderer& renderer);
+    void frame();
+    void saveScreenshot();
+    void pace(Uint32 frameStart) const;
+
+    Options m_options;
+    std::string m_resourceDir;
+    std::string m_dataDir;
+    std::unique_ptr<SdlGLContext> m_context; ///< outlives the runner, which frees GL objects in it
+    engine::AppRunner m_runner;
+    std::unique_ptr<SdlDialogs> m_dialogs;
+    std::unique_ptr<DesktopBridge> m_bridge;
+    engine::RefPtr<BusyOverlay> m_busy;
+    TouchSlots m_slots;
+    engine::Vec2 m_lastPoint[TouchSlots::kCount];
+    SDL_Sensor* m_accelerometer = nullptr;
+    int m_shakeFramesLeft = 0;
+    bool m_quit = false;
+    bool m_minimised = false;
+    Uint32 m_lastOverlayTicks = 0;
+    long m_frames = 0;
+};
+
+WindowHost::~WindowHost() {
+    setPlatformBridge(nullptr);
+    if (m_accelerometer) SDL_SensorClose(m_accelerometer);
+    m_busy = nullptr;
+    engine::AudioEngine::instance().end();
+}
+
+bool WindowHost::start() {
+    std::string error;
+    const int width = m_options.width ? m_options.width : kWindowWidth;
+    const int height = m_options.height ? m_options.height : kWindowHeight;
+    m_context = SdlGLContext::create("Tiny Clinic", width, height, error);
+    if (!m_context) {
+        std::cerr << "tiny-clinic: " << error << "\n";
+        return false;
+    }
+    setUpFiles();
+    setUpServices();
+    openAccelerometer();
+    engine::Director::getInstance()->setFixedClock(false);
+    m_busy = BusyOverlay::create();
+    m_runner.setOverlayDraw([this](engine::Renderer& renderer) { drawOverlay(renderer); });
+    if (!m_runner.surfaceCreated(*m_context, m_context->pixelWidth(), m_context->pixelHeight())) {
+        std::cerr << "tiny-clinic: the game did not start (see the log above)\n";
+        return false;
+    }
+    return true;
+}
+
+void WindowHost::setUpFiles() {
+    const Environment env;
+    m_dataDir = m_options.dataDir.empty() ? defaultDataDir(env) : m_options.dataDir;
+    if (m_dataDir.back() != '/') m_dataDir += '/';
+    if (!makeDirectories(m_dataDir)) engine::log("HOST", "cannot create the data folder '%s'", m_dataDir.c_str());
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setResourceRoot(m_resourceDir);
+    files.setWritablePath(m_dataDir);
+    KVSupports::setDeviceLanguage(m_options.language.empty() ? languageFromLocale(env) : m_options.language);
+}
+
+void WindowHost::setUpServices() {
+    const Environment env;
+    DesktopServicesConfig config;
+    config.albumFolder = albumDir(env);
+    config.promoUrl = resolvePromoUrl(m_options.promoUrl, env.get("TINY_CLINIC_PROMO_URL"), m_dataDir + "settings.conf");
+    m_dialogs = std::make_unique<SdlDialogs>(m_context->window());
+    m_bridge = std::make_unique<DesktopBridge>(config, *m_dialogs, [this] { m_quit = true; });
+    setPlatformBridge(m_bridge.get());
+    engine::AudioEngine::instance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
+}
+
+void WindowHost::openAccelerometer() {
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
+        m_accelerometer = SDL_SensorOpen(i);
+        if (m_accelerometer) {
+            engine::log("HOST", "accelerometer: %s", SDL_SensorGetName(m_accelerometer));
+            return;
+        }
+    }
+}
+
+void WindowHost::run() {
+    while (!m_quit) {
+        const Uint32 frameStart = SDL_GetTicks();
+        SDL_Event event;
+        // In the background nothing draws: sleep until the window is back.
+        if (m_minimised && SDL_WaitEventTimeout(&event, 100)) handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
+        if (m_quit) break;
+        frame();
+        if (m_options.frames >= 0 && m_frames >= m_options.frames) break;
+        pace(frameStart);
+    }
+    if (!m_options.screenshotPath.empty()) saveScreenshot();
+}
+
+void WindowHost::frame() {
+    if (m_minimised) return;
+    feedShake();
+    GlThreadQueue::instance().drain();
+    if (m_frames % 60 == 0) reapChildren();
+    m_runner.drawFrame();
+    ++m_frames;
+    // A modal dialog held the loop: do not hand its wait to the game as one long frame.
+    if (m_dialogs->takeWasOpen()) m_lastOverlayTicks = SDL_GetTicks();
+}
+
+void WindowHost::pace(Uint32 frameStart) const {
+    const Uint32 spent = SDL_GetTicks() - frameStart;
+    if (spent < kFrameMs) SDL_Delay(kFrameMs - spent);
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: m_quit = true; break;
+    case SDL_WINDOWEVENT: handleWindow(event.window); break;
+    case SDL_KEYDOWN: handleKey(event.key); break;
+    case SDL_MOUSEBUTTONDOWN: handleMouseButton(event.button, true); break;
+    case SDL_MOUSEBUTTONUP: handleMouseButton(event.button, false); break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
+            if (auto id = m_slots.find(kMouseKey)) touch(Phase::Moved, *id, windowToPoints(event.motion.x, event.motion.y));
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    case SDL_SENSORUPDATE: handleSensor(event.sensor); break;
+    default: break;
+    }
+}
+
+void WindowHost::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        if (m_minimised) return;
+        m_minimised = true;
+        m_runner.enterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        if (!m_minimised) return;
+        m_minimised = false;
+        m_runner.enterForeground();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        m_runner.surfaceResized(m_context->pixelWidth(), m_context->pixelHeight());
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        // A pointer that leaves with the focus never lifts: cancel what it held.
+        for (int id : m_slots.releaseAll()) touch(Phase::Cancelled, id, m_lastPoint[id]);
+        break;
+    default: break;
+    }
+}
+
+void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    engine::Director* director = engine::Director::getInstance();
+    switch (event.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: director->handleKeyBack(); break;
+    case SDLK_F1:
+    case SDLK_MENU: director->handleKeyMenu(); break;
+    case SDLK_s: m_shakeFramesLeft = kShakeFrames; break;
+    default: break;
+    }
+}
+
+void WindowHost::handleMouseButton(const SDL_MouseButtonEvent& event, bool down) {
+    // Touch screens also send mouse events; their fingers arrive on their own.
+    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
+    const engine::Vec2 point = windowToPoints(float(event.x), float(event.y));
+    if (down) {
+        if (auto id = m_slots.acquire(kMouseKey)) touch(Phase::Began, *id, point);
+    } else if (auto id = m_slots.release(kMouseKey)) {
+        touch(Phase::Ended, *id, point);
+    }
+}
+
+void WindowHost::handleFinger(const SDL_TouchFingerEvent& event) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    // Finger positions are fractions of the window, y down.
+    const engine::Vec2 point(event.x * win.width, (1.0f - event.y) * win.height);
+    const std::int64_t key = std::int64_t(event.fingerId) & 0x7fffffffffffffffLL;
+    if (event.type == SDL_FINGERDOWN) {
+        if (auto id = m_slots.acquire(key)) touch(Phase::Began, *id, point);
+    } else if (event.type == SDL_FINGERMOTION) {
+        if (auto id = m_slots.find(key)) touch(Phase::Moved, *id, point);
+    } else if (auto id = m_slots.release(key)) {
+        touch(Phase::Ended, *id, point);
+    }
+}
+
+void WindowHost::handleSensor(const SDL_SensorEvent& event) {
+    if (!m_accelerometer || event.which != SDL_SensorGetInstanceID(m_accelerometer) || m_shakeFramesLeft > 0) return;
+    const double g = SDL_STANDARD_GRAVITY;
+    engine::Director::getInstance()->handleAcceleration(
+        {event.data[0] / g, event.data[1] / g, event.data[2] / g, SDL_GetTicks() / 1000.0});
+}
+
+void WindowHost::touch(Phase phase, int id, engine::Vec2 point) {
+    engine::Director* director = engine::Director::getInstance();
+    m_lastPoint[id] = point;
+    switch (phase) {
+    case Phase::Began: director->handleTouchesBegin({&id, 1}, {&point, 1}); break;
+    case Phase::Moved: director->handleTouchesMove({&id, 1}, {&point, 1}); break;
+    case Phase::Ended: director->handleTouchesEnd({&id, 1}, {&point, 1}); break;
+    case Phase::Cancelled: director->handleTouchesCancel({&id, 1}, {&point, 1}); break;
+    }
+}
+
+engine::Vec2 WindowHost::windowToPoints(float x, float y) const {
+    int width = 1, height = 1;
+    m_context->windowSize(width, height);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    return {x / float(std::max(width, 1)) * win.width, win.height - y / float(std::max(height, 1)) * win.height};
+}
+
+void WindowHost::feedShake() {
+    if (m_shakeFramesLeft <= 0) return;
+    --m_shakeFramesLeft;
+    const double seconds = SDL_GetTicks() / 1000.0;
+    const double x = m_shakeFramesLeft == 0 ? 0.0 : (m_shakeFramesLeft % 2 ? kShakeG : -kShakeG);
+    engine::Director::getInstance()->handleAcceleration({x, m_shakeFramesLeft == 0 ? -1.0 : 0.0, 0.0, seconds});
+}
+
+void WindowHost::drawOverlay(engine::Renderer& renderer) {
+    const Uint32 now = SDL_GetTicks();
+    const float seconds = m_lastOverlayTicks ? (now - m_lastOverlayTicks) / 1000.0f : 0.0f;
+    m_lastOverlayTicks = now;
+    if (!m_bridge->isBusy()) return;
+    m_busy->setContentSize(engine::Director::getInstance()->getWinSize());
+    m_busy->advance(seconds);
+    m_busy->visit(renderer, engine::AffineTransform::identity());
+}
+
+void WindowHost::saveScreenshot() {
+    engine::Renderer* renderer = m_runner.renderer();
+    if (!renderer || !m_context->makeCurrent()) return;
+    engine::Director::getInstance()->drawScene();
+    renderer->bindWindowTarget();
+    const auto image = renderer->readTargetImage();
+    if (!image || !image->saveToFile(m_options.screenshotPath, false))
+        engine::log("HOST", "cannot write the screenshot '%s'", m_options.screenshotPath.c_str());
+}
+
+} // namespace
+
+int runWindowed(const Options& options, const std::string& resourceDir, engine::AppRunner::Factory factory) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "tiny-clinic: no display (" << SDL_GetError() << "); try --headless\n";
+        return 1;
+    }
+    SDL_InitSubSystem(SDL_INIT_SENSOR);
+    int status = 1;
+    {
+        WindowHost host(options, resourceDir, std::move(factory));
+        if (host.start()) {
+            host.run();
+            status = 0;
+        }
+    }
+    SDL_Quit();
+    return status;
+}
+
+} // namespace desktop

@@ -1,0 +1,190 @@
+#include "hosts/desktop/driver/HeadlessHost.hpp"
+
+#include "engine/assets/FileUtils.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/audio/RecordingAudioBackend.hpp"
+#include "engine/render/HeadlessGLContext.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/storage/UserDefault.hpp"
+#include "game/core/bridge/GlThreadQueue.hpp"
+#include "game/core/bridge/RecordingPlatformBridge.hpp"
+#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/strings/DeviceLanguage.hpp"
+#include "hosts/desktop/driver/SceneDump.hpp"
+#include "hosts/desktop/services/XdgPaths.hpp"
+
+#include <fstream>
+
+namespace driver {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+/// The keys every dump's "state" carries, null when the app reports none.
+constexpr const char* kStateKeys[] = {"patientId", "musicOn", "patientNode", "insideViewNode"};
+
+std::string withSlash(const std::string& dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
+
+} // namespace
+
+HeadlessHost::HeadlessHost(HeadlessConfig config, engine::AppRunner::Factory factory)
+    : m_config(std::move(config)), m_runner(std::move(factory)) {
+    if (m_config.dataDir.empty()) m_config.dataDir = m_config.outDir + "/data";
+    if (m_config.language.empty()) m_config.language = "en";
+}
+
+HeadlessHost::~HeadlessHost() {
+    if (m_framesFile) std::fclose(m_framesFile);
+    setPlatformBridge(nullptr);
+    engine::AudioEngine::instance().end();
+    if (m_logSinkInstalled) engine::setLogSink(m_previousSink);
+    if (m_logFile) std::fclose(m_logFile);
+}
+
+bool HeadlessHost::start(std::string& error) {
+    if (!openOutputs(error)) return false;
+    setUpEngine();
+    m_context = engine::HeadlessGLContext::create(m_config.width, m_config.height);
+    if (!m_context) {
+        error = "no headless GL context (EGL surfaceless)";
+        return false;
+    }
+    m_runner.setFinishEachFrame(true);
+    if (!m_runner.surfaceCreated(*m_context, m_config.width, m_config.height)) {
+        error = "the application did not start (see log.txt)";
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessHost::openOutputs(std::string& error) {
+    if (!desktop::makeDirectories(m_config.outDir) || !desktop::makeDirectories(m_config.dataDir)) {
+        error = "cannot create '" + m_config.outDir + "' or '" + m_config.dataDir + "'";
+        return false;
+    }
+    m_logFile = std::fopen(outPath("log.txt").c_str(), "w");
+    m_framesFile = std::fopen(outPath("frames.csv").c_str(), "w");
+    if (!m_logFile || !m_framesFile) {
+        error = "cannot write into '" + m_config.outDir + "'";
+        return false;
+    }
+    std::fputs("frame,scene,update_ms,draw_ms\n", m_framesFile);
+    std::FILE* file = m_logFile;
+    m_previousSink = engine::setLogSink({});
+    engine::LogSink previous = m_previousSink;
+    engine::setLogSink([file, previous](const std::string& line) {
+        std::fprintf(file, "%s\n", line.c_str());
+        std::fflush(file);
+        if (previous) previous(line);
+    });
+    m_logSinkInstalled = true;
+    return true;
+}
+
+void HeadlessHost::setUpEngine() {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setResourceRoot(withSlash(m_config.resourceDir));
+    files.setWritablePath(withSlash(m_config.dataDir));
+    KVSupports::setDeviceLanguage(m_config.language);
+
+    auto audio = std::make_unique<engine::RecordingAudioBackend>();
+    audio->openFile(outPath("audio.log"));
+    engine::AudioEngine::instance().setBackend(std::move(audio));
+
+    m_bridge = std::make_unique<RecordingPlatformBridge>(RecordingPlatformBridge::fileSink(outPath("bridge.log")));
+    setPlatformBridge(m_bridge.get());
+
+    engine::Director* director = engine::Director::getInstance();
+    director->setFixedClock(true);
+    director->setAnimationInterval(kFrameSeconds);
+}
+
+void HeadlessHost::runFrame() {
+    ++m_frame;
+    GlThreadQueue::instance().drain();
+    m_runner.drawFrame();
+    m_drawnOnce = m_drawnOnce || m_runner.lastTiming().drawn;
+    writeFrameRow();
+}
+
+void HeadlessHost::writeFrameRow() {
+    const engine::FrameTiming& t = m_runner.lastTiming();
+    const std::string scene = gameSceneClass(engine::Director::getInstance()->getRunningScene());
+    std::fprintf(m_framesFile, "%d,%s,%.3f,%.3f\n", m_frame, scene.c_str(), t.updateMs, t.drawMs);
+}
+
+void HeadlessHost::touchDown(int id, engine::Vec2 point) {
+    engine::Director::getInstance()->handleTouchesBegin({&id, 1}, {&point, 1});
+}
+
+void HeadlessHost::touchMove(int id, engine::Vec2 point) {
+    engine::Director::getInstance()->handleTouchesMove({&id, 1}, {&point, 1});
+}
+
+void HeadlessHost::touchUp(int id, engine::Vec2 point) {
+    engine::Director::getInstance()->handleTouchesEnd({&id, 1}, {&point, 1});
+}
+
+void HeadlessHost::touchCancel(int id, engine::Vec2 point) {
+    engine::Director::getInstance()->handleTouchesCancel({&id, 1}, {&point, 1});
+}
+
+void HeadlessHost::keyBack() { engine::Director::getInstance()->handleKeyBack(); }
+
+void HeadlessHost::keyMenu() { engine::Director::getInstance()->handleKeyMenu(); }
+
+void HeadlessHost::accelerate(float x, float y, float z) {
+    engine::Director::getInstance()->handleAcceleration({x, y, z, m_frame * kFrameSeconds});
+}
+
+void HeadlessHost::enterBackground() { m_runner.enterBackground(); }
+
+void HeadlessHost::enterForeground() { m_runner.enterForeground(); }
+
+void HeadlessHost::contextLost() {
+    m_context->destroyContext();
+    if (!m_context->recreate()) {
+        engine::log("DRIVER", "context-lost: no new GL context");
+        return;
+    }
+    m_runner.surfaceCreated(*m_context, m_config.width, m_config.height);
+}
+
+void HeadlessHost::setAlbumReply(bool saved) { m_bridge->setAlbumReply(saved ? 1 : 0); }
+
+bool HeadlessHost::screenshot(const std::string& name) {
+    engine::Renderer* renderer = m_runner.renderer();
+    if (!renderer || !m_context->makeCurrent()) return false;
+    if (!m_drawnOnce) m_runner.redraw();
+    renderer->bindWindowTarget();
+    const auto image = renderer->readTargetImage();
+    return image && image->saveToFile(outPath(name + ".png"), false);
+}
+
+bool HeadlessHost::dump(const std::string& name) {
+    engine::Director* director = engine::Director::getInstance();
+    Json stack = Json::array();
+    for (const engine::Scene* scene : director->getSceneStack()) stack.push_back(gameSceneClass(scene));
+    const engine::Application* app = m_runner.application();
+    Json state = automationStateJson(app ? app->automationState() : std::vector<engine::AutomationValue>{});
+    for (const char* key : kStateKeys) {
+        if (!state.contains(key)) state[key] = nullptr;
+    }
+    state["albumCounter"] = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    const engine::Scene* running = director->getRunningScene();
+    Json document = {{"time", m_frame * kFrameSeconds},
+                     {"frame", m_frame},
+                     {"window", Json::array({director->getWinSize().width, director->getWinSize().height})},
+                     {"sceneStack", std::move(stack)},
+                     {"state", std::move(state)},
+                     {"scene", running ? dumpNode(*running) : Json(nullptr)}};
+    std::ofstream out(outPath(name + ".json"));
+    out << document.dump(1) << '\n';
+    return bool(out);
+}
+
+} // namespace driver

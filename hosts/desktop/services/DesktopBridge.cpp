@@ -1,0 +1,72 @@
+#include "hosts/desktop/services/DesktopBridge.hpp"
+
+#include "engine/base/Log.hpp"
+#include "game/core/bridge/WBSharers.hpp"
+#include "hosts/desktop/services/Dialogs.hpp"
+#include "hosts/desktop/services/GrownUpsGate.hpp"
+#include "hosts/desktop/services/PromoSettings.hpp"
+#include "hosts/desktop/services/Spawn.hpp"
+
+#include <random>
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kTitle = "Tiny Clinic";
+
+std::vector<std::string> answerLabels(const GateQuestion& q) {
+    std::vector<std::string> labels;
+    for (int answer : q.answers) labels.push_back(std::to_string(answer));
+    return labels;
+}
+
+} // namespace
+
+DesktopBridge::DesktopBridge(DesktopServicesConfig config, Dialogs& dialogs, std::function<void()> quit)
+    : m_config(std::move(config)), m_dialogs(dialogs), m_album(m_config.albumFolder), m_quit(std::move(quit)) {}
+
+void DesktopBridge::showExitConfirmDlg() {
+    const int pressed = m_dialogs.ask(kTitle, "Do you want to leave the clinic?", {"Stay", "Leave"});
+    if (pressed == 1 && m_quit) m_quit();
+}
+
+void DesktopBridge::saveToAlbumWithFile(const std::string& path) {
+    const std::string saved = m_album.saveCopy(path);
+    if (!saved.empty()) engine::log("ALBUM", "saved '%s'", saved.c_str());
+    WBSharers::pictureDidSave(saved.empty() ? 0 : 1);
+}
+
+void DesktopBridge::shareByEmailWithFile(const std::string& path) {
+    const std::vector<std::string> argv = {m_config.emailProgram, "--subject", "A picture from Tiny Clinic",
+                                           "--attach", path};
+    if (!spawnDetached(argv))
+        engine::log("EMAIL", "no mail composer: cannot start '%s'; the picture stays at '%s'",
+                    m_config.emailProgram.c_str(), path.c_str());
+}
+
+void DesktopBridge::openVeltoUrl() {
+    if (!isAcceptablePromoUrl(m_config.promoUrl)) {
+        engine::log("PROMO", "no usable promotion address is set");
+        return;
+    }
+    if (!passGate()) {
+        engine::log("PROMO", "grown-ups' gate not passed; the site stays closed");
+        return;
+    }
+    if (!spawnDetached({m_config.openProgram, m_config.promoUrl}))
+        engine::log("PROMO", "no web browser: cannot start '%s' for %s", m_config.openProgram.c_str(),
+                    m_config.promoUrl.c_str());
+}
+
+void DesktopBridge::loadChartBoost() {
+    engine::log("BRIDGE", "loadChartBoost: no app-promotion service on the desktop");
+}
+
+bool DesktopBridge::passGate() {
+    const std::uint32_t seed = m_fixedSeed ? m_gateSeed : std::random_device{}();
+    const GateQuestion q = makeGateQuestion(seed);
+    return q.opens(m_dialogs.ask(kTitle, q.text(), answerLabels(q)));
+}
+
+} // namespace desktop

@@ -1,0 +1,57 @@
+#pragma once
+// DesktopBridge: the platform services of the game, done the way a Linux desktop does them.
+
+#include "game/core/bridge/PlatformBridge.hpp"
+#include "hosts/desktop/services/AlbumFolder.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace desktop {
+
+class Dialogs;
+
+/// Settings of the desktop services.
+struct DesktopServicesConfig {
+    std::string albumFolder;                  ///< where album copies go (see albumDir())
+    std::string promoUrl;                     ///< checked address (see resolvePromoUrl())
+    std::string emailProgram = "xdg-email";   ///< mail composer launcher, argv[0]
+    std::string openProgram = "xdg-open";     ///< web browser launcher, argv[0]
+};
+
+/// Exit confirmation and grown-ups' gate through Dialogs, album = a copy in
+/// the album folder reported back through WBSharers::pictureDidSave, e-mail and
+/// web site through the desktop's launchers, busy indicator as a flag the
+/// host's overlay draws, the app-promotion service a logged no-op.
+class DesktopBridge : public PlatformBridge {
+public:
+    /// `dialogs` is not owned and must outlive the bridge. `quit` ends the app.
+    DesktopBridge(DesktopServicesConfig config, Dialogs& dialogs, std::function<void()> quit);
+
+    /// Whether the busy indicator is showing.
+    bool isBusy() const { return m_busy; }
+    /// Seeds the next gate question (tests); by default a fresh random seed each time.
+    void setGateSeed(std::uint32_t seed) { m_gateSeed = seed; m_fixedSeed = true; }
+
+    void showExitConfirmDlg() override;
+    void saveToAlbumWithFile(const std::string& path) override;
+    void shareByEmailWithFile(const std::string& path) override;
+    void showLoadingIndicator() override { m_busy = true; }
+    void hideLoadingIndicator() override { m_busy = false; }
+    void openVeltoUrl() override;
+    void loadChartBoost() override;
+
+private:
+    bool passGate();
+
+    DesktopServicesConfig m_config;
+    Dialogs& m_dialogs;
+    AlbumFolder m_album;
+    std::function<void()> m_quit;
+    bool m_busy = false;
+    bool m_fixedSeed = false;
+    std::uint32_t m_gateSeed = 0;
+};
+
+} // namespace desktop

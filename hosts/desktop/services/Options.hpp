@@ -1,0 +1,42 @@
+#pragma once
+// Options: the tiny-clinic command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+/// What the command line asks for. Sizes are surface pixels.
+struct Options {
+    bool headless = false;     ///< --headless: the driver, no window
+    int width = 0;             ///< --size WxH; 0 = the mode's default
+    int height = 0;
+    std::string dataDir;       ///< --data DIR; "" = the XDG data folder
+    std::string language;      ///< --lang CODE; "" = from the locale (windowed) / "en" (headless)
+    std::string scriptPath;    ///< --script FILE (headless)
+    std::string outDir;        ///< --out DIR (headless); "" = "tiny-clinic-out"
+    int frames = -1;           ///< --frames N; -1 = not given
+    std::string resourceDir;   ///< --resources DIR; "" = found next to the executable
+    std::string promoUrl;      ///< --promo-url URL; "" = settings / default
+    std::string screenshotPath; ///< --screenshot FILE (windowed): the last frame as PNG at exit
+    bool help = false;         ///< --help
+};
+
+/// Default surfaces: the window 540 x 960, headless 480 x 800.
+inline constexpr int kWindowWidth = 540, kWindowHeight = 960;
+inline constexpr int kHeadlessWidth = 480, kHeadlessHeight = 800;
+
+/// Result of parsing: options, or one error message naming the bad argument.
+struct ParsedOptions {
+    Options options;
+    std::optional<std::string> error;
+};
+
+/// Parses argv[1..]. Sizes are "WxH", each side 16..8192; --frames N >= 0.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+/// The usage text for --help and errors.
+std::string usageText();
+
+} // namespace desktop

@@ -1,0 +1,32 @@
+#include "hosts/desktop/services/ResourceRoot.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> resourceRootCandidates(const std::string& executable) {
+    const fs::path dir = fs::path(executable).parent_path();
+    return {(dir / ".." / ".." / "resources" / "root").lexically_normal().string(),
+            (dir / ".." / "share" / "tiny-clinic" / "resources").lexically_normal().string()};
+}
+
+std::string findResourceRoot(const std::string& executable) {
+    std::error_code error;
+    for (const std::string& candidate : resourceRootCandidates(executable)) {
+        if (fs::is_regular_file(fs::path(candidate) / "en.txt", error)) {
+            return candidate.back() == '/' ? candidate : candidate + "/";
+        }
+    }
+    return "";
+}
+
+std::string executablePath() {
+    std::error_code error;
+    const fs::path path = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
+}
+
+} // namespace desktop
