@@ -1,6 +1,7 @@
 #include "hosts/desktop/driver/SceneDump.hpp"
 
 #include "engine/nodes/Sprite.hpp"
+#include "engine/scene/Layer.hpp"
 #include "engine/scene/Node.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/TransitionScene.hpp"
@@ -77,6 +78,11 @@ bool isEngineClass(const engine::Node& node) {
 std::string gameSceneClass(const engine::Scene* scene) {
     if (!scene) return "";
     if (dynamic_cast<const engine::TransitionScene*>(scene) || !isEngineClass(*scene)) return scene->className();
+    // The game's scene layers take the back key; its other layers (backgrounds) do not.
+    for (const engine::Node* child : scene->getChildren()) {
+        const auto* layer = dynamic_cast<const engine::Layer*>(child);
+        if (layer && layer->isKeypadEnabled() && !isEngineClass(*child)) return child->className();
+    }
     for (const engine::Node* child : scene->getChildren()) {
         if (!isEngineClass(*child)) return child->className();
     }
