@@ -8,6 +8,7 @@
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Director.hpp"
+#include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/desktop/app/BusyOverlay.hpp"
@@ -118,6 +119,7 @@ void WindowHost::setUpFiles() {
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(m_resourceDir);
     files.setWritablePath(m_dataDir);
+    engine::UserDefault::instance().setFilePath(m_dataDir + "UserDefault.xml");
     KVSupports::setDeviceLanguage(m_options.language.empty() ? languageFromLocale(env) : m_options.language);
 }
 

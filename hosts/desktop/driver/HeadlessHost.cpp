@@ -89,6 +89,7 @@ void HeadlessHost::setUpEngine() {
     engine::FileUtils& files = engine::FileUtils::instance();
     files.setResourceRoot(withSlash(m_config.resourceDir));
     files.setWritablePath(withSlash(m_config.dataDir));
+    engine::UserDefault::instance().setFilePath(withSlash(m_config.dataDir) + "UserDefault.xml");
     KVSupports::setDeviceLanguage(m_config.language);
 
     auto audio = std::make_unique<engine::RecordingAudioBackend>();
