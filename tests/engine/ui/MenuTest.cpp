@@ -135,7 +135,7 @@ TEST_F(MenuTest, HiddenOrDisabledItemsAndHiddenAncestorsTakeNoTouch) {
 }
 
 TEST_F(MenuTest, NormalPictureCanBeSwappedAndDisabledPictureShows) {
-    Node* first = a->getNormalImage();
+    RefPtr<Node> first(a->getNormalImage()); // kept to see that it left the item
     Node* replacement = box(60, 30);
     a->setNormalImage(replacement);
     EXPECT_EQ(a->getNormalImage(), replacement);
