@@ -2,11 +2,11 @@
 
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/nodes/RenderFrame.hpp"
 #include "engine/render/GLContext.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
-#include "engine/storage/NotificationCenter.hpp"
 
 namespace engine {
 
@@ -64,9 +64,7 @@ bool AppRunner::launch(GLContext& context, int widthPixels, int heightPixels) {
 
 bool AppRunner::recover(GLContext& context, int widthPixels, int heightPixels) {
     m_context = &context;
-    bool recovered = m_renderer->recoverContext();
-    if (!recovered) log("PLATFORM", "context recovery failed");
-    NotificationCenter::instance().postNotification("event_come_to_foreground");
+    const bool recovered = RenderFrame::recoverLostContext(*m_renderer);
     surfaceResized(widthPixels, heightPixels);
     return recovered;
 }

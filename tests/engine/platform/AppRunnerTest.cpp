@@ -1,0 +1,137 @@
+#include "engine/platform/AppRunner.hpp"
+
+#include "engine/nodes/LayerColor.hpp"
+#include "engine/render/HeadlessGLContext.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/storage/NotificationCenter.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+/// Counts the calls a host makes and shows one red full-window layer.
+struct CountingApp : Application {
+    int launches = 0, backgrounds = 0, foregrounds = 0;
+    Size frameAtLaunch;
+    bool launchResult = true;
+
+    bool applicationDidFinishLaunching() override {
+        ++launches;
+        frameAtLaunch = Director::getInstance()->getFrameSize();
+        Scene* scene = Scene::create();
+        const Size win = Director::getInstance()->getWinSize();
+        scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255), win.width, win.height));
+        Director::getInstance()->runWithScene(scene);
+        return launchResult;
+    }
+    void applicationDidEnterBackground() override { ++backgrounds; }
+    void applicationWillEnterForeground() override { ++foregrounds; }
+};
+
+/// Counts "event_come_to_foreground" notifications.
+struct Observer : Ref {
+    int seen = 0;
+};
+
+std::array<std::uint8_t, 4> centrePixel(AppRunner& runner, GLContext& context) {
+    std::vector<std::uint8_t> pixel;
+    runner.renderer()->bindWindowTarget();
+    runner.renderer()->readPixels(context.pixelWidth() / 2, context.pixelHeight() / 2, 1, 1, pixel);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+class AppRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_context = HeadlessGLContext::create(240, 400);
+        ASSERT_TRUE(m_context);
+    }
+    void TearDown() override { Director::getInstance()->end(); }
+
+    std::unique_ptr<HeadlessGLContext> m_context;
+    CountingApp* m_app = nullptr;
+    AppRunner::Factory factory() {
+        return [this] {
+            auto app = std::make_unique<CountingApp>();
+            m_app = app.get();
+            return app;
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(AppRunnerTest, FirstSurfaceLaunchesWithTheFrameSizeAndFramesDraw) {
+    AppRunner runner(factory());
+    EXPECT_FALSE(runner.isLaunched());
+    runner.drawFrame(); // nothing to draw yet: no crash
+    ASSERT_TRUE(runner.surfaceCreated(*m_context, 240, 400));
+    ASSERT_TRUE(m_app);
+    EXPECT_EQ(m_app->launches, 1);
+    EXPECT_EQ(m_app->frameAtLaunch.width, 240.0f);
+    EXPECT_EQ(m_app->frameAtLaunch.height, 400.0f);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getContentScaleFactor(), 240.0f / 320.0f);
+    runner.setFinishEachFrame(true);
+    runner.drawFrame();
+    EXPECT_TRUE(runner.lastTiming().drawn);
+    EXPECT_GT(runner.lastTiming().drawMs, 0.0);
+    EXPECT_EQ(centrePixel(runner, *m_context), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+}
+
+TEST_F(AppRunnerTest, LaterSurfaceRecoversWithoutCallingTheAppAndPostsTheNotification) {
+    AppRunner runner(factory());
+    ASSERT_TRUE(runner.surfaceCreated(*m_context, 240, 400));
+    runner.drawFrame();
+    Observer* observer = new Observer();
+    NotificationCenter::instance().addObserver(observer, [observer](Ref*) { ++observer->seen; },
+                                               "event_come_to_foreground");
+    m_context->destroyContext();
+    ASSERT_TRUE(m_context->recreate());
+    EXPECT_TRUE(runner.surfaceCreated(*m_context, 240, 400));
+    EXPECT_EQ(m_app->launches, 1) << "a lost context does not launch again";
+    EXPECT_EQ(observer->seen, 1);
+    runner.drawFrame();
+    EXPECT_EQ(centrePixel(runner, *m_context), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+    NotificationCenter::instance().removeObserver(observer, "event_come_to_foreground");
+    observer->release();
+}
+
+TEST_F(AppRunnerTest, BackgroundAndForegroundReachTheAppOncePerChange) {
+    AppRunner runner(factory());
+    runner.enterBackground(); // before launch: ignored
+    ASSERT_TRUE(runner.surfaceCreated(*m_context, 240, 400));
+    runner.enterForeground(); // not in the background: ignored
+    runner.enterBackground();
+    runner.enterBackground();
+    EXPECT_TRUE(runner.isInBackground());
+    runner.enterForeground();
+    runner.enterForeground();
+    EXPECT_EQ(m_app->backgrounds, 1);
+    EXPECT_EQ(m_app->foregrounds, 1);
+}
+
+TEST_F(AppRunnerTest, FailedLaunchAndBadSurfacesAreReported) {
+    AppRunner none(nullptr);
+    EXPECT_FALSE(none.surfaceCreated(*m_context, 240, 400));
+    AppRunner runner(factory());
+    EXPECT_FALSE(runner.surfaceCreated(*m_context, 0, 400));
+    EXPECT_FALSE(runner.isLaunched());
+    AppRunner failing([] {
+        auto app = std::make_unique<CountingApp>();
+        app->launchResult = false;
+        return app;
+    });
+    EXPECT_FALSE(failing.surfaceCreated(*m_context, 240, 400));
+}
+
+TEST_F(AppRunnerTest, ResizeFollowsTheNewSurface) {
+    AppRunner runner(factory());
+    ASSERT_TRUE(runner.surfaceCreated(*m_context, 240, 400));
+    runner.surfaceResized(480, 600);
+    EXPECT_EQ(Director::getInstance()->getWinSize().height, 400.0f);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getContentScaleFactor(), 1.5f);
+}
