@@ -14,4 +14,6 @@ fi
 out="$build/demo-out"
 rm -rf "$out"
 "$game" --headless --script tools/demo.script --out "$out"
-echo "play: no display here; the demo ran headless. Screenshots: $out/*.png"
+shots=("$out"/*.png)
+echo "play: no display here; the demo ran headless (${#shots[@]} screenshots)."
+echo "play: screenshots: $out/*.png; logs: $out/log.txt, bridge.log, audio.log, frames.csv"
