@@ -47,4 +47,18 @@ T* createAndInit(Args&&... args) {
     return nullptr;
 }
 
+/// Two-phase construction with a named initialiser: `new T`, run
+/// `(object->*initializer)(args...)`, autorelease on success, delete and
+/// return null on failure. For `initWithFile`-style initialisers.
+template <typename T, typename Init, typename... Args>
+T* createWith(Init initializer, Args&&... args) {
+    T* object = new T();
+    if ((object->*initializer)(static_cast<Args&&>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
 } // namespace engine

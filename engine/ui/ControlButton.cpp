@@ -17,26 +17,16 @@ constexpr float kZoomSeconds = 0.05f;
 ControlButton* ControlButton::create() { return createAndInit<ControlButton>(); }
 
 ControlButton* ControlButton::create(Scale9Sprite* background) {
-    auto* button = new ControlButton();
-    if (button->initWithBackgroundSprite(background)) return static_cast<ControlButton*>(button->autorelease());
-    delete button;
-    return nullptr;
+    return createWith<ControlButton>(&ControlButton::initWithBackgroundSprite, background);
 }
 
 ControlButton* ControlButton::create(Node* title, Scale9Sprite* background) {
-    auto* button = new ControlButton();
-    if (button->initWithLabelAndBackgroundSprite(title, background))
-        return static_cast<ControlButton*>(button->autorelease());
-    delete button;
-    return nullptr;
+    return createWith<ControlButton>(&ControlButton::initWithLabelAndBackgroundSprite, title, background);
 }
 
 ControlButton* ControlButton::create(const std::string& title, const std::string& fontName, float fontSize) {
-    auto* button = new ControlButton();
-    if (button->initWithTitleAndFontNameAndFontSize(title, fontName, fontSize))
-        return static_cast<ControlButton*>(button->autorelease());
-    delete button;
-    return nullptr;
+    return createWith<ControlButton>(&ControlButton::initWithTitleAndFontNameAndFontSize, title, fontName,
+                                     fontSize);
 }
 
 bool ControlButton::init() { return initWithLabelAndBackgroundSprite(nullptr, nullptr); }

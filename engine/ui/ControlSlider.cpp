@@ -14,11 +14,7 @@ ControlSlider* ControlSlider::create(const std::string& background, const std::s
 }
 
 ControlSlider* ControlSlider::create(Sprite* background, Sprite* progress, Sprite* thumb) {
-    auto* slider = new ControlSlider();
-    if (slider->initWithSprites(background, progress, thumb))
-        return static_cast<ControlSlider*>(slider->autorelease());
-    delete slider;
-    return nullptr;
+    return createWith<ControlSlider>(&ControlSlider::initWithSprites, background, progress, thumb);
 }
 
 bool ControlSlider::initWithSprites(Sprite* background, Sprite* progress, Sprite* thumb) {

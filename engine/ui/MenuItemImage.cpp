@@ -10,14 +10,8 @@ Sprite* optionalSprite(const std::string& name) { return name.empty() ? nullptr 
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Ref* target, SEL_MenuHandler selector) {
-    auto* item = new MenuItemImage();
-    if (item->initWithNormalSprite(Sprite::create(normal), optionalSprite(selected), optionalSprite(disabled),
-                                   target, selector)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createWith<MenuItemImage>(&MenuItemImage::initWithNormalSprite, Sprite::create(normal),
+                                     optionalSprite(selected), optionalSprite(disabled), target, selector);
 }
 
 } // namespace engine

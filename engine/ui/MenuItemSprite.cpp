@@ -10,13 +10,8 @@ constexpr int kDisabledZ = 2;
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
                                        SEL_MenuHandler selector) {
-    auto* item = new MenuItemSprite();
-    if (item->initWithNormalSprite(normal, selected, disabled, target, selector)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createWith<MenuItemSprite>(&MenuItemSprite::initWithNormalSprite, normal, selected, disabled, target,
+                                      selector);
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Ref* target,

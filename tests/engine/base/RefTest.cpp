@@ -12,6 +12,7 @@ struct Probe : Ref {
     static int s_destroyed;
     RefPtr<Probe> child;
     bool init(bool ok = true) { return ok; }
+    bool initWithAnswer(int answer) { return answer == 42; }
     ~Probe() override { ++s_destroyed; }
 };
 int Probe::s_destroyed = 0;
@@ -37,6 +38,14 @@ TEST_F(RefTest, FailedInitDestroysAndReturnsNull) {
     EXPECT_EQ(createAndInit<Probe>(false), nullptr);
     EXPECT_EQ(Probe::s_destroyed, 1);
     EXPECT_EQ(Ref::liveObjectCount(), before);
+}
+
+TEST_F(RefTest, NamedInitialiserDecidesBetweenAutoreleasedObjectAndNull) {
+    Probe* ok = createWith<Probe>(&Probe::initWithAnswer, 42);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(AutoreleasePool::current().contains(ok));
+    EXPECT_EQ(createWith<Probe>(&Probe::initWithAnswer, 7), nullptr);
+    EXPECT_EQ(Probe::s_destroyed, 1);
 }
 
 TEST_F(RefTest, RefPtrKeepsAnAutoreleasedObjectAcrossDrains) {
