@@ -11,7 +11,7 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
-#include "hosts/desktop/app/BusyOverlay.hpp"
+#include "hosts/desktop/overlay/BusyOverlay.hpp"
 #include "hosts/desktop/app/SdlDialogs.hpp"
 #include "hosts/desktop/app/SdlGLContext.hpp"
 #include "hosts/desktop/services/DesktopBridge.hpp"
@@ -167,8 +167,12 @@ void WindowHost::frame() {
     if (m_frames % 60 == 0) reapChildren();
     m_runner.drawFrame();
     ++m_frames;
-    // A modal dialog held the loop: do not hand its wait to the game as one long frame.
-    if (m_dialogs->takeWasOpen()) m_lastOverlayTicks = SDL_GetTicks();
+    // A modal dialog held the loop: its wait is not one long frame of the game.
+    if (m_dialogs->takeWasOpen()) {
+        m_lastOverlayTicks = SDL_GetTicks();
+        engine::Director* director = engine::Director::getInstance();
+        if (director->isAnimating()) director->startAnimation();
+    }
 }
 
 void WindowHost::pace(Uint32 frameStart) const {

@@ -1,4 +1,4 @@
-#include "hosts/desktop/app/BusyOverlay.hpp"
+#include "hosts/desktop/overlay/BusyOverlay.hpp"
 
 #include "engine/render/Quad.hpp"
 #include "engine/render/Renderer.hpp"
