@@ -1,6 +1,7 @@
 #include "engine/platform/AppRunner.hpp"
 
 #include "engine/assets/FileUtils.hpp"
+#include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/nodes/RenderFrame.hpp"
 #include "engine/render/GLContext.hpp"
@@ -23,9 +24,11 @@ AppRunner::AppRunner(Factory factory) : m_factory(std::move(factory)) {}
 AppRunner::~AppRunner() {
     Director* director = Director::getInstance();
     director->setDrawHook({});
-    // The scenes hold textures of this renderer's context: drop them while it lives.
+    // The scenes hold textures of this renderer's context: drop them while it
+    // lives, including scenes only the autorelease pool still holds.
     if (m_app) director->end();
     m_app.reset();
+    AutoreleasePool::current().drain();
     if (m_renderer && m_context && m_context->makeCurrent()) m_renderer->shutdown();
 }
 

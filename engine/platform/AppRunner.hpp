@@ -29,6 +29,8 @@ public:
     using Factory = std::function<std::unique_ptr<Application>()>;
 
     explicit AppRunner(Factory factory);
+    /// Ends the Director (every scene exited and released, the autorelease pool
+    /// drained) and frees the renderer's GL objects; the context must still be alive.
     ~AppRunner();
     AppRunner(const AppRunner&) = delete;
     AppRunner& operator=(const AppRunner&) = delete;
