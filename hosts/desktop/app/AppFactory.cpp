@@ -1,6 +1,6 @@
 #include "hosts/desktop/app/AppFactory.hpp"
 
-#include "hosts/desktop/app/DemoApplication.hpp"
+#include "hosts/desktop/demo/DemoApplication.hpp"
 
 #ifdef CLINIC_HAVE_GAME_APP
 #include "game/core/app/AppDelegate.hpp"

@@ -1,4 +1,4 @@
-#include "hosts/desktop/app/DemoApplication.hpp"
+#include "hosts/desktop/demo/DemoApplication.hpp"
 
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Log.hpp"
