@@ -1,31 +1,28 @@
 #include "game/scenes/face/MainOperateScene.hpp"
 
+#include "engine/nodes/LayerColor.hpp"
+#include "engine/nodes/ParticleSystem.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/core/app/GameSharedService.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
-
-namespace {
-
-const char* headPicture(int patientId) {
-    static const char* const kHeads[] = {"boy1.png", "girl-hd.png", "old-hd.png",
-                                         "boy2.png", "xxg-hd.png",  "js-hd.png"};
-    return patientId >= 1 && patientId <= 6 ? kHeads[patientId - 1] : kHeads[0];
-}
-
-} // namespace
+#include "game/scenes/face/PatientLook.hpp"
 
 engine::Scene* MainOperateScene::scene() {
+    engine::TextureCache::instance().removeUnusedTextures();
     engine::Scene* scene = engine::Scene::create();
     MainOperateScene* layer = create();
     if (!scene || !layer)
         return nullptr;
     scene->addChild(layer, 0);
-    if (KVBgLayer* background = KVBgLayer::layerWithFile("changj2.png"))
-        scene->addChild(background, 0);
-    scene->addChild(layer->m_pFigureLayer, 1);
-    layer->m_pFigureLayer.reset();
+    // Background, figure, desk, top, pop-up: the z-orders that keep them in this drawing order.
+    static const int kLayerZ[] = {0, 1, 2, 4, 5};
+    for (std::size_t i = 0; i < layer->m_pendingLayers.size(); ++i) {
+        if (layer->m_pendingLayers[i])
+            scene->addChild(layer->m_pendingLayers[i], kLayerZ[i]);
+    }
+    // The engine scene owns them from now on.
+    layer->m_pendingLayers.clear();
     return scene;
 }
 
@@ -43,13 +40,38 @@ bool MainOperateScene::init() {
     if (!KVBaseScene::init())
         return false;
     m_designSize = engine::Size(320.0f, 480.0f);
-    m_pFigureLayer = engine::Layer::create();
-    KVUtilities::scaleLayerToMiddleBottom(m_pFigureLayer, m_designSize);
-    m_pHead = engine::Sprite::create(headPicture(GameSharedService::getGameInstance()->m_nPatientId));
-    if (m_pHead) {
-        m_pHead->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-        m_pHead->setPosition(engine::Vec2((m_designSize.width - m_pHead->getContentSize().width) * 0.5f, 0.0f));
-        m_pFigureLayer->addChild(m_pHead, 1);
-    }
+    resetTreatmentState();
+    setTouchEnabled(true);
+    m_patientId = GameSharedService::getGameInstance()->m_nPatientId;
+    m_patchStageSprites.clear();
+    for (int i = 0; i < 3; ++i)
+        m_patchStageSprites.emplace_back(engine::Sprite::create());
+    createLayers();
+    createTopStrip();
+    createArrows();
+    m_faceScale = 0.5f;
+    buildCurrentFace();
+    m_patchPrepared.fill(false);
+    m_patchDone.fill(false);
+    placeHead();
+    createAllDirtyThings();
+    playZhengChangAction();
+    placeTables();
+    initToolBar();
+    // A tool picture the install lacks leaves the tray unusable.
+    if (m_tools.size() != std::size_t(kToolCount))
+        return false;
+    showTools(kSprayBottle, kTweezers, false);
+    createHints();
     return true;
+}
+
+MainOperateScene::~MainOperateScene() {
+    unscheduleAllSelectors();
+    stopAllActions();
+}
+
+const MainOperateScene::SpriteList& MainOperateScene::listOrEmpty(const std::optional<SpriteList>& list) {
+    static const SpriteList kEmpty;
+    return list ? *list : kEmpty;
 }
