@@ -1,0 +1,84 @@
+// End to end: the real game binary plays launch to the patient pick headless; dumps and logs tell the story.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBinary = fs::path(CLINIC_BINARY_DIR) / "hosts" / "desktop" / "tiny-clinic";
+const fs::path kScript = fs::path(CLINIC_SOURCE_DIR) / "tests" / "game" / "scenes" / "menus" / "title_to_patient.script";
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+nlohmann::json readDump(const fs::path& out, const std::string& name) {
+    const std::string text = readText(out / (name + ".json"));
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+bool treeHasClass(const nlohmann::json& node, const std::string& name) {
+    if (node.value("class", "") == name)
+        return true;
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+        if (treeHasClass(child, name))
+            return true;
+    return false;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& line) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(HeadlessScript, LaunchTitleMusicPlayHomePlayAndPickCardFour) {
+    ASSERT_TRUE(fs::exists(kBinary)) << "build the tiny-clinic target first: " << kBinary;
+    const fs::path out = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "game" / "title_to_patient";
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const std::string command = "'" + kBinary.string() + "' --headless --size 480x800 --data '" +
+                                (out / "data").string() + "' --script '" + kScript.string() + "' --out '" +
+                                out.string() + "' > '" + (out / "stdout.txt").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readText(out / "stdout.txt");
+
+    const nlohmann::json title = readDump(out, "title");
+    ASSERT_FALSE(title.is_discarded());
+    EXPECT_TRUE(treeHasClass(title["scene"], "StartScene"));
+    EXPECT_TRUE(treeHasClass(title["scene"], "KVVeltoSprite"));
+    EXPECT_EQ(title["state"]["musicOn"], true);
+    EXPECT_EQ(readDump(out, "music-off")["state"]["musicOn"], false);
+    EXPECT_EQ(readDump(out, "music-on")["state"]["musicOn"], true);
+    EXPECT_TRUE(treeHasClass(readDump(out, "selection")["scene"], "SelectCharactorScene"));
+    EXPECT_TRUE(treeHasClass(readDump(out, "home")["scene"], "StartScene"));
+
+    const nlohmann::json picked = readDump(out, "picked");
+    ASSERT_FALSE(picked.is_discarded());
+    EXPECT_TRUE(treeHasClass(picked["scene"], "MainOperateScene")) << picked["sceneStack"].dump();
+    EXPECT_EQ(picked["state"]["patientId"], 4);
+    EXPECT_TRUE(picked["state"]["patientNode"].is_null());
+    EXPECT_TRUE(picked["state"]["insideViewNode"].is_null());
+
+    const std::string audio = readText(out / "audio.log");
+    EXPECT_EQ(occurrences(audio, "playBackgroundMusic game.mp3 loop"), 2u) << audio;
+    EXPECT_EQ(occurrences(audio, "stopBackgroundMusic"), 1u);
+    EXPECT_EQ(occurrences(audio, "playEffect sub_button.wav"), 4u) << "play, home, play, pick";
+    // Both visits of the selection lasted past 1.2 s.
+    EXPECT_EQ(occurrences(readText(out / "bridge.log"), "loadChartBoost"), 2u);
+    for (const char* shot : {"title.png", "selection.png", "face.png"})
+        EXPECT_TRUE(fs::exists(out / shot)) << shot;
+}
