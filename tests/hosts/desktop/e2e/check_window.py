@@ -23,6 +23,9 @@ def main():
     os.makedirs(out)
     shot = os.path.join(out, "window.png")
     env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    # Under the sanitizers: the X11 GL driver and libdbus (loaded by SDL) keep a
+    # few allocations until exit; the headless run keeps leak checking on for ours.
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     done = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 800x800x24", binary, "--size", f"{WIDTH}x{HEIGHT}",
                            "--frames", "30", "--screenshot", shot, "--data", os.path.join(out, "data")],
                           env=env, capture_output=True, text=True, timeout=90)
