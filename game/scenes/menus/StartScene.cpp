@@ -109,11 +109,10 @@ void StartScene::addMusicButton() {
 
 void StartScene::addPromotionButton() {
     engine::Scale9Sprite* normal = engine::Scale9Sprite::create("ui_start.png");
-    engine::Scale9Sprite* highlighted = engine::Scale9Sprite::create("ui_start1.png");
     engine::ControlButton* button = normal ? engine::ControlButton::create(normal) : nullptr;
     if (!button)
         return;
-    if (highlighted)
+    if (engine::Scale9Sprite* highlighted = engine::Scale9Sprite::create("ui_start1.png"))
         button->setBackgroundSpriteForState(highlighted, engine::ControlState::Highlighted);
     const engine::Size picture = normal->getOriginalSize();
     button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -125,17 +124,22 @@ void StartScene::addPromotionButton() {
     button->setScale(0.0f);
     addChild(button, kZPromotion);
     m_pPromotionButton = button;
-
-    if (KVVeltoSprite* badge = KVVeltoSprite::create(kBadgeRadiusShare * picture.width, kBadgeStartDelay)) {
-        badge->setPosition(engine::Vec2(0.5f * picture.width, 0.5f * picture.height));
-        button->addChild(badge);
-    }
+    addBadge(picture);
+    // Hidden for a second, then it pops to full size and settles a little smaller.
     button->runAction(engine::Sequence::create({
         engine::DelayTime::create(1.0f),
         engine::ScaleTo::create(0.2f, 1.0f),
         engine::ScaleTo::create(0.2f, 0.8f),
         engine::DelayTime::create(0.5f),
     }));
+}
+
+void StartScene::addBadge(const engine::Size& picture) {
+    KVVeltoSprite* badge = KVVeltoSprite::create(kBadgeRadiusShare * picture.width, kBadgeStartDelay);
+    if (!badge)
+        return;
+    badge->setPosition(engine::Vec2(0.5f * picture.width, 0.5f * picture.height));
+    m_pPromotionButton->addChild(badge);
 }
 
 void StartScene::showMusicState(bool musicOn) {
