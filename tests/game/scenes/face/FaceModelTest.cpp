@@ -1,0 +1,169 @@
+// The patient face: build and refresh, expressions and their timing, pupils that follow the finger.
+
+#include "FaceSceneSupport.hpp"
+
+#include "engine/schedule/Scheduler.hpp"
+
+using engine::Vec2;
+using gametest::FaceSceneTest;
+
+namespace {
+
+struct Patient {
+    int id;
+    const char* prefix;
+    void (MainOperateScene::*build)();
+    Vec2 leftEye;    // artwork pixels from the head's top
+    float leftPupil; // share of the eye's width
+    float rightPupil;
+    const char* smileLeft;
+    const char* smileRight;
+};
+
+const Patient kPatients[] = {
+    {1, "boy1", &MainOperateScene::createWhiteBoyFirst, Vec2(105, -512), 0.52f, 0.48f, "boy1_brow_left_2.png", "boy1_brow_right_2.png"},
+    {2, "girl", &MainOperateScene::createWhiteGirl, Vec2(116, -526), 0.52f, 0.48f, "girl_brow_left_3.png", "girl_brow_right_3.png"},
+    {3, "old", &MainOperateScene::createOldMan, Vec2(103, -500), 0.51f, 0.49f, "old_brow_left_2.png", "old_brow_right_2.png"},
+    {4, "boy2", &MainOperateScene::createWhiteBoySecond, Vec2(110, -515), 0.52f, 0.48f, "boy2_brow_left_2.png", "boy2_brow_right_3.png"},
+    {5, "xxg", &MainOperateScene::createXixueBoy, Vec2(107, -522), 0.52f, 0.48f, "xxg_brow_left_2.png", "xxg_brow_right_2.png"},
+    {6, "js", &MainOperateScene::createJiangshiBoy, Vec2(112, -518), 0.52f, 0.48f, "js_brow_left_2.png", "js_brow_right_2.png"},
+};
+
+std::string named(const Patient& p, const char* part) { return std::string(p.prefix) + "_" + part + ".png"; }
+
+} // namespace
+
+TEST_F(FaceSceneTest, EachFaceIsBuiltOnceAndLaterCallsOnlyBringTheNeutralPicturesBack) {
+    for (const Patient& p : kPatients) {
+        SCOPED_TRACE(p.prefix);
+        MainOperateScene* scene = open(p.id);
+        engine::Sprite* head = scene->head();
+        const float h = head->getContentSize().height;
+        EXPECT_EQ(scene->leftEye()->getPosition(), Vec2(0.5f * p.leftEye.x, h + 0.5f * p.leftEye.y));
+        const engine::Size eye = scene->leftEye()->getContentSize();
+        EXPECT_FLOAT_EQ(scene->leftPupilHome().x, eye.width * p.leftPupil);
+        EXPECT_FLOAT_EQ(scene->rightPupilHome().x, scene->rightEye()->getContentSize().width * p.rightPupil);
+        EXPECT_FLOAT_EQ(scene->leftPupilHome().y, eye.height * 0.48f);
+
+        // Disturb what a refresh must restore, and what it must leave alone.
+        scene->playZhayanAnimation();
+        scene->playTongkuAnimation();
+        frames(2);
+        scene->redNoseSprite()->setOpacity(101);
+        const std::size_t children = head->getChildrenCount();
+        const std::size_t marks = scene->foreheadMarkSprites().size();
+        (scene->*p.build)();
+
+        EXPECT_EQ(head->getChildrenCount(), children);
+        EXPECT_EQ(countPictures(head, "queban.png"), 7);
+        EXPECT_EQ(countPictures(head, "jzb.png"), 1);
+        EXPECT_EQ(countPictures(head, named(p, "bt_hz")) + countPictures(head, named(p, "bt1_hz")) +
+                      countPictures(head, named(p, "bt2_hz")), 3);
+        EXPECT_EQ(scene->foreheadMarkSprites().size(), marks);
+        EXPECT_GE(marks, 2u);
+        EXPECT_LE(marks, 4u);
+        EXPECT_EQ(picture(scene->leftEye()), named(p, "eye_left_1"));
+        EXPECT_EQ(picture(scene->rightEye()), named(p, "eye_right_1"));
+        EXPECT_TRUE(scene->leftPupil()->isVisible());
+        EXPECT_TRUE(scene->rightPupil()->isVisible());
+        EXPECT_EQ(picture(scene->redNoseSprite()), "jzb.png");
+        EXPECT_EQ(scene->redNoseSprite()->getOpacity(), 101) << "a partly treated nose keeps its opacity";
+        director()->end();
+    }
+}
+
+TEST_F(FaceSceneTest, SmileUsesEachPatientsBrowsForNineTenthsOfASecond) {
+    for (const Patient& p : kPatients) {
+        SCOPED_TRACE(p.prefix);
+        MainOperateScene* scene = open(p.id);
+        scene->playSmileAnimation();
+        frames(1);
+        EXPECT_EQ(picture(scene->leftBrow()), p.smileLeft);
+        EXPECT_EQ(picture(scene->rightBrow()), p.smileRight);
+        EXPECT_EQ(picture(scene->mouth()), named(p, "mouth_5"));
+        seconds(0.85);
+        EXPECT_EQ(picture(scene->mouth()), named(p, "mouth_5"));
+        seconds(0.1);
+        EXPECT_EQ(picture(scene->mouth()), named(p, "mouth_1"));
+        EXPECT_EQ(picture(scene->leftBrow()), named(p, "brow_left_1"));
+        EXPECT_TRUE(director()->getScheduler()->isScheduled(
+            schedule_selector(MainOperateScene::playZhayanAnimation), scene));
+        director()->end();
+    }
+}
+
+TEST_F(FaceSceneTest, PainLastsUntilStoppedAndTheEyesStayAsTheyAre) {
+    MainOperateScene* scene = open(2);
+    scene->playTongkuAnimation();
+    seconds(4.0);
+    EXPECT_EQ(picture(scene->mouth()), "girl_mouth_4.png");
+    EXPECT_EQ(picture(scene->leftBrow()), "girl_brow_left_4.png");
+    EXPECT_EQ(picture(scene->rightBrow()), "girl_brow_right_4.png");
+    scene->stopAllAnimation();
+    EXPECT_EQ(picture(scene->mouth()), "girl_mouth_1.png");
+    EXPECT_EQ(picture(scene->rightBrow()), "girl_brow_right_1.png");
+    EXPECT_EQ(scene->mouth()->numberOfRunningActions(), 0u);
+    seconds(1.0);
+    EXPECT_EQ(picture(scene->mouth()), "girl_mouth_1.png");
+}
+
+TEST_F(FaceSceneTest, BlinkComesEveryThreePlusRandomSecondsAndLastsFourTenths) {
+    for (long seed : {1L, 7L, 42L}) {
+        SCOPED_TRACE(seed);
+        // Set-up draws two forehead marks, then blisters 2, pimples 3, cuts 2, hairs 3; the blink draws next.
+        srand48(seed);
+        for (int i = 0; i < 12; ++i)
+            lrand48();
+        const double interval = double(lrand48() % 10) + 3.0;
+        MainOperateScene* scene = open(5, seed);
+        const double start = director()->getTotalTime();
+        auto closedAt = [&] {
+            while (scene->leftPupil()->isVisible() && director()->getTotalTime() - start < 30.0)
+                frames(1);
+            return director()->getTotalTime() - start;
+        };
+        EXPECT_NEAR(closedAt(), interval, 0.05);
+        EXPECT_EQ(picture(scene->leftEye()), "xxg_eye_left_2.png");
+        EXPECT_FALSE(scene->rightPupil()->isVisible());
+        seconds(0.38);
+        EXPECT_FALSE(scene->leftPupil()->isVisible());
+        seconds(0.05);
+        EXPECT_TRUE(scene->leftPupil()->isVisible());
+        EXPECT_EQ(picture(scene->leftEye()), "xxg_eye_left_1.png");
+        EXPECT_NEAR(closedAt(), 2 * interval, 0.05);
+        director()->end();
+    }
+}
+
+TEST_F(FaceSceneTest, PupilsSitThreeWorldPointsFromTheirCentresTowardTheFinger) {
+    MainOperateScene* scene = open(1);
+    auto centre = [](engine::Sprite* eye, engine::Sprite* pupil, Vec2 home) {
+        const engine::Size s = pupil->getContentSize();
+        return eye->convertToWorldSpace(Vec2(home.x + 0.15f * s.width, home.y + 0.15f * s.height));
+    };
+    const Vec2 left = centre(scene->leftEye(), scene->leftPupil(), scene->leftPupilHome());
+    const Vec2 right = centre(scene->rightEye(), scene->rightPupil(), scene->rightPupilHome());
+    const Vec2 homeWorld = scene->leftEye()->convertToWorldSpace(scene->leftPupilHome());
+    // Far in four directions, and a finger right on the left pupil's home.
+    for (const Vec2 finger : {Vec2(2, 500), Vec2(318, 520), Vec2(160, 300), Vec2(300, 20), homeWorld}) {
+        SCOPED_TRACE(testing::Message() << finger.x << "," << finger.y);
+        touch(0, finger.x, finger.y);
+        touch(2, finger.x, finger.y);
+        for (auto [eye, pupil, c] : {std::tuple(scene->leftEye(), scene->leftPupil(), left),
+                                      std::tuple(scene->rightEye(), scene->rightPupil(), right)}) {
+            const Vec2 at = eye->convertToWorldSpace(pupil->getPosition());
+            EXPECT_NEAR((at - c).length(), 3.0f, 1e-3f);
+            const Vec2 toFinger = finger - c;
+            EXPECT_NEAR((at - c).x * toFinger.y - (at - c).y * toFinger.x, 0.0f, 1e-2f * toFinger.length())
+                << "points at the finger";
+            EXPECT_GT((at - c).x * toFinger.x + (at - c).y * toFinger.y, 0.0f);
+        }
+    }
+    // Exactly on the centre there is no direction: the pupil stays put.
+    const Vec2 before = scene->leftPupil()->getPosition();
+    touch(0, left.x, left.y);
+    touch(2, left.x, left.y);
+    EXPECT_EQ(scene->leftPupil()->getPosition(), before);
+    EXPECT_EQ(MainOperateScene::calculateRoundPosition(Vec2(5, 5), Vec2(5, 5)), Vec2(5, 5));
+    EXPECT_EQ(MainOperateScene::calculateRoundPosition(Vec2(5, 105), Vec2(5, 5)), Vec2(5, 8));
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Helpers of the face scene tests: opening the scene for a patient, dragging tools by real touches, world points.
+
+#include "../../toolkit/GameTestSupport.hpp"
+
+#include "engine/nodes/Sprite.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/MenuItemImage.hpp"
+#include "game/scenes/face/MainOperateScene.hpp"
+#include "game/toolkit/TQTouchableSprite.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace gametest {
+
+class FaceSceneTest : public GameTest {
+  protected:
+    /// Runs the face scene for `patientId`; `seed` (when >= 0) seeds lrand48 first.
+    MainOperateScene* open(int patientId, long seed = -1) {
+        if (seed >= 0)
+            srand48(seed);
+        GameSharedService::getGameInstance()->m_nPatientId = patientId;
+        // Scene tests look at nodes, not pixels: frames need not draw.
+        director()->setDrawHook(nullptr);
+        director()->runWithScene(MainOperateScene::scene());
+        frames(1);
+        m_scene = dynamic_cast<MainOperateScene*>(running("MainOperateScene"));
+        EXPECT_TRUE(m_scene);
+        return m_scene;
+    }
+
+    TQTouchableSprite* tool(int index) const { return m_scene->tools()[index]; }
+
+    /// Where a node's anchor is in the window.
+    static engine::Vec2 worldAnchor(const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+    /// The middle of a node's box in the window.
+    static engine::Vec2 worldMiddle(const engine::Node* node) {
+        const engine::Rect box = node->boundingBox();
+        return node->getParent()->convertToWorldSpace(engine::Vec2(box.midX(), box.midY()));
+    }
+
+    /// Finger 0 down on the middle of the tool's touch rectangle (the tool is then held).
+    void grab(const TQTouchableSprite* t) {
+        const engine::Rect r = t->getRect();
+        m_finger = t->convertToWorldSpace(engine::Vec2(r.midX(), r.midY()));
+        touch(0, m_finger.x, m_finger.y);
+    }
+    /// Moves finger 0 so the held tool's anchor lands on `world` (before its movement limit), one event.
+    void moveAnchorTo(const TQTouchableSprite* t, const engine::Vec2& world) {
+        m_finger += world - worldAnchor(t);
+        touch(1, m_finger.x, m_finger.y);
+    }
+    /// Lifts finger 0.
+    void release() { touch(2, m_finger.x, m_finger.y); }
+    /// Picks the tool up, drags its anchor onto `world` in one step and keeps holding it.
+    void dragOnto(int index, const engine::Vec2& world) {
+        grab(tool(index));
+        moveAnchorTo(tool(index), world);
+    }
+    /// A small wiggle of the held tool: one more movement event at the same place and one back.
+    void wiggle(const TQTouchableSprite* t) {
+        const engine::Vec2 at = worldAnchor(t);
+        moveAnchorTo(t, at + engine::Vec2(0.5f, 0.0f));
+        moveAnchorTo(t, at);
+    }
+    static void seconds(double s) { frames(int(std::lround(s * 60.0))); }
+
+    /// Taps a paging arrow and lets the tray finish its slide.
+    void page(bool next) {
+        engine::MenuItemImage* arrow = next ? m_scene->nextArrow() : m_scene->backArrow();
+        const engine::Vec2 at = worldMiddle(arrow);
+        tap(at.x, at.y);
+        seconds(0.35);
+    }
+
+    static std::string picture(const engine::Node* node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+        return sprite ? sprite->getPictureName() : std::string();
+    }
+    /// Children of `parent` showing `name`.
+    static int countPictures(const engine::Node* parent, const std::string& name) {
+        int n = 0;
+        for (const engine::Node* child : parent->getChildren())
+            n += picture(child) == name;
+        return n;
+    }
+
+    MainOperateScene* m_scene = nullptr;
+    engine::Vec2 m_finger;
+};
+
+} // namespace gametest

@@ -1,0 +1,167 @@
+// Setting the face scene up: layers, arrows, head, tray of twelve tools, hints, random blemishes, initial state.
+
+#include "FaceSceneSupport.hpp"
+
+#include "engine/nodes/LayerColor.hpp"
+
+#include <map>
+
+using engine::Vec2;
+using gametest::FaceSceneTest;
+
+namespace {
+
+struct ToolRow {
+    const char* picture;
+    Vec2 anchor;
+};
+
+const ToolRow kTools[] = {
+    {"hongwaideng.png", Vec2(1, 0.5f)},   {"zhenguan2.png", Vec2(0.5f, 1)},  {"mianbang.png", Vec2(0.5f, 1)},
+    {"shengfaye1.png", Vec2(0.758f, 0.863f)}, {"penhu1.png", Vec2(0.927f, 0.711f)}, {"qudou1.png", Vec2(0.5f, 0.925f)},
+    {"yaogao1.png", Vec2(0.5f, 1)},       {"jiguan1.png", Vec2(0.5f, 1)},    {"chuangketie.png", Vec2(0.5f, 0.5f)},
+    {"penshui.png", Vec2(0, 0.965f)},     {"maojin.png", Vec2(0.5f, 0.98f)}, {"niezi2.png", Vec2(0.5f, 1)},
+};
+
+} // namespace
+
+TEST_F(FaceSceneTest, LayersArrowsHeadAndTablesArePlacedFromTheTopStrip) {
+    MainOperateScene* scene = open(4);
+    const std::vector<engine::Node*>& layers = director()->getRunningScene()->getChildren();
+    ASSERT_EQ(layers.size(), 6u);
+    EXPECT_EQ(layers[0], scene);
+    EXPECT_STREQ(layers[1]->className(), "KVBgLayer");
+    const std::vector<std::pair<engine::Node*, int>> expected = {{scene->figureLayer(), 1}, {scene->deskLayer(), 2},
+                                                                 {scene->topLayer(), 4},    {scene->popupLayer(), 5}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(layers[i + 2], expected[i].first);
+        EXPECT_EQ(layers[i + 2]->getZOrder(), expected[i].second);
+    }
+    const float strip = scene->topStripHeight();
+    EXPECT_FLOAT_EQ(strip, 50.0f) << "the height of ui_ad.png";
+    const engine::Size arrow = scene->nextArrow()->getContentSize();
+    EXPECT_EQ(scene->nextArrow()->getPosition(), Vec2(320 - 0.5f * arrow.width, 480 - strip - 0.3f * arrow.height));
+    EXPECT_EQ(scene->backArrow()->getPosition(), Vec2(0.5f * arrow.width, 480 - strip - 0.3f * arrow.height));
+    EXPECT_EQ(scene->backArrow()->getScaleX(), -1.0f);
+    EXPECT_FALSE(scene->backArrow()->isVisible());
+    EXPECT_TRUE(scene->nextArrow()->isVisible());
+    EXPECT_EQ(scene->head()->getPosition(), Vec2((320 - scene->head()->getContentSize().width) * 0.5f, -0.6f * strip));
+    EXPECT_EQ(picture(scene->head()), "boy2.png");
+    EXPECT_EQ(countPictures(scene->figureLayer(), "zhuozi.png"), 1);
+    EXPECT_EQ(countPictures(scene->deskLayer(), "zhuozi.png"), 1);
+    EXPECT_EQ(scene->toolTray()->getPosition(), Vec2(0, -0.3f * strip));
+    EXPECT_EQ(countPictures(scene->toolTray(), "table.png"), 3);
+}
+
+TEST_F(FaceSceneTest, TwelveToolsRestAtTheirTrayPositionsAndOnlyPageZeroShows) {
+    MainOperateScene* scene = open(1);
+    ASSERT_EQ(scene->tools().size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        TQTouchableSprite* t = tool(i);
+        EXPECT_EQ(picture(t), kTools[i].picture);
+        EXPECT_EQ(t->getTag(), 400 + i);
+        EXPECT_EQ(t->getAnchorPoint(), kTools[i].anchor);
+        EXPECT_EQ(t->getPosition(), scene->trayPositions()[i]);
+        EXPECT_EQ(t->getParent(), i == 0 ? scene->deskLayer() : scene->toolTray());
+        EXPECT_EQ(t->isVisible(), i <= 3);
+        EXPECT_EQ(t->getDelegate(), scene);
+    }
+    const float table = 100.0f, w = 320.0f;
+    const std::map<int, Vec2> rests = {
+        {0, Vec2(0.2f * 300, 0.7f * 480)}, {1, Vec2(0.25f * w, 1.1f * 140)}, {2, Vec2(0.5f * w, 1.1f * 110)},
+        {3, Vec2(0.8f * w, 1.15f * 102)},  {4, Vec2(1.25f * w, 98)},        {5, Vec2(1.4f * w, 1.22f * table)},
+        {6, Vec2(1.6f * w, 1.25f * 110)},  {7, Vec2(1.85f * w, 1.25f * 110)}, {8, Vec2(2.2f * w, 0.55f * table)},
+        {9, Vec2(2.35f * w, 1.05f * table)}, {10, Vec2(2.65f * w, 0.9f * 80)}, {11, Vec2(2.85f * w, 1.25f * 120)}};
+    for (const auto& [i, at] : rests) {
+        EXPECT_NEAR(scene->trayPositions()[i].x, at.x, 1e-3) << i;
+        EXPECT_NEAR(scene->trayPositions()[i].y, at.y, 1e-3) << i;
+    }
+    // Only the lamp's right fifth peeks in from the left edge.
+    const engine::Rect lamp = tool(0)->boundingBox();
+    EXPECT_FLOAT_EQ(lamp.maxX(), 0.2f * lamp.size.width);
+    EXPECT_EQ(scene->hintArrow()->getRotation(), 45.0f);
+    EXPECT_FALSE(scene->hintArrow()->isVisible());
+    EXPECT_EQ(scene->swabIndicator()->getParent(), scene->head());
+    EXPECT_EQ(scene->helpBubble()->getOpacity(), 0);
+    EXPECT_EQ(scene->lampGlow()->getOpacity(), 0);
+    EXPECT_FALSE(scene->laserDot()->isVisible());
+    EXPECT_EQ(scene->laserBeam()->getOpacity(), 0);
+    const float glow = scene->lampGlow()->getContentSize().width;
+    EXPECT_EQ(scene->lampHitBox()->getContentSize(), engine::Size(0.7f * glow, 0.4f * glow));
+    EXPECT_EQ(scene->lampHitBox()->getPosition(), Vec2(0.15f * glow, 0.15f * glow));
+    EXPECT_EQ(tool(9)->getRect(), engine::Rect(0, 0, 35, 470)) << "the hose's left half";
+}
+
+TEST_F(FaceSceneTest, InitialTreatmentStateIsCleanAndScalpStagesAreOnePlaceholdersOutsideTheTree) {
+    MainOperateScene* scene = open(3);
+    EXPECT_EQ(scene->pageIndex(), 0);
+    EXPECT_FALSE(scene->busy() || scene->closeUpActive() || scene->swabReturning() || scene->syringeEngaged());
+    EXPECT_EQ(scene->noseSprayCount(), 0);
+    EXPECT_EQ(scene->patchStage(), (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(scene->patchPrepared(), (std::array<bool, 3>{}));
+    EXPECT_EQ(scene->waterDropWet(), (std::array<bool, 2>{}));
+    ASSERT_EQ(scene->patchStageSprites().size(), 3u);
+    for (const auto& placeholder : scene->patchStageSprites())
+        EXPECT_EQ(placeholder->getParent(), nullptr);
+    EXPECT_TRUE(scene->scarSprites().empty());
+    EXPECT_EQ(scene->dirtSprites().size(), 7u);
+    ASSERT_EQ(scene->waterDropSprites().size(), 2u);
+    EXPECT_EQ(scene->waterDropSprites()[0]->getOpacity(), 0);
+    EXPECT_EQ(picture(scene->waterDropSprites()[1]), "water2.png");
+}
+
+TEST_F(FaceSceneTest, RandomBlemishCountsStayInTheirRangesAndReachBothEnds) {
+    std::map<std::string, std::pair<std::size_t, std::size_t>> seen;
+    auto note = [&](const char* list, std::size_t n) {
+        auto [it, fresh] = seen.try_emplace(list, n, n);
+        it->second.first = std::min(it->second.first, n);
+        it->second.second = std::max(it->second.second, n);
+    };
+    GameSharedService::getGameInstance()->m_nPatientId = 6;
+    // The previous scene keeps the pictures in use, so each build does not decode them again.
+    engine::RefPtr<MainOperateScene> previous;
+    for (long seed = 0; seed < 150; ++seed) {
+        srand48(seed);
+        engine::RefPtr<MainOperateScene> scene = MainOperateScene::create();
+        ASSERT_TRUE(scene);
+        note("blisters", scene->blisterSprites().size());
+        note("pimples", scene->pimpleSprites().size());
+        note("cuts", scene->cutSprites().size());
+        note("hairs", scene->hairSprites().size());
+        note("marks", scene->foreheadMarkSprites().size());
+        ASSERT_EQ(scene->dirtSprites().size(), 7u);
+        ASSERT_EQ(scene->waterDropSprites().size(), 2u);
+        previous = scene;
+        engine::AutoreleasePool::current().drain();
+    }
+    using Range = std::pair<std::size_t, std::size_t>;
+    EXPECT_EQ(seen["blisters"], Range(2, 4));
+    EXPECT_EQ(seen["pimples"], Range(3, 6));
+    EXPECT_EQ(seen["cuts"], Range(2, 4));
+    EXPECT_EQ(seen["hairs"], Range(3, 6));
+    EXPECT_EQ(seen["marks"], Range(2, 4));
+}
+
+TEST_F(FaceSceneTest, OptionalBlemishesFollowTheirDrawsInTableOrder) {
+    // Draws: marks 2, then blisters (nongpao1, nongpao2), pimples (three dd_2), cuts (two), hairs (three).
+    srand48(99);
+    std::vector<bool> lucky;
+    for (int i = 0; i < 12; ++i)
+        lucky.push_back(lrand48() % 100 > 50);
+    MainOperateScene* scene = open(1, 99);
+    EXPECT_EQ(scene->foreheadMarkSprites().size(), 2u + lucky[0] + lucky[1]);
+    EXPECT_EQ(scene->blisterSprites().size(), 2u + lucky[2] + lucky[3]);
+    EXPECT_EQ(picture(scene->blisterSprites()[1]), lucky[2] ? "nongpao1.png" : lucky[3] ? "nongpao2.png" : "nongpao.png");
+    EXPECT_EQ(scene->pimpleSprites().size(), 3u + lucky[4] + lucky[5] + lucky[6]);
+    EXPECT_EQ(scene->cutSprites().size(), 2u + lucky[7] + lucky[8]);
+    EXPECT_EQ(scene->hairSprites().size(), 3u + lucky[9] + lucky[10] + lucky[11]);
+    // The hair's root is its anchor; rotations as drawn.
+    for (const auto& hair : scene->hairSprites()) {
+        const bool curl = picture(hair) == "mao3.png";
+        EXPECT_EQ(hair->getAnchorPoint(), curl ? Vec2(1, 0.96f) : Vec2(0.5f, 0.94f));
+        EXPECT_EQ(hair->getZOrder(), 3);
+    }
+    const auto& first = scene->pimpleSprites()[0];
+    EXPECT_EQ(first->getPosition(), Vec2(93, 177 + 0.6f * 50)) << "(186, 354) + strip";
+}
