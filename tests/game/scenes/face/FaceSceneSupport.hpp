@@ -43,9 +43,12 @@ class FaceSceneTest : public GameTest {
     }
 
     /// Finger 0 down on the middle of the tool's touch rectangle (the tool is then held).
+    /// (The lamp's middle is off screen: it is taken by the part that peeks in.)
     void grab(const TQTouchableSprite* t) {
         const engine::Rect r = t->getRect();
         m_finger = t->convertToWorldSpace(engine::Vec2(r.midX(), r.midY()));
+        if (m_finger.x < 0.0f)
+            m_finger = t->convertToWorldSpace(engine::Vec2(r.maxX() - 0.05f * r.size.width, r.midY()));
         touch(0, m_finger.x, m_finger.y);
     }
     /// Moves finger 0 so the held tool's anchor lands on `world` (before its movement limit), one event.
@@ -86,6 +89,11 @@ class FaceSceneTest : public GameTest {
         for (const engine::Node* child : parent->getChildren())
             n += picture(child) == name;
         return n;
+    }
+
+    /// Recorded lines that begin with `prefix` (sound lines end with their id).
+    static long countStarting(const std::vector<std::string>& lines, const std::string& prefix) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     }
 
     MainOperateScene* m_scene = nullptr;
