@@ -6,6 +6,7 @@
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
+#include "hosts/android/jni/EntryHooksInstaller.hpp"
 #include "hosts/android/jni/JniHelper.hpp"
 #include "hosts/android/jni/JniPlatformBridge.hpp"
 
@@ -58,6 +59,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     JniHelper::setJavaVM(vm);
     static JniPlatformBridge s_bridge;
     setPlatformBridge(&s_bridge);
+    installEntryHooksAtLoad();
     return JNI_VERSION_1_4;
 }
 
