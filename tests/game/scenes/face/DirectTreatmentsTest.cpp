@@ -1,0 +1,189 @@
+// Direct treatments: lamp, laser pen, spray bottle, pimple remover and ointment, band-aid, water hose and towel.
+
+#include "FaceSceneSupport.hpp"
+
+#include "engine/nodes/LayerColor.hpp"
+
+using engine::Vec2;
+using gametest::FaceSceneTest;
+
+namespace {
+
+// Where the held tool's anchor must go so that its `point` (in the tool's own space) lands on `world`.
+Vec2 anchorFor(const engine::Node* tool, const engine::Node* pointNode, const Vec2& local, const Vec2& world) {
+    const Vec2 anchor = tool->getParent()->convertToWorldSpace(tool->getPosition());
+    return world - (pointNode->convertToWorldSpace(local) - anchor);
+}
+
+} // namespace
+
+TEST_F(FaceSceneTest, LampLightFadesTheForeheadMarksItCovers) {
+    MainOperateScene* scene = open(1);
+    TQTouchableSprite* lamp = tool(MainOperateScene::kLamp);
+    const auto& mark = scene->foreheadMarkSprites()[0];
+    grab(lamp);
+    seconds(0.25);
+    EXPECT_EQ(scene->lampGlow()->getOpacity(), 255);
+    moveAnchorTo(lamp, anchorFor(lamp, scene->lampGlow(), scene->lampHitBox()->getPosition(), worldMiddle(mark)));
+    EXPECT_EQ(mark->getOpacity(), 250);
+    seconds(0.55);
+    EXPECT_EQ(mark->getOpacity(), 0);
+    release();
+    seconds(0.25);
+    EXPECT_EQ(scene->lampGlow()->getOpacity(), 0);
+}
+
+TEST_F(FaceSceneTest, LaserPenBurnsOneFreckleAMovementWithSmokeAndSound) {
+    MainOperateScene* scene = open(2);
+    page(true);
+    TQTouchableSprite* pen = tool(MainOperateScene::kLaserPen);
+    const auto& freckles = scene->freckleSprites();
+    // A point where the first two freckles overlap.
+    const engine::Rect a = freckles[0]->boundingBox(), b = freckles[1]->boundingBox();
+    const Vec2 both((std::max(a.minX(), b.minX()) + std::min(a.maxX(), b.maxX())) * 0.5f,
+                    (std::max(a.minY(), b.minY()) + std::min(a.maxY(), b.maxY())) * 0.5f);
+    ASSERT_TRUE(a.containsPoint(both) && b.containsPoint(both));
+    grab(pen);
+    EXPECT_TRUE(scene->laserDot()->isVisible());
+    const std::size_t headChildren = scene->head()->getChildrenCount();
+    moveAnchorTo(pen, anchorFor(pen, pen, scene->laserBeam()->getPosition(), scene->head()->convertToWorldSpace(both)));
+    EXPECT_EQ(freckles[0]->getOpacity(), 240);
+    EXPECT_EQ(freckles[1]->getOpacity(), 255) << "one freckle per movement";
+    EXPECT_EQ(countStarting(m_audio, "playEffect burn.mp3"), 1);
+    EXPECT_EQ(scene->head()->getChildrenCount(), headChildren + 1) << "the smoke";
+    wiggle(pen);
+    EXPECT_EQ(freckles[1]->getOpacity(), 240) << "the next movement burns the next one";
+    EXPECT_EQ(countStarting(m_audio, "playEffect burn.mp3"), 2);
+    wiggle(pen);
+    EXPECT_EQ(countStarting(m_audio, "playEffect burn.mp3"), 2) << "nothing left under the tip";
+    seconds(0.55);
+    EXPECT_EQ(freckles[0]->getOpacity(), 0);
+    release();
+    EXPECT_FALSE(scene->laserDot()->isVisible());
+}
+
+TEST_F(FaceSceneTest, FiveSpraysClearTheRedNoseAndASixthDoesNothing) {
+    MainOperateScene* scene = open(3);
+    page(true);
+    TQTouchableSprite* bottle = tool(MainOperateScene::kSprayBottle);
+    engine::Sprite* nose = scene->redNoseSprite();
+    dragOnto(MainOperateScene::kSprayBottle, worldMiddle(nose));
+    const std::uint8_t levels[] = {204, 153, 101, 50, 0};
+    for (int spray = 0; spray < 5; ++spray) {
+        SCOPED_TRACE(spray);
+        EXPECT_EQ(scene->noseSprayCount(), spray + 1);
+        EXPECT_EQ(picture(bottle), "penhu2.png");
+        wiggle(bottle);
+        EXPECT_EQ(scene->noseSprayCount(), spray + 1) << "no new spray while one runs";
+        seconds(0.52);
+        EXPECT_EQ(nose->getOpacity(), levels[spray]);
+        EXPECT_EQ(picture(bottle), "penhu1.png");
+        wiggle(bottle);
+    }
+    EXPECT_EQ(scene->noseSprayCount(), 5);
+    EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 5);
+    EXPECT_EQ(nose->getOpacity(), 0);
+    release();
+    EXPECT_EQ(bottle->getChildrenCount(), 0u) << "spray particles go with the release";
+    seconds(0.25);
+    EXPECT_TRUE(scene->backArrow()->isVisible());
+}
+
+TEST_F(FaceSceneTest, PoppedPimplesLeaveScarsThatTheOintmentHealsOnlyOnceFadedIn) {
+    MainOperateScene* scene = open(4);
+    page(true);
+    const auto& pimple = scene->pimpleSprites()[1];
+    dragOnto(MainOperateScene::kPimpleRemover, worldMiddle(pimple));
+    EXPECT_EQ(pimple->getOpacity(), 250);
+    ASSERT_EQ(scene->scarSprites().size(), 1u);
+    engine::Sprite* scar = scene->scarSprites()[0];
+    EXPECT_TRUE(picture(scar) == "dd_1bh.png" || picture(scar) == "dd_2bh.png");
+    EXPECT_EQ(scar->getPosition(), pimple->getPosition());
+    EXPECT_EQ(scar->getZOrder(), 0);
+    release();
+    seconds(0.25);
+    dragOnto(MainOperateScene::kOintment, worldMiddle(scar));
+    EXPECT_EQ(countPictures(scene->head(), "yao1.png"), 0) << "the scar is still fading in";
+    EXPECT_LE(scar->getOpacity(), 250);
+    seconds(0.6);
+    EXPECT_FLOAT_EQ(pimple->getScale(), 0.0f);
+    wiggle(tool(MainOperateScene::kOintment));
+    EXPECT_EQ(countPictures(scene->head(), "yao1.png"), 1);
+    EXPECT_EQ(scar->getOpacity(), 250);
+    seconds(3.05);
+    EXPECT_EQ(scar->getOpacity(), 0);
+    release();
+}
+
+TEST_F(FaceSceneTest, BandAidCoversACutAndBlocksEverythingWhileAFreshOneRises) {
+    MainOperateScene* scene = open(5);
+    page(true);
+    page(true);
+    TQTouchableSprite* bandAid = tool(MainOperateScene::kBandAid);
+    const auto& cut = scene->cutSprites()[0];
+    dragOnto(MainOperateScene::kBandAid, worldMiddle(cut));
+    EXPECT_TRUE(scene->busy());
+    EXPECT_EQ(cut->getOpacity(), 254);
+    EXPECT_FALSE(bandAid->isTouchEnabled());
+    EXPECT_FLOAT_EQ(bandAid->getPositionY(), -bandAid->getContentSize().height + 0.0f);
+    EXPECT_EQ(countPictures(scene->head(), "chuangketie.png"), 1);
+    release();
+    // The towel drags but does nothing while the band-aid rises.
+    grab(tool(MainOperateScene::kTowel));
+    EXPECT_EQ(picture(scene->helpBubble()), "help_8.png");
+    EXPECT_EQ(tool(MainOperateScene::kTowel)->getZOrder(), 1);
+    release();
+    seconds(0.52);
+    EXPECT_FALSE(scene->busy());
+    EXPECT_TRUE(bandAid->isTouchEnabled());
+    EXPECT_EQ(bandAid->getPosition(), scene->trayPositions()[MainOperateScene::kBandAid]);
+    EXPECT_TRUE(scene->backArrow()->isVisible() && scene->nextArrow()->isVisible());
+}
+
+TEST_F(FaceSceneTest, HoseWashesDirtWetsTheSideUnderItAndTheTowelDriesIt) {
+    MainOperateScene* scene = open(1);
+    page(true);
+    page(true);
+    TQTouchableSprite* hose = tool(MainOperateScene::kHose);
+    const auto& left = scene->dirtSprites()[1];  // zdx_2, left cheek
+    const auto& right = scene->dirtSprites()[0]; // zdx_1, right cheek
+    grab(hose);
+    ASSERT_TRUE(scene->isWaterOn());
+    EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 1);
+    seconds(3.02);
+    EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 2);
+    auto washOver = [&](const engine::Sprite* spot) {
+        engine::LayerColor* box = dynamic_cast<engine::LayerColor*>(hose->getChildren().back());
+        ASSERT_TRUE(box);
+        const engine::Size s = box->getContentSize();
+        moveAnchorTo(hose, anchorFor(hose, hose, box->getPosition() + Vec2(0.5f * s.width, 0.5f * s.height),
+                                     worldMiddle(spot)));
+    };
+    washOver(left);
+    EXPECT_EQ(left->getOpacity(), 254);
+    EXPECT_EQ(scene->waterDropWet(), (std::array<bool, 2>{true, false}));
+    seconds(1.05);
+    EXPECT_EQ(left->getOpacity(), 0);
+    EXPECT_EQ(scene->waterDropSprites()[0]->getOpacity(), 255);
+    washOver(right);
+    EXPECT_EQ(right->getOpacity(), 254);
+    EXPECT_TRUE(scene->waterDropWet()[1]);
+    const unsigned lastSound = scene->waterSoundId();
+    release();
+    EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
+    EXPECT_FALSE(scene->isWaterOn());
+    seconds(3.2);
+    EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 2) << "no more water sounds after the release";
+
+    dragOnto(MainOperateScene::kTowel, worldMiddle(scene->waterDropSprites()[0]));
+    EXPECT_FALSE(scene->waterDropWet()[0]);
+    seconds(0.55);
+    EXPECT_EQ(scene->waterDropSprites()[0]->getOpacity(), 0);
+    release();
+    seconds(0.25);
+    // Washing the left side again wets it again.
+    grab(hose);
+    washOver(scene->dirtSprites()[5]); // zdx_6, left of the middle
+    EXPECT_TRUE(scene->waterDropWet()[0]);
+    release();
+}

@@ -1,0 +1,211 @@
+// Staged procedures: syringe, cotton swab close-up, hair tonic stages, tweezers and the shake.
+
+#include "FaceSceneSupport.hpp"
+
+#include "engine/input/Acceleration.hpp"
+#include "game/toolkit/KVPopLayer.hpp"
+#include "game/toolkit/TQShakeAccelerateSprite.hpp"
+
+using engine::Vec2;
+using gametest::FaceSceneTest;
+
+namespace {
+
+class StagedTest : public FaceSceneTest {
+  protected:
+    /// Opens the close-up on `patch` with the swab and wipes it clean (5 s over the panel).
+    void prepareByWiping(int patch) {
+        dragOnto(MainOperateScene::kSwab, worldMiddle(m_scene->scalpPatchSprites()[patch]));
+        ASSERT_TRUE(m_scene->closeUpActive());
+        seconds(0.25);
+        moveAnchorTo(tool(MainOperateScene::kSwab), worldMiddle(m_scene->closeUpPanel()));
+        seconds(5.05);
+        release();
+        seconds(0.8);
+        ASSERT_TRUE(m_scene->patchPrepared()[patch]);
+    }
+    static void shake(double gx) {
+        engine::Acceleration sample;
+        sample.x = gx;
+        director()->handleAcceleration(sample);
+        frames(1);
+    }
+};
+
+} // namespace
+
+TEST_F(StagedTest, SyringeSettlesOnABlisterWaitsForATapOnItselfAndCompletes) {
+    MainOperateScene* scene = open(1);
+    TQTouchableSprite* syringe = tool(MainOperateScene::kSyringe);
+    engine::RefPtr<engine::Sprite> blister = scene->blisterSprites()[0];
+    const std::size_t blisters = scene->blisterSprites().size();
+    dragOnto(MainOperateScene::kSyringe, worldMiddle(blister) + Vec2(3, 2));
+    EXPECT_TRUE(scene->syringeEngaged() && scene->busy());
+    EXPECT_FALSE(syringe->isTouchEnabled());
+    EXPECT_FALSE(scene->nextArrow()->isVisible());
+    release();
+    seconds(0.25);
+    EXPECT_EQ(worldAnchor(syringe), worldMiddle(blister));
+    engine::Sprite* arrow = scene->hintArrow();
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(arrow->getRotation(), 180.0f);
+    EXPECT_EQ(arrow->getOpacity(), 255);
+    // Tapping anywhere else does nothing, however long it waits.
+    tap(160, 470);
+    tap(20, 20);
+    seconds(2.0);
+    EXPECT_TRUE(scene->syringeEngaged());
+    EXPECT_EQ(scene->blisterSprites().size(), blisters);
+    const Vec2 on = worldMiddle(syringe);
+    tap(on.x, on.y);
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(picture(syringe), "zhenguan1.png");
+    seconds(0.55);
+    EXPECT_FALSE(scene->syringeEngaged() || scene->busy());
+    EXPECT_EQ(scene->blisterSprites().size(), blisters - 1);
+    EXPECT_EQ(blister->getParent(), scene->head()) << "the shrunk blister stays on the head";
+    EXPECT_FLOAT_EQ(blister->getScale(), 0.0f);
+    EXPECT_EQ(picture(syringe), "zhenguan2.png");
+    EXPECT_EQ(picture(scene->mouth()), "boy1_mouth_1.png") << "the pain face ends";
+    EXPECT_FALSE(scene->backArrow()->isVisible());
+    EXPECT_TRUE(scene->nextArrow()->isVisible());
+    seconds(0.25);
+    EXPECT_EQ(syringe->getOpacity(), 255);
+    EXPECT_TRUE(syringe->isTouchEnabled());
+}
+
+TEST_F(StagedTest, SwabCloseUpWipesForFiveSecondsInAllAndBlocksTheOtherTools) {
+    MainOperateScene* scene = open(2);
+    TQTouchableSprite* swab = tool(MainOperateScene::kSwab);
+    const auto& patch = scene->scalpPatchSprites()[1];
+    dragOnto(MainOperateScene::kSwab, worldMiddle(patch));
+    ASSERT_TRUE(scene->closeUpActive());
+    engine::Sprite* stage = scene->patchStageSprites()[1];
+    EXPECT_EQ(picture(stage), "girl_bt1_1.png");
+    EXPECT_EQ(stage->getParent(), scene->head());
+    EXPECT_EQ(stage->getPosition(), patch->getPosition());
+    engine::Sprite* panel = scene->closeUpPanel();
+    EXPECT_EQ(panel->getParent(), scene->deskLayer());
+    EXPECT_EQ(countPictures(panel, "tt_girl.png"), 1);
+    release();
+    seconds(0.3);
+
+    // While the close-up is open the tonic shows no help and no indicator, but the patient still smiles.
+    grab(tool(MainOperateScene::kTonic));
+    frames(1);
+    EXPECT_EQ(picture(scene->helpBubble()), "help_2.png");
+    EXPECT_EQ(picture(scene->mouth()), "girl_mouth_5.png");
+    moveAnchorTo(tool(MainOperateScene::kTonic), worldMiddle(scene->scalpPatchSprites()[0]));
+    EXPECT_FALSE(scene->swabIndicator()->isVisible());
+    release();
+    seconds(0.3);
+
+    grab(swab);
+    moveAnchorTo(swab, worldMiddle(panel));
+    seconds(3.0);
+    moveAnchorTo(swab, Vec2(300, 40)); // off the panel: the wipe pauses
+    const int paused = patch->getOpacity();
+    seconds(2.0);
+    EXPECT_EQ(patch->getOpacity(), paused);
+    EXPECT_NEAR(paused, 255 * 2 / 5, 4);
+    moveAnchorTo(swab, worldMiddle(panel));
+    seconds(1.9);
+    EXPECT_TRUE(scene->closeUpPanel() != nullptr);
+    seconds(0.15);
+    EXPECT_EQ(patch->getOpacity(), 0);
+    seconds(0.45);
+    EXPECT_EQ(scene->closeUpPanel(), nullptr);
+    EXPECT_FALSE(scene->closeUpActive());
+    EXPECT_TRUE(scene->patchPrepared()[1]);
+    EXPECT_TRUE(scene->swabReturning());
+    EXPECT_FALSE(swab->isTouchEnabled()) << "the drag has ended";
+    release();
+    seconds(0.32);
+    EXPECT_FALSE(scene->swabReturning());
+    EXPECT_EQ(swab->getPosition(), scene->trayPositions()[MainOperateScene::kSwab]);
+    EXPECT_TRUE(swab->isTouchEnabled());
+    // A prepared patch does not open the close-up again.
+    dragOnto(MainOperateScene::kSwab, worldMiddle(patch));
+    EXPECT_FALSE(scene->closeUpActive());
+    release();
+}
+
+TEST_F(StagedTest, HairTonicGrowsAPreparedPatchInThreeSpraysAndNoMore) {
+    MainOperateScene* scene = open(4);
+    TQTouchableSprite* tonic = tool(MainOperateScene::kTonic);
+    const auto& patch = scene->scalpPatchSprites()[0];
+    dragOnto(MainOperateScene::kTonic, worldMiddle(patch));
+    EXPECT_TRUE(scene->swabIndicator()->isVisible()) << "wipe it first";
+    EXPECT_EQ(scene->swabIndicator()->getPosition(), Vec2(patch->boundingBox().midX(), patch->boundingBox().midY()));
+    EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 0);
+    release();
+    EXPECT_FALSE(scene->swabIndicator()->isVisible());
+    seconds(0.3);
+
+    prepareByWiping(0);
+    engine::Sprite* stageOne = scene->patchStageSprites()[0];
+    dragOnto(MainOperateScene::kTonic, worldMiddle(patch));
+    for (int stage = 2; stage <= 4; ++stage) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(scene->patchStage()[0], stage);
+        engine::Sprite* shown = scene->patchStageSprites()[0];
+        EXPECT_EQ(picture(shown), "boy2_bt_" + std::to_string(stage) + ".png");
+        EXPECT_EQ(shown->getZOrder(), 1 - stage);
+        EXPECT_EQ(picture(tonic), "shengfaye2.png");
+        wiggle(tonic);
+        EXPECT_EQ(scene->patchStage()[0], stage) << "one spray at a time";
+        seconds(0.42);
+        wiggle(tonic);
+    }
+    EXPECT_TRUE(scene->patchDone()[0]);
+    EXPECT_EQ(scene->patchStage()[0], 4);
+    EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 3);
+    EXPECT_EQ(stageOne->getOpacity(), 0);
+    seconds(0.45);
+    EXPECT_EQ(scene->patchStageSprites()[0]->getOpacity(), 0) << "stage 4 fades 0.4 s after it appeared";
+    release();
+}
+
+TEST_F(StagedTest, TweezersGripAHairAndOnlyARealShakeAfterTheGripPullsIt) {
+    MainOperateScene* scene = open(6);
+    page(true);
+    page(true);
+    TQTouchableSprite* tweezers = tool(MainOperateScene::kTweezers);
+    shake(2.0); // nothing holds the accelerometer yet
+    engine::RefPtr<engine::Sprite> hair = scene->hairSprites()[0];
+    const std::size_t hairs = scene->hairSprites().size();
+    dragOnto(MainOperateScene::kTweezers, worldAnchor(hair));
+    ASSERT_TRUE(scene->busy());
+    EXPECT_FALSE(tweezers->isVisible());
+    TQShakeAccelerateSprite* pulling = scene->shakeTweezers();
+    ASSERT_TRUE(pulling);
+    EXPECT_EQ(pulling->getTag(), 411);
+    ASSERT_EQ(scene->popupLayer()->getChildrenCount(), 1u);
+    EXPECT_STREQ(scene->popupLayer()->getChildren()[0]->className(), "KVPopLayer");
+    release();
+    // Shaking during the grip does nothing: the accelerometer is still off.
+    shake(2.0);
+    shake(-2.0);
+    EXPECT_EQ(scene->popupLayer()->getChildrenCount(), 1u);
+    // The pop-up takes every touch: the next arrow does not page.
+    const Vec2 next = worldMiddle(scene->nextArrow());
+    tap(next.x, next.y);
+    EXPECT_EQ(countStarting(m_audio, "playEffect main_button.wav"), 2);
+    seconds(0.55); // 0.2 s onto the hair, then 0.4 s of grip
+    EXPECT_EQ(picture(pulling), "niezi1.png");
+    EXPECT_FALSE(hair->isVisible());
+    EXPECT_EQ(countPictures(pulling, "mao2.png"), 1) << "the hair hangs from the tweezers";
+    EXPECT_TRUE(pulling->getAccelerometerStatu());
+    shake(2.0);
+    EXPECT_EQ(scene->popupLayer()->getChildrenCount(), 0u);
+    seconds(0.25);
+    EXPECT_FALSE(scene->busy());
+    EXPECT_EQ(scene->shakeTweezers(), nullptr);
+    EXPECT_TRUE(tweezers->isVisible());
+    EXPECT_TRUE(tweezers->isTouchEnabled());
+    EXPECT_EQ(tweezers->getPosition(), scene->trayPositions()[MainOperateScene::kTweezers]);
+    EXPECT_EQ(scene->hairSprites().size(), hairs - 1);
+    EXPECT_EQ(hair->getParent(), nullptr);
+    EXPECT_TRUE(scene->nextArrow()->isVisible());
+    EXPECT_EQ(picture(scene->mouth()), "js_mouth_1.png");
+}
