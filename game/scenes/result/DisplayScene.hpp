@@ -5,27 +5,132 @@
 #include "engine/base/Size.hpp"
 #include "game/core/app/KVBaseScene.hpp"
 
+#include <string>
+
 namespace engine {
+class ControlButton;
+class Layer;
 class Node;
 class Scene;
+class Sprite;
 } // namespace engine
 
-/// Ends a treatment: the carried patient figure in front of "changj1.png".
+class KVBgLayer;
+
+/// Ends a treatment: the carried patient figure in front of "changj1.png"
+/// under five twinkling stars, with the e-mail, album and replay buttons along
+/// the bottom, the doodle button on its turning halo and the promotion button
+/// at 80 % height. Everything is laid out in the 320 x 480 design box.
+///
+/// The engine scene holds, bottom to top: this layer (pinned bottom-right,
+/// empty), the background layer, the picture layer (pinned top-left; the
+/// picture node at z 1 with the figure, later the drawing at z 100), the star
+/// layer (z 2), the bottom button layer (z 3, pinned bottom-right) and the
+/// top-left button layer (z 3). The layers are retained here only until
+/// scene() has added them; the scene owns them after that.
+///
+/// The doodle scene borrows the picture node (with the background moved into
+/// it) and hands it back with its drawing; album and e-mail captures draw the
+/// background and the picture layer, so they hold the figure and the drawing
+/// and never the buttons or the stars.
 class DisplayScene : public KVBaseScene {
   public:
+    /// Design box, points.
+    static constexpr float kDesignWidth = 320.0f;
+    static constexpr float kDesignHeight = 480.0f;
+    /// Stars twinkling at any time.
+    static constexpr int kStarCount = 5;
+    /// The background's z-order while it is inside the picture node, and afterwards in the scene.
+    static constexpr int kZBackgroundInPicture = -500;
+    /// The drawing's z-order in the picture layer.
+    static constexpr int kZDrawing = 100;
+    /// The e-mail attachment, in the writable directory.
+    static constexpr const char* kMailFile = "screen.png";
+
     /// The scene built around GameSharedService's carried patient figure; null on failure.
     static engine::Scene* scene();
-    /// The scene built around `patientNode` (may be null); null on failure.
+    /// The scene built around `patientNode` (may be null), which moves into the
+    /// picture node at z 5, at (0, 0); null on failure.
     static engine::Scene* scene(engine::Node* patientNode);
     /// The scene layer (autoreleased), or null when its init fails.
     static DisplayScene* create();
-    /// The layout; false only when the base init fails.
+    /// Promotion service, layers, buttons, stars; false only when the base init fails.
     bool init() override;
     const char* className() const override { return "DisplayScene"; }
+    /// Back from the doodle scene: a picture node it did not hand back is taken back here.
+    void onEnter() override;
+
+    /// "main_button.wav"; captures background and picture into "screen.png" and hands it to the mail composer.
+    void emailClickCallBack(engine::Ref* sender);
+    /// "main_button.wav"; captures background and picture into getPicturePath() and hands it to the album.
+    void screenshotsClickCallBack(engine::Ref* sender);
+    /// "main_button.wav"; drops the inside-view content and fades through black (0.2 s) to the title.
+    void replayClickCallBack(engine::Ref* sender);
+    /// "main_button.wav"; pushes the doodle scene with this scene as its delegate.
+    void clickDrawButton(engine::Ref* sender = nullptr);
+    /// Opens the maker's promotion site.
+    void openVeltoClick(engine::Ref* sender = nullptr);
+    /// The album file name: decimal "CAKE_PICTURE" (0 when absent) + ".png", no directory.
+    std::string getPicturePath() const;
+
+    /// Starts kStarCount stars in the star layer.
+    void showStarAnimation();
+    /// A star's twinkle is over: it goes, and a new one starts somewhere else.
+    void removeStarCallFunc(engine::Node* star);
+
+    /// Lends the picture node, with the background moved into it at z -500; null before init.
+    engine::Node* backgroundNode(engine::Node* doodleLayer);
+    /// The drawing kept from the previous doodle visit, or null on the first.
+    engine::Node* coverDoodleNode(engine::Node* doodleLayer);
+    /// Takes the picture node back (nothing happens without one), puts the
+    /// background back into the scene and lays `coverNode`, when given, over the patient.
+    void didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode);
+
+    /// The parts, for the host's checks and the tests (plain pointers; the scene owns them).
+    KVBgLayer* getBackgroundLayer() const { return m_pBackgroundLayer; }
+    engine::Layer* getPictureLayer() const { return m_pPictureLayer; }
+    engine::Node* getPictureNode() const { return m_pPictureNode.get(); }
+    engine::Layer* getStarLayer() const { return m_pStarLayer; }
+    engine::Layer* getLeftTopLayer() const { return m_pLeftTopLayer; }
+    engine::Layer* getBottomLayer() const { return m_pBottomLayer; }
+    /// The doodle button's halo, or null when its picture is missing.
+    engine::Sprite* getDrawButtonHalo() const { return m_pDrawHalo; }
+    /// The promotion button, or null when its pictures are missing.
+    engine::ControlButton* getPromotionButton() const { return m_pPromotionButton; }
+    /// The latest drawing, or null before the first doodle.
+    engine::Node* getDrawing() const { return m_pDrawing.get(); }
 
   protected:
     DisplayScene() = default;
 
   private:
+    void createLayers();
+    void addBottomMenu();
+    void addDrawButton();
+    void addPromotionButton();
+    void addBadge(const engine::Size& picture);
+    void startStar(engine::Sprite* star);
+    void addToEngineScene(engine::Scene* scene, engine::Node* patientNode);
+    void captureInto(const std::string& fileName);
+    void takeDrawing(engine::Node* coverNode);
+
     engine::Size m_designSize;
+    // Held until scene() has added them to the engine scene.
+    engine::RefPtr<KVBgLayer> m_pBackgroundHolder;
+    engine::RefPtr<engine::Layer> m_pPictureHolder;
+    engine::RefPtr<engine::Layer> m_pStarHolder;
+    engine::RefPtr<engine::Layer> m_pLeftTopHolder;
+    engine::RefPtr<engine::Layer> m_pBottomHolder;
+
+    KVBgLayer* m_pBackgroundLayer = nullptr;
+    engine::Layer* m_pPictureLayer = nullptr;
+    // Kept for the scene's whole life: while the doodle scene borrows it, a
+    // doodle that leaves without handing it back must not take it along.
+    engine::RefPtr<engine::Node> m_pPictureNode;
+    engine::Layer* m_pStarLayer = nullptr;
+    engine::Layer* m_pLeftTopLayer = nullptr;
+    engine::Layer* m_pBottomLayer = nullptr;
+    engine::Sprite* m_pDrawHalo = nullptr;               ///< child of the top-left layer
+    engine::ControlButton* m_pPromotionButton = nullptr; ///< child of the top-left layer
+    engine::RefPtr<engine::Node> m_pDrawing;             ///< the doodle scene's last drawing
 };
