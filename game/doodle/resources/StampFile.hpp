@@ -1,0 +1,15 @@
+#pragma once
+// StampFile: one cell of the stamp grid: the stamp's sprite frame name.
+
+#include "engine/base/Color3B.hpp"
+
+#include <string>
+
+namespace PlumoDraw {
+
+/// one cell of the stamp grid: the stamp's sprite frame name.
+struct StampFile {
+    std::string fileName; ///< "stamp_1.png" .. "stamp_24.png"
+};
+
+} // namespace PlumoDraw
