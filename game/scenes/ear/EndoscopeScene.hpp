@@ -1,36 +1,112 @@
 #pragma once
-// EndoscopeScene: the ear examination scene; for now it shows the treated patient figure over its background.
+// EndoscopeScene: the ear examination scene (the treated figure behind a table, the endoscope dragged into the ear).
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
+#include "engine/base/Vec2.hpp"
 #include "game/core/app/KVBaseScene.hpp"
+#include "game/toolkit/TQTouchableSpriteDelegate.hpp"
+
+#include <vector>
 
 namespace engine {
+class Layer;
+class MenuItemImage;
 class Scene;
-}
+class Sprite;
+} // namespace engine
 
-/// Takes over the figure the face scene stored in GameSharedService and shows
-/// it in its stage layer over "changj1.png". The endoscope and its drag come later.
-class EndoscopeScene : public KVBaseScene {
+class TQTouchableSprite;
+
+/// Shows the figure that the face scene stored in GameSharedService. The child
+/// drags the endoscope (tag 409) until its tip (its bottom-right corner)
+/// touches the pulsing target on the ear: the scope slides in and the inside
+/// view opens. Dropped anywhere else it slides home. The next arrow (tag 202)
+/// leads on to the result scene whenever the scope is at rest. Built anew on
+/// every entry; it keeps nothing between visits.
+/// The code is split by concern: EndoscopeScene.cpp (building) and
+/// EndoscopeDrag.cpp (the drag protocol and the scene changes).
+class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
   public:
-    /// Drops unused textures, then a scene of the layer (z 0), background (0) and stage layer (1); null on failure.
+    static constexpr int kNextArrowTag = 202;
+    static constexpr int kEndoscopeTag = 409;
+    /// The old man, whose ear sits higher.
+    static constexpr int kOldManId = 3;
+
+    /// Drops unused textures, then a scene of the layer (z 0), background (0),
+    /// stage (1), desk (2) and top (4) layers; null on failure.
     static engine::Scene* scene();
     /// The scene layer (autoreleased), or null when its init fails.
     static EndoscopeScene* create();
+    ~EndoscopeScene() override;
+    /// The static layout: layers, top strip, next arrow, table, help picture.
     bool init() override;
     const char* className() const override { return "EndoscopeScene"; }
-    /// Re-parents the carried figure into the stage layer, then the layer's own enter.
+    /// Takes the figure over, creates the endoscope and the target, then the layer's own enter.
     void onEnter() override;
 
-    /// The layer that shows the patient figure.
+    // --- the drag protocol (the endoscope is the only tool) -------------------
+    void didStartMovingSprite(TQTouchableSprite* tool) override;
+    void didMoveSprite(TQTouchableSprite* tool) override;
+    void didEndMovingSprite(TQTouchableSprite* tool) override;
+    /// Keeps the endoscope's tip within 0.2..0.98 of its own width and 72..408 points up.
+    void checkneikuiToolPosition(engine::Node* sprite);
+    /// The scope has slid into the ear: the inside view fades in over 0.2 s.
+    void neikuijinCallback(engine::Node* node);
+    /// A tool is back at its home: touchable again, the next arrow shows.
+    void toolBackDeskCallback(engine::Node* node);
+    /// The next arrow: "main_button.wav", then the result scene through a 0.3 s cross-fade.
+    void topMenuCallBack(engine::Ref* item);
+
+    // --- read access (scene dumps and tests) -----------------------------------
+    int patientId() const { return m_patientId; }
     engine::Layer* getStageLayer() const { return m_pStageLayer; }
+    engine::Layer* getDeskLayer() const { return m_pDeskLayer; }
+    engine::Layer* getTopLayer() const { return m_pTopLayer; }
+    /// Height of the invisible top strip, points (the layout's vertical unit).
+    float topStripHeight() const { return m_topStripHeight; }
+    engine::Sprite* table() const { return m_pTable; }
+    engine::MenuItemImage* nextArrow() const { return m_pNextArrow; }
+    engine::Sprite* helpPicture() const { return m_pHelpPicture; }
+    engine::Sprite* targetMarker() const { return m_pTargetMarker; }
+    /// The endoscope, or null before onEnter.
+    TQTouchableSprite* endoscope() const;
+    const std::vector<engine::Vec2>& homePositions() const { return m_homePositions; }
 
   protected:
     EndoscopeScene() = default;
 
   private:
+    void createLayers();
+    void createTopStrip();
+    void createNextArrow();
+    void createTable();
+    void createHelpPicture();
+    void takeOverPatientFigure();
+    void createEndoscope();
+    void createTargetMarker();
+    void restartHelpPicture();
+    /// Whether the endoscope's tip lies in the target's current (pulsing) box.
+    bool tipReachesTarget(const TQTouchableSprite* tool) const;
+    void slideIntoEar(TQTouchableSprite* tool);
+    void sendHome(TQTouchableSprite* tool);
+
     engine::Size m_designSize;
-    engine::RefPtr<engine::Node> m_pBackgroundLayer; ///< held until scene() has added it
-    engine::RefPtr<engine::Layer> m_pStageHolder;    ///< held until scene() has added it
+    int m_patientId = 0;
+    float m_markerScale = 0.5f; ///< target artwork pixels -> points
+    // Held until scene() has added them to the engine scene.
+    engine::RefPtr<engine::Layer> m_pBackgroundHolder;
+    engine::RefPtr<engine::Layer> m_pTopHolder;
+    engine::RefPtr<engine::Layer> m_pStageHolder;
+    engine::RefPtr<engine::Layer> m_pDeskHolder;
+    engine::Layer* m_pTopLayer = nullptr;
     engine::Layer* m_pStageLayer = nullptr;
+    engine::Layer* m_pDeskLayer = nullptr;
+    float m_topStripHeight = 0.0f;
+    engine::Sprite* m_pTable = nullptr;
+    std::vector<engine::Vec2> m_homePositions;            ///< same order as m_tools
+    std::vector<engine::RefPtr<TQTouchableSprite>> m_tools; ///< the endoscope
+    engine::MenuItemImage* m_pNextArrow = nullptr;
+    engine::Sprite* m_pHelpPicture = nullptr;
+    engine::Sprite* m_pTargetMarker = nullptr;
 };

@@ -1,0 +1,137 @@
+// The ear scene's drag protocol: the endoscope's pick-up, moves and release, its slides, and the scene changes.
+
+#include "engine/actions/Actions.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "engine/nodes/TransitionCrossFade.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/ui/MenuItemImage.hpp"
+#include "game/core/app/GameSharedService.hpp"
+#include "game/scenes/ear/EndoscopeScene.hpp"
+#include "game/scenes/inside/CleanScene.hpp"
+#include "game/scenes/result/DisplayScene.hpp"
+#include "game/toolkit/TQTouchableSprite.hpp"
+
+#include <algorithm>
+
+using engine::Vec2;
+
+namespace {
+
+constexpr float H = 480.0f; // design box height
+constexpr float kMinXShare = 0.2f; // of the endoscope's own width
+constexpr float kMaxXShare = 0.98f;
+constexpr float kMinY = 0.15f * H;
+constexpr float kMaxY = 0.85f * H;
+constexpr float kHelpStartScale = 0.3f;
+constexpr float kHelpGrowScale = 1.15f;
+constexpr float kHelpGrowTime = 0.2f;
+constexpr float kHelpFadeOutTime = 0.1f;
+constexpr float kSlideInTime = 0.2f;
+constexpr float kInsideFade = 0.2f;
+constexpr float kSlideHomeTime = 0.3f;
+constexpr float kResultFade = 0.3f;
+
+} // namespace
+
+void EndoscopeScene::didStartMovingSprite(TQTouchableSprite* tool) {
+    checkneikuiToolPosition(tool);
+    restartHelpPicture();
+    if (m_pTargetMarker)
+        m_pTargetMarker->setVisible(true);
+    // No leaving the scene in the middle of a drag.
+    if (m_pNextArrow)
+        m_pNextArrow->setVisible(false);
+}
+
+void EndoscopeScene::restartHelpPicture() {
+    m_pHelpPicture->stopAllActions();
+    m_pHelpPicture->setScale(kHelpStartScale);
+    m_pHelpPicture->setOpacity(0);
+    if (engine::Texture2D* texture = engine::TextureCache::instance().addImage("help_12.png"))
+        m_pHelpPicture->setTexture(texture);
+    m_pHelpPicture->runAction(engine::Sequence::create(
+        {engine::Spawn::create({engine::FadeIn::create(kHelpGrowTime), engine::ScaleTo::create(kHelpGrowTime, kHelpGrowScale)}),
+         engine::ScaleTo::create(kHelpGrowTime, 1.0f)}));
+}
+
+void EndoscopeScene::didMoveSprite(TQTouchableSprite* tool) {
+    checkneikuiToolPosition(tool);
+    if (tipReachesTarget(tool))
+        slideIntoEar(tool);
+}
+
+bool EndoscopeScene::tipReachesTarget(const TQTouchableSprite* tool) const {
+    // The box follows the pulse, so the catch area grows and shrinks with it.
+    return m_pTargetMarker && m_pTargetMarker->boundingBox().containsPoint(tool->getPosition());
+}
+
+void EndoscopeScene::slideIntoEar(TQTouchableSprite* tool) {
+    // Switching touch off ends the drag at once, without an end call.
+    tool->setTouchEnabled(false);
+    m_pTargetMarker->setVisible(false);
+    const Vec2 target = m_pTargetMarker->getPosition() + Vec2(m_pTargetMarker->getContentSize().width * 0.5f, 0.0f);
+    tool->runAction(engine::Sequence::create({engine::MoveTo::create(kSlideInTime, target),
+                                              engine::CallFuncN::create(this, callfuncN_selector(EndoscopeScene::neikuijinCallback))}));
+}
+
+void EndoscopeScene::didEndMovingSprite(TQTouchableSprite* tool) {
+    m_pHelpPicture->stopAllActions();
+    m_pHelpPicture->runAction(engine::FadeOut::create(kHelpFadeOutTime));
+    if (m_pTargetMarker)
+        m_pTargetMarker->setVisible(false);
+    sendHome(tool);
+}
+
+void EndoscopeScene::sendHome(TQTouchableSprite* tool) {
+    // Not to be caught again on its way home.
+    tool->setTouchEnabled(false);
+    const auto found = std::find_if(m_tools.begin(), m_tools.end(),
+                                    [tool](const engine::RefPtr<TQTouchableSprite>& t) { return t.get() == tool; });
+    if (found == m_tools.end())
+        return;
+    const Vec2 home = m_homePositions[std::size_t(found - m_tools.begin())];
+    tool->runAction(engine::Sequence::create({engine::MoveTo::create(kSlideHomeTime, home),
+                                              engine::CallFuncN::create(this, callfuncN_selector(EndoscopeScene::toolBackDeskCallback))}));
+}
+
+void EndoscopeScene::checkneikuiToolPosition(engine::Node* sprite) {
+    // The side limits follow the endoscope's own width, not the screen's.
+    const float w = sprite->getContentSize().width;
+    Vec2 p = sprite->getPosition();
+    if (p.x < kMinXShare * w)
+        p.x = kMinXShare * w;
+    else if (p.x > kMaxXShare * w)
+        p.x = kMaxXShare * w;
+    if (p.y < kMinY)
+        p.y = kMinY;
+    else if (p.y > kMaxY)
+        p.y = kMaxY;
+    sprite->setPosition(p);
+}
+
+void EndoscopeScene::neikuijinCallback(engine::Node*) {
+    if (m_pTargetMarker)
+        m_pTargetMarker->setVisible(false);
+    if (engine::Scene* inside = CleanScene::scene())
+        engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kInsideFade, inside));
+}
+
+void EndoscopeScene::toolBackDeskCallback(engine::Node* node) {
+    if (auto* tool = dynamic_cast<TQTouchableSprite*>(node))
+        tool->setTouchEnabled(true);
+    if (m_pNextArrow)
+        m_pNextArrow->setVisible(true);
+}
+
+void EndoscopeScene::topMenuCallBack(engine::Ref* item) {
+    engine::AudioEngine::instance().playEffect("main_button.wav");
+    auto* node = dynamic_cast<engine::Node*>(item);
+    if (!node || node->getTag() != kNextArrowTag)
+        return;
+    engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
+    if (engine::Scene* result = DisplayScene::scene(figure))
+        engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kResultFade, result));
+}
