@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 
 using gametest::itemShowing;
 using gametest::pictureOf;
@@ -172,20 +171,26 @@ TEST_F(DisplaySceneTest, PromotionButtonPopsLikeTheTitlesAndOpensTheSite) {
 
 TEST_F(DisplaySceneTest, FiveStarsTwinkleAtRandomPlacesAndAreReplacedWhenDone) {
     // The game never seeds the generator; the test does, to know every draw.
-    srand48(20240611);
+    constexpr long kSeed = 20240611;
+    srand48(kSeed);
     DisplayScene* result = enterResult();
     ASSERT_TRUE(result);
-    srand48(20240611);
     auto draw = [] { return float(double(lrand48()) / 2147483648.0); };
     struct Star {
         float x, y, grow, fadeIn, shrink, fadeOut;
         double end() const { return std::max(grow, fadeIn) + 0.1 + std::max(shrink, fadeOut); }
     };
+    // Replays the draws of the five stars and the first replacement, then
+    // puts the generator back where the scene left it.
+    srand48(kSeed);
     std::vector<Star> stars;
     for (int i = 0; i < 6; ++i) {
         const float x = 320 * draw(), y = 480 * draw();
         stars.push_back({x, y, draw(), draw(), draw(), draw()});
     }
+    srand48(kSeed);
+    for (int i = 0; i < 5 * 6; ++i)
+        lrand48();
     const std::vector<engine::Node*> first = result->getStarLayer()->getChildren();
     ASSERT_EQ(first.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
@@ -220,7 +225,7 @@ TEST_F(DisplaySceneTest, FiveStarsTwinkleAtRandomPlacesAndAreReplacedWhenDone) {
     leaving.reset();
 
     // For as long as the scene runs there are five, each inside the design box.
-    std::set<engine::Node*> seen;
+    std::vector<engine::RefPtr<engine::Node>> seen; // held, so no address is re-used
     for (int second = 1; second <= 10; ++second) {
         runToSceneTime(1.5 * second);
         ASSERT_EQ(result->getStarLayer()->getChildrenCount(), 5u);
@@ -229,10 +234,11 @@ TEST_F(DisplaySceneTest, FiveStarsTwinkleAtRandomPlacesAndAreReplacedWhenDone) {
             EXPECT_LT(child->getPositionX(), 320.0f);
             EXPECT_GE(child->getPositionY(), 0.0f);
             EXPECT_LT(child->getPositionY(), 480.0f);
-            seen.insert(child);
+            if (std::none_of(seen.begin(), seen.end(), [&](const auto& known) { return known.get() == child; }))
+                seen.emplace_back(child);
         }
     }
-    EXPECT_GT(seen.size(), 10u) << "stars keep being replaced";
+    EXPECT_GT(seen.size(), 20u) << "stars keep being replaced";
 }
 
 TEST_F(DisplaySceneTest, AlbumSavesNameTheirFilesByTheCounterThePlatformAdvances) {
