@@ -1,0 +1,68 @@
+#pragma once
+// Helpers of the ear scene tests: a carried figure, opening the scene, dragging the endoscope by real touches.
+
+#include "../../toolkit/GameTestSupport.hpp"
+
+#include "engine/nodes/Sprite.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/ui/MenuItemImage.hpp"
+#include "game/scenes/ear/EndoscopeScene.hpp"
+#include "game/toolkit/TQTouchableSprite.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gametest {
+
+class EarSceneTest : public GameTest {
+  protected:
+    /// A stand-in for the face scene's figure: a layer with a head picture.
+    static engine::Layer* makeFigure() {
+        engine::Layer* figure = engine::Layer::create();
+        engine::Sprite* head = engine::Sprite::create("boy2.png");
+        figure->addChild(head, 1);
+        head->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        return figure;
+    }
+    /// Runs the ear scene for `patientId`, carrying `figure` (a fresh stand-in when null).
+    EndoscopeScene* open(int patientId, engine::Node* figure = nullptr) {
+        GameSharedService* state = GameSharedService::getGameInstance();
+        state->m_nPatientId = patientId;
+        state->m_pPatientNode = figure ? figure : makeFigure();
+        // Scene tests look at nodes, not pixels: frames need not draw.
+        director()->setDrawHook(nullptr);
+        director()->runWithScene(EndoscopeScene::scene());
+        frames(1);
+        m_scene = dynamic_cast<EndoscopeScene*>(running("EndoscopeScene"));
+        EXPECT_TRUE(m_scene);
+        return m_scene;
+    }
+    TQTouchableSprite* scope() const { return m_scene->endoscope(); }
+
+    /// Where a node's anchor is in the window.
+    static engine::Vec2 worldAnchor(const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+    static engine::Vec2 worldMiddle(const engine::Node* node) {
+        const engine::Rect box = node->boundingBox();
+        return node->getParent()->convertToWorldSpace(engine::Vec2(box.midX(), box.midY()));
+    }
+    /// Finger 0 down on the endoscope's visible right end (most of it lies off screen at rest).
+    void grab() {
+        const engine::Rect r = scope()->getRect();
+        m_finger = scope()->convertToWorldSpace(engine::Vec2(r.minX() + 0.9f * r.size.width, r.midY()));
+        touch(0, m_finger.x, m_finger.y);
+    }
+    /// Moves finger 0 so the held scope's tip lands on `world` (before its clamp), one event.
+    void moveTipTo(const engine::Vec2& world) {
+        m_finger += world - worldAnchor(scope());
+        touch(1, m_finger.x, m_finger.y);
+    }
+    void release() { touch(2, m_finger.x, m_finger.y); }
+    static void seconds(double s) { frames(int(std::lround(s * 60.0))); }
+
+    EndoscopeScene* m_scene = nullptr;
+    engine::Vec2 m_finger;
+};
+
+} // namespace gametest
