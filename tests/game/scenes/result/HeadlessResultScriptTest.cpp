@@ -1,0 +1,119 @@
+// End to end: the real game binary plays a whole treatment headless, from the title to the result and back.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBinary = fs::path(CLINIC_BINARY_DIR) / "hosts" / "desktop" / "tiny-clinic";
+const fs::path kScripts = fs::path(CLINIC_SOURCE_DIR) / "tests" / "game" / "scenes" / "result";
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> readLines(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+nlohmann::json readDump(const fs::path& out, const std::string& name) {
+    return nlohmann::json::parse(readText(out / (name + ".json")), nullptr, false);
+}
+
+/// The first node of class `name` in a dumped tree, or null json.
+const nlohmann::json* findClass(const nlohmann::json& node, const std::string& name) {
+    if (node.value("class", "") == name)
+        return &node;
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+        if (const nlohmann::json* found = findClass(child, name))
+            return found;
+    return nullptr;
+}
+
+bool hasTexture(const nlohmann::json& node, const std::string& texture) {
+    if (node.contains("texture") && node["texture"].is_string() && node["texture"] == texture)
+        return true;
+    for (const auto& child : node.value("children", nlohmann::json::array()))
+        if (hasTexture(child, texture))
+            return true;
+    return false;
+}
+
+/// Runs `script` on a 480 x 800 phone into a fresh output folder; returns the folder.
+fs::path play(const std::string& script) {
+    const fs::path out = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "game" / fs::path(script).stem();
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const std::string command = "'" + kBinary.string() + "' --headless --size 480x800 --data '" +
+                                (out / "data").string() + "' --script '" + (kScripts / script).string() +
+                                "' --out '" + out.string() + "' > '" + (out / "stdout.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << readText(out / "stdout.txt");
+    return out;
+}
+
+} // namespace
+
+TEST(HeadlessResultScript, TitleToResultAlbumMailBackKeyAndReplay) {
+    ASSERT_TRUE(fs::exists(kBinary)) << "build the tiny-clinic target first: " << kBinary;
+    const fs::path out = play("title_to_result.script");
+    const fs::path data = out / "data";
+
+    EXPECT_EQ(readDump(out, "ear")["sceneStack"], nlohmann::json::array({"EndoscopeScene"}));
+    EXPECT_EQ(readDump(out, "inside")["sceneStack"], nlohmann::json::array({"CleanScene"}));
+
+    // The result shows the treated boy 2 in its picture, the inside view kept until replay.
+    const nlohmann::json result = readDump(out, "result");
+    ASSERT_FALSE(result.is_discarded());
+    EXPECT_EQ(result["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    EXPECT_EQ(result["state"]["patientNode"]["attached"], true);
+    EXPECT_FALSE(result["state"]["insideViewNode"].is_null());
+    EXPECT_TRUE(hasTexture(result["scene"], "boy2.png")) << "the carried figure is on screen";
+    for (const char* picture : {"changj1.png", "ui_button_yj.png", "ui_button_xc.png", "ui_rep.png",
+                                "ui_draw_button1.png", "ui_draw_button_bg.png", "ui_gy.png"})
+        EXPECT_TRUE(hasTexture(result["scene"], picture)) << picture;
+    EXPECT_TRUE(findClass(result["scene"], "KVVeltoSprite"));
+
+    // Two album saves reported as stored, then the e-mail; the back key only asks.
+    EXPECT_EQ(readDump(out, "shared")["state"]["albumCounter"], 2);
+    std::vector<std::string> calls = readLines(out / "bridge.log");
+    const auto firstSave = std::find_if(calls.begin(), calls.end(),
+                                        [](const std::string& l) { return l.rfind("saveToAlbumWithFile", 0) == 0; });
+    ASSERT_NE(firstSave, calls.end()) << readText(out / "bridge.log");
+    const std::vector<std::string> fromResult(firstSave, calls.end());
+    const std::vector<std::string> expected = {
+        "saveToAlbumWithFile " + (data / "0.png").string(), "pictureDidSave 1",
+        "saveToAlbumWithFile " + (data / "1.png").string(), "pictureDidSave 1",
+        "shareByEmailWithFile " + (data / "screen.png").string(), "showExitConfirmDlg"};
+    EXPECT_EQ(fromResult, expected);
+    EXPECT_EQ(std::count(calls.begin(), firstSave, "loadChartBoost"), 2) << "the selection's and the result's";
+    for (const char* file : {"0.png", "1.png", "screen.png"})
+        EXPECT_TRUE(fs::exists(data / file)) << file;
+    EXPECT_EQ(readDump(out, "back-key")["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+
+    // Replay: through black to the title; the inside view is gone, the figure waits for the next pick.
+    const nlohmann::json title = readDump(out, "title");
+    EXPECT_EQ(title["sceneStack"], nlohmann::json::array({"StartScene"}));
+    EXPECT_TRUE(title["state"]["insideViewNode"].is_null());
+    EXPECT_FALSE(title["state"]["patientNode"].is_null());
+    const std::string frames = readText(out / "frames.csv");
+    EXPECT_NE(frames.find("TransitionFade"), std::string::npos) << "the replay fade shows in the frame log";
+    for (const char* shot : {"02-ear.png", "03-inside.png", "06-result.png", "07-fading.png", "08-title.png"})
+        EXPECT_TRUE(fs::exists(out / shot)) << shot;
+}
