@@ -298,8 +298,14 @@ void MainOperateScene::gripHair(TQTouchableSprite* tweezers) {
     m_busy = true;
 
     m_shakeTweezers = TQShakeAccelerateSprite::spriteWithFileName("niezi2.png");
-    if (!m_shakeTweezers)
+    if (!m_shakeTweezers) {
+        // Without its stand-in the pull cannot happen: give the tweezers back rather than block the scene.
+        m_busy = false;
+        m_pulledHairs.pop_back();
+        tweezers->setVisible(true);
+        tweezers->setTouchEnabled(true);
         return;
+    }
     m_shakeTweezers->setDelegate(this);
     m_shakeTweezers->setAccelerometerEnabled(false);
     m_shakeTweezers->setTouchEnabled(false);

@@ -41,7 +41,10 @@ json readDump(const fs::path& dir, const std::string& name) {
 const json* findNode(const json& node, const std::function<bool(const json&)>& match) {
     if (match(node))
         return &node;
-    for (const auto& child : node.value("children", json::array()))
+    if (!node.contains("children"))
+        return nullptr;
+    // By reference: the found node must outlive this call.
+    for (const auto& child : node["children"])
         if (const json* found = findNode(child, match))
             return found;
     return nullptr;
@@ -63,7 +66,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
     return n;
 }
 
-// All six runs at once, one llvmpipe thread each.
+// All six runs at once, on a small surface: the layout is in points, so only the pixel work shrinks.
 class HeadlessFaceScripts : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -74,7 +77,7 @@ class HeadlessFaceScripts : public ::testing::Test {
         for (const Patient& p : kPatients) {
             const fs::path out = kOut / p.prefix;
             fs::create_directories(out);
-            command += " LP_NUM_THREADS=1 '" + kBinary.string() + "' --headless --size 480x800 --data '" +
+            command += " '" + kBinary.string() + "' --headless --size 240x400 --data '" +
                        (out / "data").string() + "' --script '" + (kScripts / (std::string(p.prefix) + ".script")).string() +
                        "' --out '" + out.string() + "' > '" + (out / "stdout.txt").string() + "' 2>&1; echo $? > '" +
                        (out / "status").string() + "' &";
