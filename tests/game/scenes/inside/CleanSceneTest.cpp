@@ -1,0 +1,295 @@
+// Inside view set-up and saved content: frames per patient, layers and layout, fresh content, re-use across visits, placement.
+
+#include "InsideSceneSupport.hpp"
+
+#include "engine/actions/Actions.hpp"
+#include "game/scenes/inside/InsideNodes.hpp"
+#include "game/toolkit/KVBgLayer.hpp"
+
+#include <set>
+
+using engine::Rect;
+using engine::Vec2;
+using gametest::InsideSceneTest;
+
+namespace {
+
+const Vec2 kCentre(160.0f, 250.0f);
+
+float ringAngle(float rotation) { return std::fmod(-rotation + 720.0f, 360.0f); }
+
+/// The placement's test rectangle of an item at its angle (the view's pi).
+Rect ringTestRect(const engine::Sprite* item, float degrees) {
+    const float a = inside::radians(degrees);
+    const float c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    const engine::Size size = item->getContentSize();
+    const Vec2 p = item->getPosition();
+    return Rect(p.x - 0.5f * size.width * c, p.y - 0.5f * size.height * s, size.width * c, size.height * s);
+}
+
+} // namespace
+
+TEST_F(InsideSceneTest, EachPatientSeesTheirOwnFrameBehindTheLayers) {
+    const struct {
+        int patient;
+        const char* frame;
+    } cases[] = {{1, "xwj.png"}, {2, "xwj.png"}, {3, "xwj.png"}, {4, "xwj.png"}, {5, "xwj2.png"}, {6, "xwj1.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.patient);
+        CleanScene* scene = open(c.patient);
+        GameSharedService::getGameInstance()->clearInsideView();
+        EXPECT_STREQ(CleanScene::framePicture(c.patient), c.frame);
+        const auto& layers = director()->getRunningScene()->getChildren();
+        ASSERT_EQ(layers.size(), 5u);
+        ASSERT_STREQ(layers[0]->className(), "KVBgLayer");
+        EXPECT_EQ(static_cast<KVBgLayer*>(layers[0])->getBackgroundSprite()->getPictureName(), c.frame);
+        EXPECT_EQ(layers[1], scene->contentLayer());
+        EXPECT_EQ(layers[2], scene->toolLayer());
+        EXPECT_EQ(layers[3], scene);
+        EXPECT_EQ(layers[4], scene->topLayer());
+        EXPECT_EQ(layers[4]->getZOrder(), 4);
+    }
+}
+
+TEST_F(InsideSceneTest, LensMasksJoystickAndBackButtonSitWhereTheLayoutSays) {
+    CleanScene* scene = open(1);
+    // 320 x 533.3 window: three layers on the bottom edge, the top layer hanging from the top.
+    EXPECT_EQ(scene->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(scene->contentLayer()->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(scene->toolLayer()->getPosition(), Vec2(0, 0));
+    EXPECT_NEAR(scene->topLayer()->getPositionY(), kWindowHeight - 480.0f, 1e-3);
+
+    EXPECT_EQ(scene->lens()->getPictureName(), "jingtou2.png");
+    EXPECT_EQ(scene->lens()->getParent(), scene);
+    EXPECT_EQ(scene->lens()->getZOrder(), 5);
+    EXPECT_EQ(scene->lens()->getPosition(), Vec2(160, 240));
+    EXPECT_EQ(scene->viewMaskCopy()->getParent(), scene);
+    EXPECT_EQ(scene->viewMaskCopy()->getOpacity(), 75);
+    EXPECT_EQ(scene->viewMask()->getParent(), scene->toolLayer());
+    EXPECT_EQ(scene->viewMask()->getOpacity(), 255);
+    EXPECT_EQ(worldAnchor(scene->viewMask()), worldAnchor(scene->lens()));
+
+    engine::Sprite* base = scene->joystickBase();
+    EXPECT_EQ(base->getPictureName(), "anjian2.png");
+    EXPECT_EQ(base->getParent(), scene->topLayer());
+    EXPECT_EQ(base->getZOrder(), 6);
+    const engine::Size b = base->getContentSize();
+    EXPECT_EQ(base->getPosition(), Vec2(320 - b.width / 2, 430 - b.height / 2));
+    TQTouchableSprite* knob = scene->joystickKnob();
+    EXPECT_EQ(knob->getPictureName(), "anjian1.png");
+    EXPECT_EQ(knob->getParent(), base);
+    EXPECT_EQ(knob->getZOrder(), 5);
+    EXPECT_EQ(knob->getPosition(), Vec2(b.width / 2, b.height / 2));
+    EXPECT_EQ(knob->getDelegate(), scene);
+    EXPECT_EQ(scene->lastKnobPosition(), worldAnchor(knob));
+    EXPECT_FLOAT_EQ(scene->knobRadius(), b.width / 2 - knob->getContentSize().width / 2 - 2.5f);
+
+    engine::MenuItemImage* back = scene->backButton();
+    EXPECT_EQ(back->getPosition(), Vec2(back->getContentSize().width / 2, base->getPositionY()));
+    EXPECT_EQ(back->getParent()->getZOrder(), 6);
+}
+
+TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
+    CleanScene* scene = open(2, 11);
+    engine::Node* content = scene->contentNode();
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_pInsideViewNode.get(), content);
+    EXPECT_EQ(content->getParent(), scene->contentLayer());
+    EXPECT_EQ(content->getZOrder(), 2);
+    EXPECT_EQ(content->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(content->getChildrenCount(), 13u);
+    EXPECT_EQ(countTags(CleanScene::kForeignBodyTag, 5), 5);
+    EXPECT_EQ(countTags(CleanScene::kBugTag, 4), 4);
+    EXPECT_EQ(countTags(CleanScene::kScarTag, 4), 4);
+    EXPECT_EQ(scene->foreignBodyList().size(), 5u);
+    EXPECT_EQ(scene->bugList().size(), 4u);
+    EXPECT_EQ(scene->scarList().size(), 4u);
+    EXPECT_TRUE(scene->dyingList().empty() && scene->suckedList().empty() && scene->treatedList().empty());
+
+    const std::set<std::string> bodies = {"zdx_1.png", "zdx_2.png", "zdx_3.png", "zdx_4.png",
+                                          "zdx_5.png", "zdx_6.png", "zdx_7.png"};
+    for (int i = 0; i < 5; ++i) {
+        auto* body = dynamic_cast<engine::Sprite*>(content->getChildByTag(CleanScene::kForeignBodyTag + i));
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->getZOrder(), 2);
+        EXPECT_TRUE(bodies.count(body->getPictureName())) << body->getPictureName();
+        EXPECT_EQ(scene->foreignBodyList()[i].get(), body) << "listed in tag order";
+        const float d = distance(body->getPosition(), kCentre);
+        EXPECT_GE(d, 1.99f);
+        EXPECT_LT(d, 119.01f);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* scar = dynamic_cast<StatefulSprite*>(content->getChildByTag(CleanScene::kScarTag + i));
+        ASSERT_TRUE(scar);
+        EXPECT_EQ(scar->getZOrder(), 1);
+        EXPECT_EQ(scar->m_nState, 0);
+        EXPECT_TRUE(scar->getPictureName() == "bh1.png" || scar->getPictureName() == "bh2.png");
+        const Vec2 p = scar->getPosition();
+        const float d = distance(p, kCentre);
+        EXPECT_GE(d, 84.99f);
+        EXPECT_LT(d, 119.01f);
+        // Turned along its radius (the view's pi is 3.14, so allow a fraction of a degree).
+        float along = std::atan2(p.y - kCentre.y, p.x - kCentre.x) * 180.0f / 3.14f;
+        along = std::fmod(along + 360.0f, 360.0f);
+        const float diff = std::fabs(along - ringAngle(scar->getRotation()));
+        EXPECT_LT(std::min(diff, 360.0f - diff), 0.5f);
+    }
+    EXPECT_STREQ(content->getChildByTag(CleanScene::kBugTag)->className(), "BugSprite");
+}
+
+TEST_F(InsideSceneTest, NoPlacedItemTouchesTheOnesPlacedBeforeIt) {
+    for (long seed : {1L, 2L, 3L, 4L}) {
+        SCOPED_TRACE(seed);
+        CleanScene* scene = open(1, seed);
+        GameSharedService::getGameInstance()->clearInsideView();
+        for (const CleanScene::SpriteList* list : {&scene->scarList(), &scene->foreignBodyList()}) {
+            for (std::size_t j = 1; j < list->size(); ++j) {
+                const CleanScene::SpriteList before(list->begin(), list->begin() + long(j));
+                engine::Sprite* item = (*list)[j].get();
+                // Scars carry their angle in their rotation; foreign bodies are recomputed from their place.
+                const Vec2 p = item->getPosition();
+                const float degrees = list == &scene->scarList()
+                                          ? ringAngle(item->getRotation())
+                                          : std::atan2(p.y - kCentre.y, p.x - kCentre.x) * 180.0f / 3.14f;
+                EXPECT_FALSE(CleanScene::bInserRect(before, ringTestRect(item, degrees))) << j;
+            }
+        }
+    }
+}
+
+TEST_F(InsideSceneTest, LaterVisitsReuseTheSavedNodeAndRestartItsBugs) {
+    CleanScene* first = open(4, 5);
+    engine::Node* content = first->contentNode();
+    std::vector<Vec2> bodies;
+    for (const auto& body : first->foreignBodyList())
+        bodies.push_back(body->getPosition());
+    tapBack();
+    EXPECT_EQ(countStarting(m_audio, "playEffect sub_button.wav"), 1);
+    EXPECT_STREQ(director()->getRunningScene()->className(), "Scene") << "no transition";
+    auto* ear = dynamic_cast<EndoscopeScene*>(running("EndoscopeScene"));
+    ASSERT_TRUE(ear);
+    EXPECT_EQ(ear->endoscope()->getPosition(), ear->homePositions()[0]) << "a fresh ear scene";
+    EXPECT_FALSE(ear->targetMarker()->isVisible());
+    EXPECT_TRUE(ear->nextArrow()->isVisible());
+    EXPECT_EQ(content->getParent(), nullptr) << "the old scene is gone; the shared state keeps the node";
+
+    director()->replaceScene(CleanScene::scene());
+    frames(1);
+    CleanScene* second = current();
+    EXPECT_EQ(second->contentNode(), content);
+    EXPECT_EQ(content->getParent(), second->contentLayer());
+    EXPECT_EQ(content->getChildrenCount(), 13u);
+    ASSERT_EQ(second->foreignBodyList().size(), 5u);
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        EXPECT_EQ(second->foreignBodyList()[i]->getPosition(), bodies[i]);
+    EXPECT_EQ(second->bugList().size(), 4u);
+    EXPECT_EQ(second->scarList().size(), 4u);
+    for (const auto& bug : second->bugList())
+        EXPECT_EQ(bug->numberOfRunningActions(), 2u) << "crawling and circling again";
+}
+
+TEST_F(InsideSceneTest, LeavingWhileItemsAreBeingRemovedRemovesThemForGood) {
+    CleanScene* scene = open(3, 8);
+    // The suction tube's mouth 10 points left of the lowest foreign body.
+    const auto lowest = [](const CleanScene::SpriteList& list) {
+        return std::min_element(list.begin(), list.end(), [](const auto& a, const auto& b) {
+                   return a->getPositionY() < b->getPositionY();
+               })->get();
+    };
+    engine::Sprite* body = lowest(scene->foreignBodyList());
+    const int bodyTag = body->getTag();
+    TQTouchableSprite* tube = scene->tool(CleanScene::kSuction);
+    grab(tube, 0);
+    moveAnchorTo(tube, worldOf(body) - Vec2(10, 0), 0);
+    ASSERT_EQ(scene->suckedList().size(), 1u);
+    // The ointment on a scar.
+    engine::Sprite* scar = scene->scarList()[0].get();
+    const int scarTag = scar->getTag();
+    TQTouchableSprite* ointment = scene->tool(CleanScene::kOintment);
+    grab(ointment, 1);
+    moveAnchorTo(ointment, worldOf(scar), 1);
+    ASSERT_EQ(scene->treatedList().size(), 1u);
+    // The lamp's beam on the lowest bug.
+    engine::Sprite* bug = lowest(scene->bugList());
+    const int bugTag = bug->getTag();
+    TQTouchableSprite* lamp = scene->tool(CleanScene::kLamp);
+    grab(lamp, 2);
+    moveLocalTo(lamp, burnSpot(), worldOf(bug), 2);
+    ASSERT_EQ(scene->dyingList().size(), 1u);
+    release(0);
+    release(1);
+    release(2);
+    // Back within two frames: none of the three animations has ended.
+    CleanScene* again = revisit();
+    EXPECT_FALSE(again->contentNode()->getChildByTag(bodyTag));
+    EXPECT_FALSE(again->contentNode()->getChildByTag(scarTag));
+    EXPECT_FALSE(again->contentNode()->getChildByTag(bugTag));
+    EXPECT_EQ(again->foreignBodyList().size(), 4u);
+    EXPECT_EQ(again->scarList().size(), 3u);
+    EXPECT_EQ(again->bugList().size(), 3u);
+}
+
+TEST_F(InsideSceneTest, ATreatedScarFoundInSavedContentIsDropped) {
+    CleanScene* scene = open(1);
+    auto* scar = dynamic_cast<StatefulSprite*>(scene->contentNode()->getChildByTag(CleanScene::kScarTag + 2));
+    ASSERT_TRUE(scar);
+    scar->m_nState = StatefulSprite::kOintmentApplied;
+    CleanScene* again = revisit();
+    EXPECT_FALSE(again->contentNode()->getChildByTag(CleanScene::kScarTag + 2));
+    EXPECT_EQ(again->scarList().size(), 3u);
+}
+
+TEST_F(InsideSceneTest, ACleanedOutViewStaysEmptyAndANewPatientGetsFreshContent) {
+    CleanScene* scene = open(6);
+    engine::Node* content = scene->contentNode();
+    content->removeAllChildren();
+    CleanScene* again = revisit();
+    EXPECT_EQ(again->contentNode(), content);
+    EXPECT_EQ(content->getChildrenCount(), 0u) << "no bugs are made again for the same patient";
+    EXPECT_TRUE(again->bugList().empty() && again->foreignBodyList().empty() && again->scarList().empty());
+
+    tapBack();
+    GameSharedService::getGameInstance()->choosePatient(6);
+    director()->replaceScene(CleanScene::scene());
+    frames(1);
+    CleanScene* fresh = current();
+    EXPECT_EQ(fresh->contentNode()->getChildrenCount(), 13u);
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_pInsideViewNode.get(), fresh->contentNode());
+}
+
+TEST(InsideOverlap, SquaresAroundListedSpritesCountTouchingEdges) {
+    // No GL needed: the test only reads sizes and positions.
+    engine::Sprite* a = engine::Sprite::create();
+    a->retain();
+    a->setContentSize(engine::Size(20, 10)); // square of side 20 round its position
+    a->setPosition(Vec2(100, 100));
+    const CleanScene::SpriteList list = {engine::RefPtr<engine::Sprite>(a)};
+    const struct {
+        Rect rect;
+        bool overlaps;
+    } cases[] = {
+        {Rect(110, 95, 5, 5), true},   // touches the right edge
+        {Rect(110.5f, 95, 5, 5), false},
+        {Rect(95, 80, 10, 10), true},  // touches the bottom edge
+        {Rect(95, 79, 10, 10.9f), false},
+        {Rect(0, 0, 300, 300), true},  // covers it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanScene::bInserRect(list, c.rect), c.overlaps) << c.rect.origin.x << ", " << c.rect.origin.y;
+    EXPECT_FALSE(CleanScene::bInserRect({}, Rect(0, 0, 1000, 1000))) << "an empty list never overlaps";
+    a->release();
+}
+
+TEST(InsideOverlap, ACrowdedRingGivesUpAfterItsTriesAndTakesTheLastSpot) {
+    int draws = 0;
+    const auto draw = [&] {
+        ++draws;
+        return inside::RingSpot{Vec2(float(draws), 0.0f), 0.0f, draws};
+    };
+    const inside::RingSpot crowded = inside::findRingSpot(draw, [](const inside::RingSpot&) { return false; }, 50);
+    EXPECT_EQ(draws, 50);
+    EXPECT_EQ(crowded.radius, 50);
+    draws = 0;
+    const inside::RingSpot third = inside::findRingSpot(draw, [](const inside::RingSpot& s) { return s.radius == 3; }, 50);
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(third.radius, 3);
+}
