@@ -1,0 +1,52 @@
+#pragma once
+// DrawStampsMenu: the panel that chooses one of the 24 stamps.
+
+#include "engine/nodes/Sprite.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/ui/ControlButton.hpp"
+#include "game/doodle/menus/stamps/DrawStampsListLayer.hpp"
+
+namespace PlumoDraw {
+
+/// A stamp choice reports the new index (stamp changed callback) and closes
+/// the menu; the close button and the back key close it without a change.
+class DrawStampsMenu : public engine::Layer {
+  public:
+    static DrawStampsMenu* create() { return engine::createAndInit<DrawStampsMenu>(); }
+    /// Builds the panel (screen-sized layer); keypad enabled.
+    bool init() override;
+    const char* className() const override { return "DrawStampsMenu"; }
+
+    void keyBackClicked() override;
+    virtual engine::Ref* getListener() const { return m_listener; }
+    virtual void setListener(engine::Ref* listener) { m_listener = listener; }
+    virtual engine::SEL_MenuHandler getStampChangedSelector() const { return m_stampChanged; }
+    virtual void setStampChangedSelector(engine::SEL_MenuHandler s) { m_stampChanged = s; }
+    virtual engine::SEL_MenuHandler getCloseSelector() const { return m_close; }
+    virtual void setCloseSelector(engine::SEL_MenuHandler s) { m_close = s; }
+    /// Position in the stamp files.
+    virtual int getSelectedIndex() const { return m_selectedIndex; }
+    /// Stores `index` and selects that cell.
+    virtual void setSelectedIndex(int index);
+    virtual DrawStampsListLayer* getDrawStampsListLayer() const { return m_drawStampsListLayer; }
+    engine::ControlButton* getCloseButton() const { return m_closeButton; }
+    engine::Sprite* getPanel() const { return m_panel; }
+
+    void closeButtonPressedCallback(engine::Ref* sender, engine::ControlEvent event);
+    void drawStampsListLayerValueChangedCallback(engine::Ref* sender);
+
+  private:
+    void buildCloseButton();
+    void buildTitleAndGrid();
+    void notify(engine::SEL_MenuHandler selector);
+
+    engine::Ref* m_listener = nullptr; ///< not owned
+    engine::SEL_MenuHandler m_stampChanged = nullptr;
+    engine::SEL_MenuHandler m_close = nullptr;
+    engine::Sprite* m_panel = nullptr;
+    engine::ControlButton* m_closeButton = nullptr;
+    DrawStampsListLayer* m_drawStampsListLayer = nullptr;
+    int m_selectedIndex = 0;
+};
+
+} // namespace PlumoDraw

@@ -1,0 +1,167 @@
+#include "game/doodle/scene/DrawScene.hpp"
+
+#include "engine/nodes/RenderTexture.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/render/SpriteFrameCache.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scene/Director.hpp"
+#include "game/core/bridge/WBLoadingIndicator.hpp"
+#include "game/doodle/support/WBConstant.hpp"
+
+namespace PlumoDraw {
+
+using engine::Vec2;
+
+namespace {
+const char* const kAtlases[] = {"DrawResources/ui/common.plist", "DrawResources/ui/draw.plist",
+                                "DrawResources/stamp/stamp.plist"};
+
+float topBarHeight() { return DrawScene::kTopBarHeight * WBConstant::s_scale; }
+} // namespace
+
+engine::Scene* DrawScene::scene(DrawSceneDelegate* delegate) {
+    engine::Scene* scene = engine::Scene::create();
+    if (DrawScene* layer = create(delegate))
+        scene->addChild(layer);
+    return scene;
+}
+
+DrawScene* DrawScene::create(DrawSceneDelegate* delegate) {
+    WBLoadingIndicator::showLoadingIndicator();
+    DrawScene* layer = engine::createWith<DrawScene>(&DrawScene::initWithDelegate, delegate);
+    // A failed build must not leave the busy indicator over the game.
+    if (!layer)
+        WBLoadingIndicator::hideLoadingIndicator();
+    return layer;
+}
+
+bool DrawScene::initWithDelegate(DrawSceneDelegate* delegate) {
+    m_drawDelegate = delegate;
+    return init();
+}
+
+bool DrawScene::init() {
+    if (!Layer::init())
+        return false;
+    setKeypadEnabled(true);
+    m_selectedButtonType = DrawTopBar::kSelectedPen;
+    m_penData = PenDataControl();
+    m_stampIndex = 0;
+    m_eraserScale = 3.0f;
+    m_openPopLayer = nullptr;
+    setTouchEnabled(true);
+    for (const char* atlas : kAtlases)
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
+    buildTopBar();
+    loadBackground();
+    buildCanvas();
+    if (!m_drawTopBar || !m_drawPenCanvas)
+        return false;
+    loadBursh();
+    WBLoadingIndicator::hideLoadingIndicator();
+    return true;
+}
+
+DrawScene::~DrawScene() {
+    unregisterWithTouchDispatcher();
+    m_doodleCoverNode = nullptr;
+    for (const char* atlas : kAtlases)
+        engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(atlas);
+    engine::SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    engine::TextureCache::instance().removeUnusedTextures();
+}
+
+void DrawScene::buildTopBar() {
+    const engine::Size size = getContentSize();
+    m_drawTopBar = DrawTopBar::create(size.width, topBarHeight());
+    if (!m_drawTopBar)
+        return;
+    m_drawTopBar->setContentSize(engine::Size(size.width, topBarHeight()));
+    m_drawTopBar->setAnchorPoint(Vec2(0, 0));
+    m_drawTopBar->setPosition(Vec2(0, size.height - topBarHeight()));
+    loadTopbarPenButton();
+    loadTopbarStampButton();
+    if (engine::ControlButton* back = m_drawTopBar->getBackButton())
+        back->addTargetWithActionForControlEvents(this, cccontrol_selector(DrawScene::backButtonPressedCallback),
+                                                  engine::kControlEventTouchUpInside);
+    if (engine::ControlButton* eraser = m_drawTopBar->getEraserButton())
+        eraser->addTargetWithActionForControlEvents(this, cccontrol_selector(DrawScene::eraserButtonPressedCallback),
+                                                    engine::kControlEventTouchUpInside);
+    addChild(m_drawTopBar, 3);
+}
+
+void DrawScene::buildCanvas() {
+    const engine::Size size = getContentSize();
+    DrawPenCanvas* canvas = DrawPenCanvas::create(static_cast<int>(size.width),
+                                                  static_cast<int>(size.height - topBarHeight()));
+    if (!canvas)
+        return;
+    canvas->setPosition(Vec2(size.width * 0.5f, (size.height - topBarHeight()) * 0.5f));
+    if (m_drawDelegate) {
+        engine::Node* cover = m_drawDelegate->coverDoodleNode(this);
+        if (cover) {
+            setDoodleCoverNode(cover);
+            cover->removeFromParentAndCleanup(true);
+        }
+        canvas->setStartNode(cover);
+    }
+    addChild(canvas, 2);
+    m_drawPenCanvas = canvas;
+}
+
+void DrawScene::loadBackground() {
+    if (m_backgroundNode && m_backgroundNode->getParent())
+        m_backgroundNode->removeFromParentAndCleanup(true);
+    engine::Node* node = m_drawDelegate ? m_drawDelegate->backgroundNode(this) : nullptr;
+    if (!node)
+        return;
+    setBackgroundNode(node);
+    node->removeFromParentAndCleanup(true);
+    const engine::Size size = getContentSize();
+    node->setPosition(Vec2(size.width * 0.5f, (size.height - topBarHeight()) * 0.5f));
+    addChild(node, 1);
+}
+
+void DrawScene::saveCanvas() {
+    engine::Renderer* renderer = engine::Renderer::current();
+    const engine::Size size = getContentSize();
+    engine::RenderTexture* cover =
+        engine::RenderTexture::create(float(static_cast<int>(size.width)), float(static_cast<int>(size.height)));
+    if (!cover || !renderer || !m_drawPenCanvas)
+        return;
+    cover->beginWithClear(0, 0, 0, 0);
+    m_drawPenCanvas->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
+    m_drawPenCanvas->visit(*renderer, engine::AffineTransform::identity());
+    cover->end();
+    setDoodleCoverNode(cover);
+}
+
+void DrawScene::backButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
+    // A second back (button and key in one frame) must not hand over or pop twice.
+    if (m_bLeaving)
+        return;
+    m_bLeaving = true;
+    saveCanvas();
+    if (m_drawDelegate)
+        m_drawDelegate->didDoodleFinish(m_backgroundNode.get(), m_doodleCoverNode.get());
+    engine::Director::getInstance()->popScene();
+}
+
+void DrawScene::keyBackClicked() {
+    if (m_openPopLayer)
+        return;
+    backButtonPressedCallback(nullptr, engine::kControlEventTouchUpInside);
+}
+
+void DrawScene::registerWithTouchDispatcher() {
+    if (m_drawPenCanvas)
+        engine::Director::getInstance()->getTouchDispatcher()->addStandardDelegate(m_drawPenCanvas, 0);
+}
+
+void DrawScene::unregisterWithTouchDispatcher() {
+    if (m_drawPenCanvas)
+        engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(
+            static_cast<engine::StandardTouchDelegate*>(m_drawPenCanvas));
+}
+
+} // namespace PlumoDraw
