@@ -80,6 +80,10 @@ void DrawPensListLayer::setSelectedIndex(int index) {
     m_selectedIndex = index;
     for (const auto& cell : m_allButtons)
         cell->setEnabled(true);
+    // The random-colour pen's one cell has no selected look; disabling it
+    // would leave the child no colour to tap, so it stays tappable.
+    if (m_penType == kRandomColorPen)
+        return;
     if (index >= 0 && index < static_cast<int>(m_allButtons.size()))
         m_allButtons[static_cast<std::size_t>(index)]->setEnabled(false);
 }
