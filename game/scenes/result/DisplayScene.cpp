@@ -21,6 +21,7 @@
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSpread.hpp"
+#include "game/doodle/scene/DrawScene.hpp"
 #include "game/scenes/menus/KVVeltoSprite.hpp"
 #include "game/scenes/menus/StartScene.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
@@ -288,14 +289,15 @@ void DisplayScene::replayClickCallBack(engine::Ref*) {
 
 void DisplayScene::clickDrawButton(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
-    // The doodle scene is pushed here once its module is part of the game.
+    if (engine::Scene* doodle = PlumoDraw::DrawScene::scene(this))
+        engine::Director::getInstance()->pushScene(doodle);
 }
 
 void DisplayScene::openVeltoClick(engine::Ref*) { WBSpread::openVeltoUrl(); }
 
 // --- the doodle scene's delegate ----------------------------------------
 
-engine::Node* DisplayScene::backgroundNode(engine::Node*) {
+engine::Node* DisplayScene::backgroundNode(PlumoDraw::DrawScene*) {
     if (!m_pPictureNode)
         return nullptr;
     if (m_pBackgroundLayer && m_pBackgroundLayer->getParent() != m_pPictureNode.get()) {
@@ -315,7 +317,7 @@ void DisplayScene::onEnter() {
         didDoodleFinish(m_pPictureNode.get(), nullptr);
 }
 
-engine::Node* DisplayScene::coverDoodleNode(engine::Node*) { return m_pDrawing.get(); }
+engine::Node* DisplayScene::coverDoodleNode(PlumoDraw::DrawScene*) { return m_pDrawing.get(); }
 
 void DisplayScene::didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) {
     if (!backgroundNode)

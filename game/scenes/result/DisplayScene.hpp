@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
 #include "game/core/app/KVBaseScene.hpp"
+#include "game/doodle/scene/DrawSceneDelegate.hpp"
 
 #include <string>
 
@@ -33,7 +34,7 @@ class KVBgLayer;
 /// it) and hands it back with its drawing; album and e-mail captures draw the
 /// background and the picture layer, so they hold the figure and the drawing
 /// and never the buttons or the stars.
-class DisplayScene : public KVBaseScene {
+class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
   public:
     /// Design box, points.
     static constexpr float kDesignWidth = 320.0f;
@@ -79,12 +80,12 @@ class DisplayScene : public KVBaseScene {
     void removeStarCallFunc(engine::Node* star);
 
     /// Lends the picture node, with the background moved into it at z -500; null before init.
-    engine::Node* backgroundNode(engine::Node* doodleLayer);
+    engine::Node* backgroundNode(PlumoDraw::DrawScene* doodleLayer) override;
     /// The drawing kept from the previous doodle visit, or null on the first.
-    engine::Node* coverDoodleNode(engine::Node* doodleLayer);
+    engine::Node* coverDoodleNode(PlumoDraw::DrawScene* doodleLayer) override;
     /// Takes the picture node back (nothing happens without one), puts the
     /// background back into the scene and lays `coverNode`, when given, over the patient.
-    void didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode);
+    void didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) override;
 
     /// The parts, for the host's checks and the tests (plain pointers; the scene owns them).
     KVBgLayer* getBackgroundLayer() const { return m_pBackgroundLayer; }

@@ -31,7 +31,7 @@ class DelegateTest : public gametest::ResultTest {
         engine::Scene* doodle = engine::Scene::create();
         engine::Layer* layer = engine::Layer::create();
         doodle->addChild(layer);
-        engine::Node* picture = result->backgroundNode(layer);
+        engine::Node* picture = result->backgroundNode(nullptr);
         EXPECT_EQ(picture, result->getPictureNode());
         if (picture) {
             picture->removeFromParentAndCleanup(true);
