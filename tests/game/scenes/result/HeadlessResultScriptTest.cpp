@@ -1,5 +1,7 @@
 // End to end: the real game binary plays a whole treatment headless, from the title to the result and back.
 
+#include "engine/render/Image.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -70,7 +72,7 @@ fs::path play(const std::string& script) {
 
 } // namespace
 
-TEST(HeadlessResultScript, TitleToResultAlbumMailBackKeyAndReplay) {
+TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
     ASSERT_TRUE(fs::exists(kBinary)) << "build the tiny-clinic target first: " << kBinary;
     const fs::path out = play("title_to_result.script");
     const fs::path data = out / "data";
@@ -90,6 +92,15 @@ TEST(HeadlessResultScript, TitleToResultAlbumMailBackKeyAndReplay) {
         EXPECT_TRUE(hasTexture(result["scene"], picture)) << picture;
     EXPECT_TRUE(findClass(result["scene"], "KVVeltoSprite"));
 
+    // Each doodle visit covers the result and hands a drawing back over the patient.
+    EXPECT_EQ(readDump(out, "doodle")["sceneStack"], nlohmann::json::array({"DisplayScene", "DrawScene"}));
+    for (const char* dump : {"drawn", "drawn-again"}) {
+        const nlohmann::json back = readDump(out, dump);
+        EXPECT_EQ(back["sceneStack"], nlohmann::json::array({"DisplayScene"})) << dump;
+        EXPECT_TRUE(findClass(back["scene"], "RenderTexture")) << dump << ": the drawing";
+        EXPECT_FALSE(findClass(back["scene"], "DrawPenCanvas")) << dump;
+    }
+
     // Two album saves reported as stored, then the e-mail; the back key only asks.
     EXPECT_EQ(readDump(out, "shared")["state"]["albumCounter"], 2);
     std::vector<std::string> calls = readLines(out / "bridge.log");
@@ -103,8 +114,22 @@ TEST(HeadlessResultScript, TitleToResultAlbumMailBackKeyAndReplay) {
         "shareByEmailWithFile " + (data / "screen.png").string(), "showExitConfirmDlg"};
     EXPECT_EQ(fromResult, expected);
     EXPECT_EQ(std::count(calls.begin(), firstSave, "loadChartBoost"), 2) << "the selection's and the result's";
+    EXPECT_EQ(std::count(calls.begin(), firstSave, "showLoadingIndicator"), 2) << "one per doodle visit";
+    EXPECT_EQ(std::count(calls.begin(), firstSave, "hideLoadingIndicator"), 2);
     for (const char* file : {"0.png", "1.png", "screen.png"})
         EXPECT_TRUE(fs::exists(data / file)) << file;
+    // The pictures hold the three strokes of both visits where they lie on the
+    // picture: the doodle shows the picture 75.2 points lower (its centre at
+    // half the height under the 97-point top bar, 218.2, against 293.3 here).
+    for (const char* file : {"1.png", "screen.png"}) {
+        engine::Image shot;
+        ASSERT_TRUE(shot.initWithImageFile((data / file).string())) << file;
+        for (float doodleY : {300.0f, 240.0f, 180.0f}) {
+            const float y = doodleY + 75.2f;
+            const engine::Color4B c = shot.pixelAt(int(160 * 1.5f), shot.height() - 1 - int(y * 1.5f));
+            EXPECT_TRUE(c.r > 150 && c.g < 60 && c.b < 60) << file << ": stroke drawn at " << doodleY;
+        }
+    }
     EXPECT_EQ(readDump(out, "back-key")["sceneStack"], nlohmann::json::array({"DisplayScene"}));
 
     // Replay: through black to the title; the inside view is gone, the figure waits for the next pick.
@@ -114,6 +139,7 @@ TEST(HeadlessResultScript, TitleToResultAlbumMailBackKeyAndReplay) {
     EXPECT_FALSE(title["state"]["patientNode"].is_null());
     const std::string frames = readText(out / "frames.csv");
     EXPECT_NE(frames.find("TransitionFade"), std::string::npos) << "the replay fade shows in the frame log";
-    for (const char* shot : {"02-ear.png", "03-inside.png", "06-result.png", "07-fading.png", "08-title.png"})
+    for (const char* shot : {"02-ear.png", "03-inside.png", "06-result.png", "07-doodle.png", "09-result-drawn.png",
+                             "10-doodle-again.png", "11-fading.png", "12-title.png"})
         EXPECT_TRUE(fs::exists(out / shot)) << shot;
 }
