@@ -130,6 +130,7 @@ TEST_F(WidgetsTest, ShowWithoutContentOnlyFadesTheMask) {
     seconds(0.25);
     EXPECT_EQ(pop->getMaskLayer()->getOpacity(), 90);
     EXPECT_EQ(pop->getChildrenCount(), 1u);
+    engine::RefPtr<ZRDropDownPopLayer> keep(pop);
     pop->hide(false, true);
     EXPECT_EQ(pop->getParent(), nullptr);
 }
