@@ -2,14 +2,13 @@
 // ControlButton: a push button with a nine-slice background per state and an optional title.
 
 #include "engine/base/RefPtr.hpp"
+#include "engine/nodes/Scale9Sprite.hpp"
 #include "engine/ui/Control.hpp"
 
 #include <map>
 #include <string>
 
 namespace engine {
-
-class Scale9Sprite;
 
 /// Shows the background of its current state (falling back to the normal
 /// one), stretched to its size: the preferred size when one is set, else the
