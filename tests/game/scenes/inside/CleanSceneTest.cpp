@@ -259,7 +259,6 @@ TEST_F(InsideSceneTest, ACleanedOutViewStaysEmptyAndANewPatientGetsFreshContent)
 TEST(InsideOverlap, SquaresAroundListedSpritesCountTouchingEdges) {
     // No GL needed: the test only reads sizes and positions.
     engine::Sprite* a = engine::Sprite::create();
-    a->retain();
     a->setContentSize(engine::Size(20, 10)); // square of side 20 round its position
     a->setPosition(Vec2(100, 100));
     const CleanScene::SpriteList list = {engine::RefPtr<engine::Sprite>(a)};
@@ -276,7 +275,8 @@ TEST(InsideOverlap, SquaresAroundListedSpritesCountTouchingEdges) {
     for (const auto& c : cases)
         EXPECT_EQ(CleanScene::bInserRect(list, c.rect), c.overlaps) << c.rect.origin.x << ", " << c.rect.origin.y;
     EXPECT_FALSE(CleanScene::bInserRect({}, Rect(0, 0, 1000, 1000))) << "an empty list never overlaps";
-    a->release();
+    // The list keeps the sprite; the pool lets go of its own reference.
+    engine::AutoreleasePool::current().drain();
 }
 
 TEST(InsideOverlap, ACrowdedRingGivesUpAfterItsTriesAndTakesTheLastSpot) {
