@@ -14,7 +14,7 @@
 #include "game/core/app/AppDelegate.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSpread.hpp"
-#include "game/scenes/menus/KVVeltoSprite.hpp"
+#include "game/scenes/menus/PromotionButton.hpp"
 #include "game/scenes/menus/SelectCharactorScene.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
@@ -25,9 +25,6 @@ namespace {
 constexpr int kZPromotion = 1;
 constexpr int kZTitle = 2;
 constexpr int kZPlay = 3;
-// The badge sits on a circle of this share of the button's width.
-constexpr float kBadgeRadiusShare = 0.4f;
-constexpr float kBadgeStartDelay = 1.4f;
 
 void addIfMade(engine::Scene* scene, engine::Node* node) {
     if (node)
@@ -108,38 +105,13 @@ void StartScene::addMusicButton() {
 }
 
 void StartScene::addPromotionButton() {
-    engine::Scale9Sprite* normal = engine::Scale9Sprite::create("ui_start.png");
-    engine::ControlButton* button = normal ? engine::ControlButton::create(normal) : nullptr;
+    engine::ControlButton* button = createPromotionButton([this] { openVeltoClick(); });
     if (!button)
         return;
-    if (engine::Scale9Sprite* highlighted = engine::Scale9Sprite::create("ui_start1.png"))
-        button->setBackgroundSpriteForState(highlighted, engine::ControlState::Highlighted);
-    const engine::Size picture = normal->getOriginalSize();
-    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    button->setPreferredSize(normal->getPreferredSize());
-    button->setZoomOnTouchDown(false);
-    button->addHandlerForControlEvents([this](engine::Control*, engine::ControlEvent) { openVeltoClick(); },
-                                       engine::kControlEventTouchUpInside);
+    const engine::Size picture = button->getContentSize();
     button->setPosition(engine::Vec2(m_designSize.width - 0.5f * picture.width, 0.5f * picture.height));
-    button->setScale(0.0f);
     addChild(button, kZPromotion);
     m_pPromotionButton = button;
-    addBadge(picture);
-    // Hidden for a second, then it pops to full size and settles a little smaller.
-    button->runAction(engine::Sequence::create({
-        engine::DelayTime::create(1.0f),
-        engine::ScaleTo::create(0.2f, 1.0f),
-        engine::ScaleTo::create(0.2f, 0.8f),
-        engine::DelayTime::create(0.5f),
-    }));
-}
-
-void StartScene::addBadge(const engine::Size& picture) {
-    KVVeltoSprite* badge = KVVeltoSprite::create(kBadgeRadiusShare * picture.width, kBadgeStartDelay);
-    if (!badge)
-        return;
-    badge->setPosition(engine::Vec2(0.5f * picture.width, 0.5f * picture.height));
-    m_pPromotionButton->addChild(badge);
 }
 
 void StartScene::showMusicState(bool musicOn) {

@@ -44,7 +44,6 @@ class StartScene : public KVBaseScene {
     void addPlayButton();
     void addMusicButton();
     void addPromotionButton();
-    void addBadge(const engine::Size& picture);
     void showMusicState(bool musicOn);
 
     engine::Size m_designSize;

@@ -10,7 +10,6 @@
 #include "engine/actions/Sequence.hpp"
 #include "engine/actions/Spawn.hpp"
 #include "engine/audio/AudioEngine.hpp"
-#include "engine/nodes/Scale9Sprite.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/nodes/TransitionFade.hpp"
 #include "engine/scene/Director.hpp"
@@ -22,7 +21,7 @@
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSpread.hpp"
 #include "game/doodle/scene/DrawScene.hpp"
-#include "game/scenes/menus/KVVeltoSprite.hpp"
+#include "game/scenes/menus/PromotionButton.hpp"
 #include "game/scenes/menus/StartScene.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
@@ -46,8 +45,6 @@ constexpr float kBottomButtonLift = 0.52f;
 constexpr float kUpperButtonHeight = 0.8f;
 const engine::Color3B kHaloTint(241, 158, 194);
 constexpr float kHaloTurnSeconds = 4.0f;
-constexpr float kBadgeRadiusShare = 0.4f;
-constexpr float kBadgeStartDelay = 1.4f;
 constexpr float kStarPause = 0.1f;
 
 // Uniform in [0, 1) from the never-seeded 48-bit generator, so every launch twinkles alike.
@@ -182,39 +179,15 @@ void DisplayScene::addDrawButton() {
 }
 
 void DisplayScene::addPromotionButton() {
-    engine::Scale9Sprite* normal = engine::Scale9Sprite::create("ui_start.png");
-    engine::ControlButton* button = normal ? engine::ControlButton::create(normal) : nullptr;
+    engine::ControlButton* button = createPromotionButton([this] { openVeltoClick(); });
     if (!button)
         return;
-    if (engine::Scale9Sprite* highlighted = engine::Scale9Sprite::create("ui_start1.png"))
-        button->setBackgroundSpriteForState(highlighted, engine::ControlState::Highlighted);
-    const engine::Size picture = normal->getOriginalSize();
-    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    button->setPreferredSize(normal->getPreferredSize());
-    button->setZoomOnTouchDown(false);
-    button->addHandlerForControlEvents([this](engine::Control*, engine::ControlEvent) { openVeltoClick(); },
-                                       engine::kControlEventTouchUpInside);
+    const engine::Size picture = button->getContentSize();
     // At the doodle button's height, touching the right edge of the box.
     button->setPosition(
         engine::Vec2(m_designSize.width - 0.5f * picture.width, kUpperButtonHeight * m_designSize.height));
-    button->setScale(0.0f);
     m_pLeftTopLayer->addChild(button, kZPromotion);
     m_pPromotionButton = button;
-    addBadge(picture);
-    button->runAction(engine::Sequence::create({
-        engine::DelayTime::create(1.0f),
-        engine::ScaleTo::create(0.2f, 1.0f),
-        engine::ScaleTo::create(0.2f, 0.8f),
-        engine::DelayTime::create(0.5f),
-    }));
-}
-
-void DisplayScene::addBadge(const engine::Size& picture) {
-    KVVeltoSprite* badge = KVVeltoSprite::create(kBadgeRadiusShare * picture.width, kBadgeStartDelay);
-    if (!badge)
-        return;
-    badge->setPosition(engine::Vec2(0.5f * picture.width, 0.5f * picture.height));
-    m_pPromotionButton->addChild(badge);
 }
 
 // --- stars ---------------------------------------------------------------

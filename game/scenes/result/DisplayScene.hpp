@@ -109,7 +109,6 @@ class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
     void addBottomMenu();
     void addDrawButton();
     void addPromotionButton();
-    void addBadge(const engine::Size& picture);
     void startStar(engine::Sprite* star);
     void addToEngineScene(engine::Scene* scene, engine::Node* patientNode);
     void captureInto(const std::string& fileName);
