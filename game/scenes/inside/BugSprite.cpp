@@ -1,3 +1,5 @@
+// Two-phase construction of the bug sprite.
+
 #include "game/scenes/inside/BugSprite.hpp"
 
 BugSprite* BugSprite::create(const std::string& fileName) {

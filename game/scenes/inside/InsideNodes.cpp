@@ -1,3 +1,5 @@
+// Helpers shared by the inside view's files.
+
 #include "game/scenes/inside/InsideNodes.hpp"
 
 #include "engine/actions/Animate.hpp"

@@ -1,3 +1,5 @@
+// Two-phase construction of the scar sprite.
+
 #include "game/scenes/inside/StatefulSprite.hpp"
 
 StatefulSprite* StatefulSprite::create(const std::string& fileName) {
