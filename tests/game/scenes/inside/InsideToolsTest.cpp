@@ -310,3 +310,19 @@ TEST_F(InsideSceneTest, DISABLED_KnobFirstThenAToolLeavesTheKnobUnlimitedAndTheV
     release(1);
     release(0);
 }
+
+TEST_F(InsideSceneTest, AToolCaughtOnItsWayHomeStaysInTheHand) {
+    CleanScene* scene = open(1);
+    TQTouchableSprite* tube = scene->tool(CleanScene::kOintment);
+    grab(tube);
+    moveAnchorTo(tube, Vec2(200, 300));
+    release();
+    seconds(0.1);
+    grab(tube);
+    EXPECT_TRUE(tube->isDragging());
+    moveAnchorTo(tube, Vec2(150, 200));
+    seconds(0.3);
+    EXPECT_NEAR(tube->getPositionX(), 150.0f, 1e-3) << "the slide home ends when the tool is caught";
+    EXPECT_NEAR(tube->getPositionY(), 200.0f, 1e-3);
+    release();
+}
