@@ -60,7 +60,10 @@ bool TQTouchableSprite::isShownWithAncestors() const {
 }
 
 bool TQTouchableSprite::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (!m_bTouchEnabled || !isShownWithAncestors())
+    // One finger drags a tool. Without this a second finger coming down
+    // anywhere would reset the drag under way, which then never ends (a
+    // lamp's beam and sound would stay on).
+    if (!m_bTouchEnabled || m_bDragging || !isShownWithAncestors())
         return false;
     const engine::Vec2 local = getPointInParentNode(touch, this);
     const engine::Vec2 inParent = getPointInParentNode(touch, getParent());

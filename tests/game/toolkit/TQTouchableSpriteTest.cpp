@@ -93,6 +93,20 @@ TEST_F(TouchableSpriteTest, DragKeepsTheGrabOffsetAndReportsEveryStep) {
     EXPECT_EQ(m_journal.lines, (std::vector<std::string>{"start:7", "end:7"}));
 }
 
+TEST_F(TouchableSpriteTest, ASecondFingerDoesNotTakeOverOrEndTheDragUnderWay) {
+    TQTouchableSprite* tool = addTool(7, 60, 60, 100, 100);
+    touch(0, 100, 100, 0);
+    touch(0, 250, 300, 1); // another finger, elsewhere (a joystick, say)
+    touch(0, 110, 105, 2); // a third one on the tool itself
+    touch(1, 110, 100, 0);
+    EXPECT_TRUE(tool->isDragging());
+    EXPECT_EQ(tool->getPosition(), Vec2(110, 100));
+    touch(2, 250, 300, 1);
+    touch(2, 110, 105, 2);
+    touch(2, 110, 100, 0);
+    EXPECT_EQ(m_journal.lines, (std::vector<std::string>{"start:7", "move:7", "end:7"}));
+}
+
 TEST_F(TouchableSpriteTest, ScaledSpriteKeepsItsMinimumAreaInLocalUnits) {
     TQTouchableSprite* tool = addTool(1, 20, 20, 100, 100);
     tool->setScale(0.5f);

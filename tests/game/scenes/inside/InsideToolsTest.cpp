@@ -291,10 +291,9 @@ TEST_F(InsideSceneTest, AHeldToolHidesTheJoystickSoTheKnobCannotBeGrabbed) {
     EXPECT_EQ(countStarting(m_audio, "playEffect machine1.mp3"), 0);
 }
 
-// Needs the tool sprite to keep its drag when a second finger comes down
-// elsewhere: today every sprite asked about a new touch restarts its own drag
-// state from that touch, so the knob's drag ends silently when the lamp is grabbed.
-TEST_F(InsideSceneTest, DISABLED_KnobFirstThenAToolLeavesTheKnobUnlimitedAndTheViewFollowing) {
+// The tool sprite keeps its drag when a second finger comes down elsewhere,
+// so the knob stays held while a tool is grabbed.
+TEST_F(InsideSceneTest, KnobFirstThenAToolLeavesTheKnobUnlimitedAndTheViewFollowing) {
     CleanScene* scene = open(1);
     TQTouchableSprite* knob = scene->joystickKnob();
     TQTouchableSprite* lamp = scene->tool(CleanScene::kLamp);
