@@ -17,14 +17,19 @@ std::string languagePart(const std::string& locale) {
 
 } // namespace
 
+std::string languageCode(const std::string& tag) {
+    const std::string code = languagePart(tag);
+    return code.size() == 2 || code.size() == 3 ? code : "";
+}
+
 std::string languageFromLocale(const Environment& env) {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         std::string value = env.get(name);
         if (value.empty()) continue;
         value = value.substr(0, value.find(':'));
         if (value == "C" || value == "POSIX" || value.rfind("C.", 0) == 0) return "en";
-        const std::string code = languagePart(value);
-        if (code.size() == 2 || code.size() == 3) return code;
+        const std::string code = languageCode(value);
+        if (!code.empty()) return code;
     }
     return "en";
 }

@@ -12,4 +12,8 @@ namespace desktop {
 /// "ja"); "en" when none is set or it is "C"/"POSIX".
 std::string languageFromLocale(const Environment& env);
 
+/// The language part of a tag such as "ja-JP", "ja_JP.UTF-8" or "JA",
+/// lower-case ("ja"); "" when it does not start with two or three letters.
+std::string languageCode(const std::string& tag);
+
 } // namespace desktop

@@ -1,5 +1,7 @@
 #include "hosts/desktop/services/Options.hpp"
 
+#include "hosts/desktop/services/Locale.hpp"
+
 #include <charconv>
 #include <map>
 
@@ -37,6 +39,13 @@ std::optional<std::string> applyValue(Options& o, const std::string& name, const
     }
     if (name == "--frames") {
         if (!parseInt(value, o.frames) || o.frames < 0) return "bad --frames '" + value + "' (expected N >= 0)";
+        return std::nullopt;
+    }
+    if (name == "--lang") {
+        // The strings table is picked by the bare language ("ja"), so a
+        // region or encoding given with it must not turn Japanese off.
+        o.language = languageCode(value);
+        if (o.language.empty()) return "bad --lang '" + value + "' (expected a language code, e.g. en or ja)";
         return std::nullopt;
     }
     o.*textOptions().at(name) = value;

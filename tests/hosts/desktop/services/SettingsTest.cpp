@@ -97,6 +97,9 @@ TEST(Options, HeadlessCommandLineOfTheDriver) {
     EXPECT_EQ(o.outDir, "o");
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.resourceDir, "/r");
+    for (const char* tag : {"ja-JP", "ja_JP.UTF-8", "JA"}) {
+        EXPECT_EQ(parseOptions({"--lang", tag}).options.language, "ja") << tag;
+    }
     const auto plain = parseOptions({});
     EXPECT_FALSE(plain.options.headless);
     EXPECT_EQ(plain.options.width, 0);
@@ -109,7 +112,7 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--size", "480x800x2"}, "bad --size"},      {{"--size", "99999x800"}, "bad --size"},
         {{"--frames", "-3"}, "bad --frames"},         {{"--frames", "1e3"}, "bad --frames"},
         {{"--script"}, "needs a value"},              {{"--bogus"}, "unknown option '--bogus'"},
-        {{"--headless", "extra"}, "unknown option 'extra'"},
+        {{"--headless", "extra"}, "unknown option 'extra'"}, {{"--lang", "1"}, "bad --lang '1'"},
     };
     for (const auto& [args, message] : cases) {
         const auto parsed = parseOptions(args);
