@@ -121,12 +121,10 @@ std::vector<std::uint8_t> Image::encodePng(bool withAlpha) const {
     image.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     // Captures are encoded on the GL thread while the frame waits: favour speed.
     image.flags = PNG_IMAGE_FLAG_FAST;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr)) {
-        log("IMAGE", "cannot encode %dx%d PNG: %s", m_width, m_height, image.message);
-        return {};
-    }
-    std::vector<std::uint8_t> out(size);
+    // Asking libpng for the exact size first would encode the picture twice;
+    // one pass into a buffer of the worst-case size halves the capture stall.
+    std::vector<std::uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = out.size();
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr)) {
         log("IMAGE", "cannot encode %dx%d PNG: %s", m_width, m_height, image.message);
         return {};
