@@ -5,7 +5,6 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Director.hpp"
 
-#include <GLES2/gl2.h>
 
 #include <cmath>
 
@@ -44,39 +43,12 @@ bool RenderTexture::initWithSize(float width, float height, float scale) {
     return true;
 }
 
-RenderTexture::~RenderTexture() {
-    if (m_framebuffer && m_generation == Renderer::contextGeneration()) {
-        if (Renderer* renderer = Renderer::current()) {
-            renderer->flush();
-            if (renderer->state().boundFramebuffer() == m_framebuffer) renderer->bindWindowTarget();
-        }
-        glDeleteFramebuffers(1, &m_framebuffer);
-    }
-}
+// The framebuffer member deletes itself, in the context that made it.
+RenderTexture::~RenderTexture() = default;
 
 bool RenderTexture::ensureFramebuffer() {
-    if (m_framebuffer && m_generation == Renderer::contextGeneration()) return true;
-    Renderer* renderer = Renderer::current();
-    if (!renderer || !m_texture || m_texture->name() == 0) {
-        log("RENDERTEXTURE", "no GL context or texture to draw into");
-        return false;
-    }
-    // A framebuffer of an older context died with it: make a new one.
-    m_framebuffer = 0;
-    glGenFramebuffers(1, &m_framebuffer);
-    m_generation = Renderer::contextGeneration();
-    const std::uint32_t previous = renderer->state().boundFramebuffer();
-    renderer->state().bindFramebuffer(m_framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture->name(), 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    renderer->state().bindFramebuffer(previous);
-    if (!complete) {
-        log("RENDERTEXTURE", "framebuffer of %dx%d pixels is incomplete", m_texture->pixelsWide(),
-            m_texture->pixelsHigh());
-        glDeleteFramebuffers(1, &m_framebuffer);
-        m_framebuffer = 0;
-    }
-    return complete;
+    m_framebuffer = m_texture ? m_fbo.ensureFor(*m_texture) : 0;
+    return m_framebuffer != 0;
 }
 
 void RenderTexture::begin() {

@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/render/TextureFramebuffer.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <memory>
@@ -65,8 +66,8 @@ private:
 
     RefPtr<Texture2D> m_texture;
     RefPtr<Sprite> m_sprite;
-    std::uint32_t m_framebuffer = 0;
-    std::uint64_t m_generation = 0; ///< context generation of m_framebuffer
+    TextureFramebuffer m_fbo;
+    std::uint32_t m_framebuffer = 0; ///< m_fbo's name while drawing is possible, else 0
     int m_depth = 0;                ///< begin() nesting
     bool m_keepContent = true;
     bool m_snapshotFresh = false;   ///< the kept copy matches the GL texture
