@@ -91,17 +91,100 @@ def hair_curl():
             circle(46, 2.6, 2.4, fill="#2e2220", sw=0)]
 
 
-def dirt(p, w, h, seed):
-    """Mud smudge: brown blob, darker core, a few specks."""
-    mud = p.rad([(0, "#8a5a34"), (0.7, "#a0703f"), (1, "#b98a55")], cx=0.45, cy=0.4, r=0.6)
-    parts = [path(blob(w / 2, h / 2, w * 0.42, h * 0.38, seed), fill=mud, stroke="#7a5030", sw=1.8, opacity=0.88),
-             path(blob(w * 0.47, h * 0.5, w * 0.18, h * 0.16, seed + 3, bumps=5), fill="#6e4526", sw=0,
-                  opacity=0.8)]
-    for i in range(4):
-        a = seed + i * 1.9
-        parts.append(circle(w / 2 + math.cos(a) * w * 0.4, h / 2 + math.sin(a) * h * 0.38, 2 + (i % 2),
-                            fill="#8a5a34", sw=0))
-    parts.append(shine(w * 0.36, h * 0.34, w * 0.08, h * 0.05, opacity=0.35))
+def smooth_closed(pts):
+    """A closed curve through every point (Catmull-Rom turned into cubic Beziers)."""
+    n = len(pts)
+    d = "M%s %s" % (fmt(pts[0][0]), fmt(pts[0][1]))
+    for i in range(n):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[(i + 1) % n], pts[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += " C%s %s %s %s %s %s" % (fmt(c1[0]), fmt(c1[1]), fmt(c2[0]), fmt(c2[1]), fmt(p2[0]), fmt(p2[1]))
+    return d + " Z"
+
+
+def splat_shapes(cx, cy, rx, ry, rng, lobes=7, arms=3):
+    """A splash as overlapping round pieces: a body, lumpy lobes round its
+    edge and a few short arms ending in a blob. Drawn all-outlines then
+    all-fills they merge into one soft, irregular outline."""
+    shapes = [ellipse(cx, cy, rx * 0.86, ry * 0.86)]
+    turn = rng.random() * 6.3
+    for i in range(lobes):
+        a = turn + 2 * math.pi * (i + 0.3 * rng.random()) / lobes
+        r = min(rx, ry) * (0.32 + 0.16 * rng.random())
+        d = 0.6 + 0.1 * rng.random()
+        shapes.append(circle(cx + math.cos(a) * rx * d, cy + math.sin(a) * ry * d, r))
+    for i in range(arms):
+        a = turn + math.pi / lobes + 2 * math.pi * (i + 0.2 * rng.random()) / arms
+        ux, uy = math.cos(a), math.sin(a)
+        tip = 1.12 + 0.1 * rng.random()
+        neck = min(rx, ry) * 0.13
+        x0, y0 = cx + ux * rx * 0.6, cy + uy * ry * 0.6
+        x1, y1 = cx + ux * rx * tip, cy + uy * ry * tip
+        shapes.append(path("M%s %s L%s %s" % (fmt(x0), fmt(y0), fmt(x1), fmt(y1)), stroke="#000", sw=neck * 2))
+        shapes.append(circle(x1, y1, neck * 1.45))
+    return shapes
+
+
+def mud_drop(p, x, y, r):
+    """A little flung droplet of mud with its own wet glint."""
+    return [circle(x, y, r, fill="#7a4c2a", stroke="#4a2e1a", sw=1.2),
+            circle(x - r * 0.35, y - r * 0.35, r * 0.32, fill="#ffffff", sw=0, opacity=0.7)]
+
+
+def recolour(shape, fill, stroke, sw):
+    """The same piece redrawn with its fill and outline swapped for new ones
+    (arms are thick strokes, so their 'fill' is their stroke)."""
+    import re
+    if shape.startswith("<path"):
+        w = float(re.search(r'stroke-width="([\d.]+)"', shape).group(1)) + (2 * sw if stroke != "none" else 0)
+        col = stroke if stroke != "none" else fill
+        return re.sub(r'stroke="[^"]*"', 'stroke="%s"' % col,
+                      re.sub(r'stroke-width="[\d.]+"', 'stroke-width="%s"' % fmt(w), shape))
+    st = 'fill="%s" stroke="%s"' % (fill, stroke) + (' stroke-width="%s"' % fmt(sw * 2) if stroke != "none" else "")
+    return re.sub(r'fill="[^"]*" stroke="[^"]*"( stroke-width="[\d.]+")?', st, shape)
+
+
+def dirt(p, w, h, seed, smear=False):
+    """Mud splat: a wet, lumpy splash of dark mud that soaks softly into the
+    skin at its edge, with lighter wet patches, a glossy glint and a few
+    flung droplets. A smear is stretched and streaked along its length."""
+    import random
+    rng = random.Random(int(seed * 1000))
+    cx, cy = w * 0.48, h * 0.5
+    rx, ry = (w * 0.34, h * 0.2) if smear else (w * 0.3, h * 0.3)
+    shapes = splat_shapes(cx, cy, rx, ry, rng, lobes=9 if smear else 7, arms=0 if smear else 3)
+    mud = p.rad([(0, "#a8764a"), (0.55, "#8a5a34"), (1, "#603c22")], cx=cx * 0.92, cy=cy * 0.85,
+                r=max(rx, ry) * 1.25, units="userSpaceOnUse")
+    soak = p.blur(1.5)
+    parts = ['<g filter="%s" opacity="0.4">%s</g>' % (soak, "".join(recolour(s, "#8a5a34", "#8a5a34", 2.2) for s in shapes))]
+    parts += [recolour(s, "#4a2e1a", "#4a2e1a", 1.0) for s in shapes]
+    parts += [recolour(s, mud, "none", 0) for s in shapes]
+    clip = p.clip("".join(recolour(s, "#000", "none", 0) for s in shapes))
+    inner = []
+    for i in range(3):
+        a = rng.random() * 6.3
+        inner.append(ellipse(cx + math.cos(a) * rx * 0.45, cy + math.sin(a) * ry * 0.45,
+                             rx * (0.22 + 0.1 * rng.random()), ry * (0.18 + 0.1 * rng.random()),
+                             fill="#b98654" if i % 2 else "#5e3a20", sw=0, opacity=0.5))
+    if smear:
+        for k in (-0.5, 0.0, 0.45):
+            y = cy + ry * k
+            inner.append(path("M%s %s Q%s %s %s %s" % (fmt(cx - rx * 1.2), fmt(y), fmt(cx), fmt(y - 1.5),
+                                                       fmt(cx + rx * 1.2), fmt(y + 1)),
+                              stroke="#5e3a20", sw=1.5, opacity=0.55))
+    parts.append(group(inner, clip=clip))
+    parts.append(path("M%s %s Q%s %s %s %s" % (fmt(cx - rx * 0.55), fmt(cy - ry * 0.1), fmt(cx - rx * 0.45),
+                                             fmt(cy - ry * 0.55), fmt(cx - rx * 0.05), fmt(cy - ry * 0.6)),
+                      stroke="#ffffff", sw=2, opacity=0.75))
+    parts.append(circle(cx + rx * 0.2, cy - ry * 0.55, 1.1, fill="#ffffff", sw=0, opacity=0.8))
+    for i in range(3 if smear else 4):
+        a = rng.random() * 6.3
+        r = 1.2 + 1.0 * rng.random()
+        dist = 1.3 + 0.12 * rng.random()
+        x = min(max(cx + math.cos(a) * rx * dist, r + 2), w - r - 2)
+        y = min(max(cy + math.sin(a) * ry * dist * (1.4 if smear else 1), r + 2), h - r - 2)
+        parts += mud_drop(p, x, y, r)
     return parts
 
 
@@ -143,7 +226,7 @@ def build():
     }
     for i in range(1, 8):
         w, h = SIZES["zdx_%d" % i]
-        jobs["zdx_%d" % i] = (lambda w, h, s: (lambda p: dirt(p, w, h, s)))(w, h, i * 1.3)
+        jobs["zdx_%d" % i] = (lambda w, h, s, sm: (lambda p: dirt(p, w, h, s, sm)))(w, h, i * 1.3, i == 7)
     out = []
     for name, fn in jobs.items():
         w, h = SIZES[name]
