@@ -112,11 +112,7 @@ void AppRunner::drawScene(Scene* running) {
     if (running) running->visit(renderer, AffineTransform::identity());
     if (m_overlay) m_overlay(renderer);
     renderer.endFrame();
-    if (m_finishEachFrame) {
-        // Reading one pixel waits for every queued GL command, like a finish.
-        std::vector<std::uint8_t> pixel;
-        renderer.readPixels(0, 0, 1, 1, pixel);
-    }
+    if (m_finishEachFrame) renderer.finish();
     m_lastTiming.drawMs = millisecondsSince(drawStart);
     m_lastTiming.drawn = true;
 }

@@ -216,6 +216,11 @@ void Renderer::bindProgram(ShaderProgram& program, bool& projectionDirty) {
     projectionDirty = false;
 }
 
+void Renderer::finish() {
+    flush();
+    if (m_ready) glFinish();
+}
+
 void Renderer::flush() {
     if (m_vertices.empty()) return;
     if (m_ready) drawBatch();

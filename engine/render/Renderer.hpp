@@ -76,6 +76,8 @@ public:
     void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend);
     /// Draws everything queued.
     void flush();
+    /// Flushes and waits until the GPU has carried out every command (frame timing).
+    void finish();
 
     /// Starts counting a new frame's draw calls.
     void beginFrame();
