@@ -34,15 +34,47 @@ def blob(cx, cy, rx, ry, seed, bumps=7, depth=0.18):
 
 
 def blister(p, w):
-    """Pus blister: pink halo, a shiny yellow-white dome."""
+    """Pus blister: a small, tight dome rising out of sore red skin; its pus
+    settles yellow at the bottom, the top is thin and glossy."""
     c = w / 2
-    halo = p.rad([(0, "#ff9a8a", 0.9), (0.7, "#ffb0a0", 0.6), (1, "#ffb0a0", 0)])
-    dome = p.rad([(0, "#fffbe0"), (0.6, "#f8e98a"), (1, "#e8c650")], cx=0.4, cy=0.35, r=0.65)
-    r = w * 0.3
-    return [circle(c, c, c, fill=halo, sw=0),
-            circle(c, c + 1, r, fill=dome, stroke="#e07a5a", sw=2.2),
-            circle(c + r * 0.15, c + r * 0.2, r * 0.35, fill="#e8d060", sw=0, opacity=0.6),
-            shine(c - r * 0.35, c - r * 0.35, r * 0.3, r * 0.2, rot=-30, opacity=0.9)]
+    rx, ry = w * 0.27, w * 0.24
+    cy = c + w * 0.03
+    sore = p.rad([(0, "#e8604f", 0.85), (0.55, "#f08a78", 0.6), (1, "#f6a898", 0)])
+    soft = p.blur(w * 0.025)
+    dome = p.rad([(0, "#fffdf0"), (0.45, "#fcefb0"), (0.8, "#f3d46a"), (1, "#e2b440")],
+                 cx=0.42, cy=0.3, r=0.75, fx=0.38, fy=0.25)
+    # the dome: a high round top, a flatter foot where it grows out of the skin
+    foot = cy + ry * 0.62
+    k = 0.55
+    side = cy + ry * 0.05
+    pts = [(c - rx * 0.9, foot), (c - rx, side), (c, cy - ry), (c + rx, side), (c + rx * 0.9, foot)]
+    dome_d = ("M%s %s Q%s %s %s %s" % (fmt(pts[0][0]), fmt(pts[0][1]), fmt(c - rx * 1.02), fmt(foot - ry * 0.2),
+                                       fmt(pts[1][0]), fmt(pts[1][1]))
+              + " C%s %s %s %s %s %s" % (fmt(c - rx), fmt(side - (ry * 1.05) * k), fmt(c - rx * k), fmt(cy - ry),
+                                        fmt(c), fmt(cy - ry))
+              + " C%s %s %s %s %s %s" % (fmt(c + rx * k), fmt(cy - ry), fmt(c + rx), fmt(side - (ry * 1.05) * k),
+                                        fmt(pts[3][0]), fmt(pts[3][1]))
+              + " Q%s %s %s %s" % (fmt(c + rx * 1.02), fmt(foot - ry * 0.2), fmt(pts[4][0]), fmt(pts[4][1]))
+              + " Q%s %s %s %s Z" % (fmt(c), fmt(foot + ry * 0.32), fmt(pts[0][0]), fmt(pts[0][1])))
+    collar = "M%s %s Q%s %s %s %s" % (fmt(c - rx * 1.08), fmt(foot - ry * 0.1), fmt(c), fmt(foot + ry * 0.75),
+                                       fmt(c + rx * 1.08), fmt(foot - ry * 0.1))
+    return [circle(c, c, c * 0.98, fill=sore, sw=0),
+            '<g filter="%s">%s</g>' % (soft, path(blob(c, cy + 1, rx * 1.42, ry * 1.45, w * 0.07, bumps=6, depth=0.08),
+                                                  fill="#e46a58", sw=0, opacity=0.5)),
+            path(collar, stroke="#f2a08c", sw=w * 0.09, opacity=0.9),
+            path(collar, stroke="#c95444", sw=w * 0.03, opacity=0.35),
+            path(dome_d, fill=dome, stroke="#b8503e", sw=2),
+            path("M%s %s Q%s %s %s %s" % (fmt(c - rx * 0.75), fmt(foot - ry * 0.2), fmt(c), fmt(foot + ry * 0.25),
+                                        fmt(c + rx * 0.75), fmt(foot - ry * 0.2)),
+                 stroke="#d9a23a", sw=w * 0.05, opacity=0.45),
+            ellipse(c + rx * 0.08, cy - ry * 0.2, rx * 0.3, ry * 0.26, fill="#f5d66a", sw=0, opacity=0.55),
+            path("M%s %s Q%s %s %s %s" % (fmt(c - rx * 0.7), fmt(cy + ry * 0.05), fmt(c - rx * 0.62),
+                                        fmt(cy - ry * 0.7), fmt(c + rx * 0.05), fmt(cy - ry * 0.76)),
+                 stroke="#ffffff", sw=w * 0.055, opacity=0.95),
+            circle(c + rx * 0.38, cy - ry * 0.55, w * 0.028, fill="#ffffff", sw=0, opacity=0.95),
+            path("M%s %s Q%s %s %s %s" % (fmt(c + rx * 0.15), fmt(foot - ry * 0.05), fmt(c + rx * 0.6),
+                                        fmt(foot - ry * 0.2), fmt(c + rx * 0.78), fmt(cy + ry * 0.05)),
+                 stroke="#fffbe0", sw=w * 0.03, opacity=0.8)]
 
 
 def pimple(p, w):
