@@ -4,7 +4,7 @@ Each draw_* function paints one tool in its own artwork-pixel box (origin top
 left, y down) onto a Pic and returns the parts, so the help pictures can reuse
 the same drawings scaled down. SIZES holds every tool picture's box.
 """
-from kit import (INK, Pic, path, rect, circle, ellipse, poly, group, tr, shine, wave)
+from kit import (INK, Pic, path, rect, circle, ellipse, poly, group, tr, shine, wave, fmt)
 
 # artwork pixels (2 x points)
 SIZES = {
@@ -273,20 +273,62 @@ def draw_hose(p):
     ]
 
 
+def terry(p, col, opacity):
+    """Terry-cloth pile as a tiling pattern of small, uneven soft loops."""
+    pid = p._id()
+    loops = [(2, 2, 1.3), (7, 4.5, 1.0), (11.5, 1.5, 1.2), (4.5, 8, 1.1), (10, 9.5, 1.3), (14, 6, 0.9)]
+    rings = "".join('<path d="M%s %s a%s %s 0 1 1 %s 0" fill="none" stroke="%s" stroke-width="1" '
+                    'stroke-linecap="round" opacity="%s"/>' % (fmt(x - r), fmt(y), fmt(r), fmt(r), fmt(2 * r), col,
+                                                                fmt(opacity))
+                    for x, y, r in loops)
+    p.defs.append('<pattern id="%s" width="16" height="12" patternUnits="userSpaceOnUse">%s</pattern>' % (pid, rings))
+    return "url(#%s)" % pid
+
+
+def towel_stripe(y0, y1, x0=9, x1=151, sag=6):
+    """A band across the folded towel, sagging like the soft cloth under it."""
+    return ("M%d %d Q80 %d %d %d L%d %d Q80 %d %d %d Z" % (x0, y0, y0 + sag, x1, y0, x1, y1, y1 + sag, x0, y1))
+
+
 def draw_towel(p):
-    """A soft towel folded over itself; the working point is at its top centre."""
-    cloth = p.lin([(0, "#d4f0ff"), (1, "#8cc8f0")])
-    flap = p.lin([(0, "#b8e4ff"), (1, "#76b8e8")])
+    """A fluffy terry towel folded in three: a rolled fold along the top (its
+    centre is the working point), two woven stripes across the front flap and
+    a short fringe along the hem."""
+    cloth = p.lin([(0, "#eaf7ff"), (0.55, "#bfe4fb"), (1, "#94cdf2")])
+    roll = p.lin([(0, "#ffffff"), (0.45, "#d6efff"), (1, "#9fd2f2")])
+    flap = p.lin([(0, "#d2eeff"), (1, "#86c2ec")])
+    sides = p.lin([(0, "#5a9ccc", 0.35), (0.18, "#5a9ccc", 0), (0.82, "#5a9ccc", 0), (1, "#5a9ccc", 0.35)], 0, 0, 1, 0)
+    loops = terry(p, "#4f8fbf", 0.3)
+    body = ("M12 14 Q80 8 148 14 Q154 70 152 140 Q150 150 138 150 L22 150 Q10 150 8 140 Q6 70 12 14 Z")
+    front = "M7 84 Q80 76 153 84 Q155 112 152 140 Q150 150 138 150 L22 150 Q10 150 8 140 Q5 112 7 84 Z"
+    clip_front = p.clip(path(front))
+    fringe = "".join("M%d 149 Q%d 155 %d 157" % (x, x + (2 if i % 2 else -2), x) for i, x in enumerate(range(20, 144, 8)))
     return [
-        path("M14 10 Q80 2 146 10 Q156 12 154 24 L150 136 Q148 150 134 150 L26 150 Q12 150 10 136 "
-             "L6 24 Q4 12 14 10 Z", fill=cloth, sw=3),
-        path("M12 60 Q80 52 150 60", stroke="#ffffff", sw=12),
-        path("M12 72 Q80 64 150 72", stroke="#ff9ac0", sw=5),
-        path("M8 96 Q80 84 152 96 L150 136 Q148 150 134 150 L26 150 Q12 150 10 136 Z", fill=flap, sw=3),
-        path("M12 118 Q80 108 150 118", stroke="#ffffff", sw=8, opacity=0.8),
-        path("M20 150 L20 158 M36 150 L36 158 M52 150 L52 158 M68 150 L68 158 M84 150 L84 158 M100 150 L100 158 "
-             "M116 150 L116 158 M132 150 L132 158", stroke="#76b8e8", sw=3),
-        shine(40, 24, 22, 5, opacity=0.7),
+        path(body, fill=cloth, sw=3),
+        path(body, fill=loops, sw=0),
+        path(body, fill=sides, sw=0),
+        # the folded edge rolled over the top: thick and round
+        path("M10 12 Q80 2 150 12 Q158 22 150 32 Q80 24 10 32 Q2 22 10 12 Z", fill=roll, sw=3),
+        path("M22 16 Q80 9 138 16", stroke="#ffffff", sw=4, opacity=0.9),
+        path("M14 36 Q80 28 146 36", stroke="#6fa9d6", sw=3, opacity=0.35),
+        # the front flap hanging over the lower third
+        path("M10 84 Q80 77 150 84", stroke="#5a9ccc", sw=6, opacity=0.25),
+        path(front, fill=flap, sw=3),
+        group([path(front, fill=loops, sw=0),
+               path(towel_stripe(104, 128), fill="#ff7f72", sw=0),
+               path(towel_stripe(110, 122), fill="#ffd25a", sw=0),
+               path(towel_stripe(104, 106), fill="#e0584e", sw=0, opacity=0.8),
+               path(towel_stripe(126, 128), fill="#e0584e", sw=0, opacity=0.8),
+               path(towel_stripe(98, 101), fill="#ffffff", sw=0),
+               path(towel_stripe(131, 134), fill="#ffffff", sw=0),
+               path(front, fill=sides, sw=0)], clip=clip_front),
+        path("M16 90 Q80 83 144 90", stroke="#ffffff", sw=3, opacity=0.7),
+        path(front, sw=3),
+        path(fringe, stroke="#7ab6e2", sw=3),
+        # stitched hem line and a soft highlight on the upper panel
+        path("M14 143 Q80 149 146 143", stroke="#5a9ccc", sw=1.6, opacity=0.6,
+             extra={"stroke_dasharray": "4 4"}),
+        shine(46, 54, 24, 7, rot=-4, opacity=0.45),
     ]
 
 
