@@ -1,6 +1,8 @@
 """Help bubbles for the face scene's twelve tools (help_0 .. help_11): no
 words, just the tool at work on its blemish, motion marks, an arrow and the
 cured result. 120 x 80 pt like the other hint bubbles of the game."""
+import math
+
 import blemishes as B
 import tools as T
 from kit import INK, Pic, path, rect, circle, ellipse, group, tr, shine
@@ -127,14 +129,50 @@ def help_ointment(p):
             + swish("M28 100 Q40 118 58 124") + arrow(130, 72) + result(p))
 
 
+def mini_laser_pen(p):
+    """A short, chunky laser pen for the hint bubble, tip at the origin
+    pointing up, so the whole tool fits and reads at hint size."""
+    body = p.lin([(0, "#c6a2ff"), (0.45, "#8f5bf0"), (1, "#5e35b8")], 0, 0, 1, 0)
+    metal = p.lin([(0, "#ffffff"), (1, "#97a1b0")], 0, 0, 1, 0)
+    return [path("M-6 3 Q0 -2 6 3 L9 16 L-9 16 Z", fill=metal, sw=3),
+            ellipse(0, 3, 5, 3, fill="#ff3b3b", sw=2),
+            rect(-11, 14, 22, 52, rx=9, fill=body, sw=3),
+            rect(-11, 14, 22, 8, rx=3, fill="#ffd25a", sw=2.5),
+            rect(-4.5, 28, 9, 13, rx=4.5, fill="#ff4d5a", sw=2.5),
+            path("M-9 50 L9 50 M-9 57 L9 57", stroke="#6d44c8", sw=2.5),
+            path("M-6 24 L-6 62", stroke="#ffffff", sw=3, opacity=0.45)]
+
+
+def mini_hose(p):
+    """A small water gun for the hint bubble: nozzle tip at the origin
+    pointing right, pistol grip under its rear, green hose curling away."""
+    brass = p.lin([(0, "#fff0a8"), (0.5, "#ffd045"), (1, "#d99a18")])
+    gun = p.lin([(0, "#ffab80"), (0.5, "#ff7043"), (1, "#d9482a")])
+    hose = "M-40 40 Q-44 58 -26 64 Q-8 70 -18 88"
+    return [path(hose, stroke=INK, sw=13), path(hose, stroke="#4fbf4a", sw=8),
+            path("M-47 4 L-31 4 L-24 34 Q-23 41 -30 41 L-41 41 Q-47 41 -47 35 Z", fill=gun, sw=3),
+            path("M-26 9 Q-18 20 -27 25", stroke=INK, sw=3),
+            rect(-52, -9, 40, 18, rx=6, fill=gun, sw=3),
+            path("M-40 -8 L-40 8 M-34 -8 L-34 8", stroke="#c23e22", sw=2.5),
+            path("M-48 -4 L-20 -4", stroke="#ffffff", sw=3, opacity=0.5),
+            path("M1 -5 L1 5 L-14 9 L-14 -9 Z", fill=brass, sw=3),
+            ellipse(1, 0, 2.5, 5.5, fill="#ffe47a", sw=2.5)]
+
+
 def help_laser(p):
-    pen = T.draw_laser_pen(p)
-    beam = T.draw_laser_beam(p)
-    dots = [circle(x, y, 4.5, fill="#b8794a", sw=0) for x, y in [(52, 52), (66, 46), (60, 62), (80, 56), (88, 44)]]
-    smoke = [ellipse(66, 36, 6, 4, fill="#dddddd", stroke="#aaaaaa", sw=1.5), ellipse(72, 28, 4, 3, fill="#eeeeee",
-                                                                                    stroke="#aaaaaa", sw=1.5)]
-    return (skin(p, 70, 70, 50) + dots + [place(beam, 61.5, 46, 0.5), place(pen, 59.5, 104, 0.25)] + smoke
-            + swish("M30 92 Q44 104 36 118") + arrow(130, 72) + result(p))
+    pen = mini_laser_pen(p)
+    freckles = [(52, 50), (68, 44), (60, 64), (84, 56), (88, 40)]
+    dots = [circle(x, y, 5.5, fill="#b8794a", stroke="#8a5232", sw=1.5) for x, y in freckles]
+    tx, ty = 60, 64
+    px, py = 50, 86
+    rot = math.degrees(math.atan2(tx - px, py - ty))
+    beam = [path("M%d %d L%d %d" % (px, py, tx, ty), stroke="#ff3b3b", sw=6, opacity=0.85),
+            path("M%d %d L%d %d" % (px, py, tx, ty), stroke="#ffffff", sw=2)]
+    spark = [sparkle(tx, ty, 0.75, col="#fff3a0")[0], circle(tx, ty, 3.5, fill="#ffffff", sw=0)]
+    smoke = [ellipse(70, 52, 6, 4, fill="#eeeeee", stroke="#9a9a9a", sw=1.5),
+             ellipse(78, 42, 4, 3, fill="#f6f6f6", stroke="#9a9a9a", sw=1.5)]
+    return (skin(p, 70, 70, 50) + dots + beam + spark + smoke + [place(pen, px, py, 0.72, rot=rot)]
+            + swish("M78 118 Q100 112 106 92") + arrow(130, 72) + result(p))
 
 
 def help_bandaid(p):
@@ -145,10 +183,13 @@ def help_bandaid(p):
 
 
 def help_hose(p):
-    hose = T.draw_hose(p)
-    jet = [path("M32 104 Q40 74 58 62", stroke="#8fd6ff", sw=10), path("M32 104 Q40 74 58 62", stroke="#ffffff", sw=3)]
-    return (skin(p, 78, 66, 46) + [place(B.dirt(p, 64, 52, 1.3), 64, 40, 0.8)] + jet
-            + [place(hose, 20, 84, 0.6)] + arrow(130, 72)
+    gun = mini_hose(p)
+    nx, ny = 58, 90
+    jet_d = "M%d %d Q68 80 80 68" % (nx, ny)
+    jet = [path(jet_d, stroke="#8fd6ff", sw=10), path(jet_d, stroke="#ffffff", sw=3)]
+    splash = [B.drop(p, x, y, s)[0] for x, y, s in [(98, 50, 0.32), (104, 66, 0.28), (92, 40, 0.25)]]
+    return (skin(p, 78, 66, 46) + [place(B.dirt(p, 64, 52, 1.3), 64, 40, 0.8)] + jet + splash
+            + [place(gun, nx, ny, 0.68, rot=-38)] + arrow(130, 72)
             + result(p, extra=[place(B.water(p, False), 180, 56, 0.38)]))
 
 
