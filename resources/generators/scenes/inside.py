@@ -138,26 +138,40 @@ def build_helps():
 # A bug walks along its picture's downward axis, so its head is at the bottom.
 
 def beetle(frame):
+    """A beetle in a tripod walk: front-left, middle-right and back-left legs
+    step together while the other three push back; the feelers wave in turn.
+    The three frames run stance, mid-step, swap, so each frame differs."""
     a = Art(36, 40)
     cx = 36
-    legs = [(-1, 30), (-1, 44), (-1, 58), (1, 30), (1, 44), (1, 58)]
-    swing = [(-10, 10, -10), (0, 0, 0), (10, -10, 10)][frame]
-    for i, (s, y) in enumerate(legs):
-        k = swing[i % 3] * (1 if s < 0 else -1)
-        a.add(path("M%d %d q%d %d %d %d" % (cx + s * 16, y, s * 10, -4 + k / 2, s * 18, k + 4), sw=4))
+    phase = (1, 0, -1)[frame]
+    # hind legs (near the tail, at the top) fan back, front legs reach forward
+    for i, (y, fan) in enumerate(((22, -8), (36, 2), (50, 10))):
+        for s in (-1, 1):
+            tripod = 1 if (i % 2 == 0) == (s < 0) else -1
+            k = 8 * phase * tripod
+            hip = (cx + s * 14, y)
+            knee = (cx + s * 25, y - 3 + fan * 0.4 + k * 0.45)
+            foot = (cx + s * 31, y + 3 + fan + k)
+            a.add(path("M%d %d L%.1f %.1f L%.1f %.1f" % (hip + knee + foot), sw=4))
+            a.add(circle(foot[0], foot[1], 2.6, fill=OUT, stroke="none", sw=0))
     body = a.rad([(0, "#d6a0ff"), (1, "#8a4ad8")], cx=0.4, cy=0.35, r=0.7)
-    a.add(ellipse(cx, 36, 22, 26, fill=body, sw=3.5))
-    a.add(path("M%d 12 V60" % cx, sw=2.5))
-    for x, y in ((-10, 26), (10, 32), (-8, 44), (11, 48)):
+    a.add(ellipse(cx, 32, 21, 25, fill=body, sw=3.5))
+    a.add(path("M%d 9 V56" % cx, sw=2.5))
+    for x, y in ((-10, 22), (10, 28), (-8, 40), (11, 44)):
         a.add(circle(cx + x, y, 4, fill="#ffe14d", stroke="none", sw=0))
-    a.add(circle(cx, 62, 13, fill="#6a3ab8", sw=3.5))
-    ant = (-4, 0, 4)[frame]
-    a.add(path("M%d 70 q-6 6 %d 8 M%d 70 q6 6 %d 8" % (cx - 5, -8 + ant, cx + 5, 8 + ant), sw=2.5))
-    a.add(circle(cx - 5, 64, 4.5, fill="#ffffff", sw=1.5))
-    a.add(circle(cx + 5, 64, 4.5, fill="#ffffff", sw=1.5))
-    a.add(circle(cx - 5, 66, 2, fill=OUT, stroke="none", sw=0))
-    a.add(circle(cx + 5, 66, 2, fill=OUT, stroke="none", sw=0))
-    a.add(gloss(cx - 8, 22, 7, 4, 0.5))
+    # feelers: one spread wide while the other reaches forward, then swapped
+    wide, mid, fwd = (17, 71), (13, 74), (8, 76)
+    for s in (-1, 1):
+        dx, ty = mid if phase == 0 else wide if (phase > 0) == (s < 0) else fwd
+        tx = cx + s * dx
+        a.add(path("M%d 66 Q%.1f %.1f %.1f %.1f" % (cx + s * 5, cx + s * 7, ty - 2, tx, ty), sw=2.5))
+        a.add(circle(tx, ty, 2.4, fill=OUT, stroke="none", sw=0))
+    a.add(circle(cx, 58, 12, fill="#6a3ab8", sw=3.5))
+    a.add(circle(cx - 5, 60, 4.5, fill="#ffffff", sw=1.5))
+    a.add(circle(cx + 5, 60, 4.5, fill="#ffffff", sw=1.5))
+    a.add(circle(cx - 5, 62, 2, fill=OUT, stroke="none", sw=0))
+    a.add(circle(cx + 5, 62, 2, fill=OUT, stroke="none", sw=0))
+    a.add(gloss(cx - 8, 18, 7, 4, 0.5))
     save_picture(a, "chongzi%d" % (frame + 1), "crawling bug, animation frame %d of 3 (legs and feelers move); head at the bottom because it walks along its picture's downward axis; 36x40 fits four bugs on the 15..110 point circles" % (frame + 1))
 
 
