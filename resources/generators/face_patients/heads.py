@@ -333,12 +333,25 @@ def hair_xxg(pic):
               (200, 200), (136, 252)]
     line_ += sideburn(58, 300, 80, 420, 94, False)
     pts = hair_shape(CX, 440, 270, 404, 2.6, line_, start=194)
+    light, base, dark = PALETTE["xxg"]["hair"]
     parts = [poly(pts, fill=hair_fill(pic, "xxg"), sw=3.5)]
-    for x0, y0, x1, y1 in [(320, 226, 300, 60), (300, 206, 230, 70), (350, 206, 410, 70),
-                           (230, 204, 150, 130), (410, 204, 500, 140)]:
-        parts.append(path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) // 2 - 10, (y0 + y1) // 2,
-                                                   x1, y1), stroke="#7d74b0", sw=4, opacity=0.55))
-    parts.append(path("M220 90 Q300 52 390 66", stroke="#ffffff", sw=8, opacity=0.35))
+    # slicked-back strands sweeping from the widow's peak over the crown
+    for x0, y0, x1, y1, bend, w in [(320, 226, 300, 60, -10, 4), (300, 206, 230, 70, -10, 4),
+                                    (350, 206, 410, 70, -10, 4), (230, 204, 150, 130, -10, 4),
+                                    (410, 204, 500, 140, -10, 4), (270, 204, 190, 96, -14, 3),
+                                    (380, 206, 460, 100, 8, 3), (190, 220, 112, 190, -6, 3),
+                                    (456, 222, 530, 196, 6, 3), (336, 212, 356, 52, 6, 3)]:
+        parts.append(path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) // 2 + bend, (y0 + y1) // 2,
+                                                   x1, y1), stroke=light, sw=w, opacity=0.75))
+    # a glossy band across the crown, broken into bright streaks that follow the strands
+    parts.append(path("M196 120 Q300 40 444 116", stroke="#ffffff", sw=16, opacity=0.18))
+    for x, y in [(214, 104), (246, 82), (282, 68), (318, 62), (356, 66), (392, 78), (426, 98)]:
+        dx, dy = 320 - x, 226 - y
+        k = 26.0 / math.hypot(dx, dy)
+        parts.append(path("M%d %d L%d %d" % (x - dx * k * 0.4, y - dy * k * 0.4, x + dx * k, y + dy * k),
+                          stroke="#ffffff", sw=5, opacity=0.6))
+    parts.append(path("M150 170 Q170 140 196 124", stroke=light, sw=6, opacity=0.6))
+    parts.append(path("M490 170 Q470 140 444 124", stroke=light, sw=6, opacity=0.6))
     return parts
 
 
