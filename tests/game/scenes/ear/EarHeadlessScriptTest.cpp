@@ -1,5 +1,7 @@
 // End to end: the real game binary plays from the title through the ear and the inside view to the result, headless.
 
+#include "support/HeadlessRunSupport.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -14,47 +16,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBinary = fs::path(CLINIC_BINARY_DIR) / "hosts" / "desktop" / "tiny-clinic";
+using headless::kBinary;
+using headless::occurrences;
+using headless::readDump;
+using headless::readText;
+
 const fs::path kScript = fs::path(CLINIC_SOURCE_DIR) / "tests" / "game" / "scenes" / "ear" / "ear_and_inside.script";
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-nlohmann::json readDump(const fs::path& out, const std::string& name) {
-    return nlohmann::json::parse(readText(out / (name + ".json")), nullptr, false);
-}
-
-/// The first node of the dump tree that `match` accepts, or null json.
-nlohmann::json findNode(const nlohmann::json& node, const std::function<bool(const nlohmann::json&)>& match) {
-    if (match(node))
-        return node;
-    for (const auto& child : node.value("children", nlohmann::json::array())) {
-        nlohmann::json found = findNode(child, match);
-        if (!found.is_null())
-            return found;
-    }
-    return nullptr;
-}
-
 nlohmann::json byTag(const nlohmann::json& dump, int tag) {
-    return findNode(dump["scene"], [tag](const nlohmann::json& n) { return n.value("tag", -1) == tag; });
+    const nlohmann::json* node =
+        headless::findNode(dump["scene"], [tag](const nlohmann::json& n) { return n.value("tag", -1) == tag; });
+    return node ? *node : nlohmann::json(nullptr);
 }
 
 nlohmann::json byTexture(const nlohmann::json& dump, const std::string& picture) {
-    return findNode(dump["scene"], [&](const nlohmann::json& n) {
-        return n.contains("texture") && n["texture"].is_string() && n["texture"] == picture;
-    });
-}
-
-std::size_t occurrences(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
+    const nlohmann::json* node = headless::findTexture(dump["scene"], picture);
+    return node ? *node : nlohmann::json(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // End to end: the real game binary treats every kind of face blemish once for each patient and hands over to the ear scene.
 
+#include "support/HeadlessRunSupport.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -15,7 +17,12 @@ using nlohmann::json;
 
 namespace {
 
-const fs::path kBinary = fs::path(CLINIC_BINARY_DIR) / "hosts" / "desktop" / "tiny-clinic";
+using headless::findNode;
+using headless::kBinary;
+using headless::occurrences;
+using headless::readDump;
+using headless::readText;
+
 const fs::path kScripts = fs::path(CLINIC_SOURCE_DIR) / "tests" / "game" / "scenes" / "face" / "scripts";
 const fs::path kOut = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "game" / "face";
 
@@ -27,29 +34,6 @@ struct Patient {
 const Patient kPatients[] = {{1, "boy1", "boy1.png"}, {2, "girl", "girl-hd.png"}, {3, "old", "old-hd.png"},
                              {4, "boy2", "boy2.png"}, {5, "xxg", "xxg-hd.png"},   {6, "js", "js-hd.png"}};
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-json readDump(const fs::path& dir, const std::string& name) {
-    return json::parse(readText(dir / (name + ".json")), nullptr, false);
-}
-
-const json* findNode(const json& node, const std::function<bool(const json&)>& match) {
-    if (match(node))
-        return &node;
-    if (!node.contains("children"))
-        return nullptr;
-    // By reference: the found node must outlive this call.
-    for (const auto& child : node["children"])
-        if (const json* found = findNode(child, match))
-            return found;
-    return nullptr;
-}
-
 // Opacities of the head's children showing `picture`, in drawing order.
 std::vector<int> opacities(const json& head, const std::string& picture) {
     std::vector<int> out;
@@ -57,13 +41,6 @@ std::vector<int> opacities(const json& head, const std::string& picture) {
         if (child.value("texture", json()).is_string() && child["texture"] == picture)
             out.push_back(child["opacity"]);
     return out;
-}
-
-std::size_t occurrences(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
 }
 
 // All six runs at once, on a small surface: the layout is in points, so only the pixel work shrinks.

@@ -1,5 +1,7 @@
 // End to end: the real game binary plays launch to the patient pick headless; dumps and logs tell the story.
 
+#include "support/HeadlessRunSupport.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,35 +15,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBinary = fs::path(CLINIC_BINARY_DIR) / "hosts" / "desktop" / "tiny-clinic";
+using headless::kBinary;
+using headless::occurrences;
+using headless::readDump;
+using headless::readText;
+
 const fs::path kScript = fs::path(CLINIC_SOURCE_DIR) / "tests" / "game" / "scenes" / "menus" / "title_to_patient.script";
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-nlohmann::json readDump(const fs::path& out, const std::string& name) {
-    const std::string text = readText(out / (name + ".json"));
-    return nlohmann::json::parse(text, nullptr, false);
-}
-
 bool treeHasClass(const nlohmann::json& node, const std::string& name) {
-    if (node.value("class", "") == name)
-        return true;
-    for (const auto& child : node.value("children", nlohmann::json::array()))
-        if (treeHasClass(child, name))
-            return true;
-    return false;
-}
-
-std::size_t occurrences(const std::string& text, const std::string& line) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
-        ++count;
-    return count;
+    return headless::findClass(node, name) != nullptr;
 }
 
 } // namespace

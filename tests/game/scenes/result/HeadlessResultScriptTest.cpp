@@ -2,6 +2,8 @@
 
 #include "engine/render/Image.hpp"
 
+#include "support/HeadlessRunSupport.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -17,15 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBinary = fs::path(CLINIC_BINARY_DIR) / "hosts" / "desktop" / "tiny-clinic";
-const fs::path kScripts = fs::path(CLINIC_SOURCE_DIR) / "tests" / "game" / "scenes" / "result";
+using headless::findClass;
+using headless::kBinary;
+using headless::readDump;
+using headless::readText;
 
-std::string readText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+const fs::path kScripts = fs::path(CLINIC_SOURCE_DIR) / "tests" / "game" / "scenes" / "result";
 
 std::vector<std::string> readLines(const fs::path& path) {
     std::vector<std::string> lines;
@@ -35,27 +34,8 @@ std::vector<std::string> readLines(const fs::path& path) {
     return lines;
 }
 
-nlohmann::json readDump(const fs::path& out, const std::string& name) {
-    return nlohmann::json::parse(readText(out / (name + ".json")), nullptr, false);
-}
-
-/// The first node of class `name` in a dumped tree, or null json.
-const nlohmann::json* findClass(const nlohmann::json& node, const std::string& name) {
-    if (node.value("class", "") == name)
-        return &node;
-    for (const auto& child : node.value("children", nlohmann::json::array()))
-        if (const nlohmann::json* found = findClass(child, name))
-            return found;
-    return nullptr;
-}
-
 bool hasTexture(const nlohmann::json& node, const std::string& texture) {
-    if (node.contains("texture") && node["texture"].is_string() && node["texture"] == texture)
-        return true;
-    for (const auto& child : node.value("children", nlohmann::json::array()))
-        if (hasTexture(child, texture))
-            return true;
-    return false;
+    return headless::findTexture(node, texture) != nullptr;
 }
 
 /// Runs `script` on a 480 x 800 phone into a fresh output folder; returns the folder.
