@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,18 @@ namespace headless {
 /// The game executable of this build tree.
 inline const std::filesystem::path kBinary =
     std::filesystem::path(CLINIC_BINARY_DIR) / "hosts" / "desktop" / "tiny-clinic";
+
+/// Runs `script` on a `size` surface into `out`, emptied first (the game's
+/// data in out/data, its console in out/stdout.txt); returns the exit status.
+inline int runScript(const std::filesystem::path& script, const std::filesystem::path& out,
+                     const std::string& size = "480x800") {
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    const std::string command = "'" + kBinary.string() + "' --headless --size " + size + " --data '" +
+                                (out / "data").string() + "' --script '" + script.string() + "' --out '" +
+                                out.string() + "' > '" + (out / "stdout.txt").string() + "' 2>&1";
+    return std::system(command.c_str());
+}
 
 /// A whole file as text ("" when it cannot be read).
 inline std::string readText(const std::filesystem::path& path) {

@@ -31,12 +31,7 @@ bool treeHasClass(const nlohmann::json& node, const std::string& name) {
 TEST(HeadlessScript, LaunchTitleMusicPlayHomePlayAndPickCardFour) {
     ASSERT_TRUE(fs::exists(kBinary)) << "build the tiny-clinic target first: " << kBinary;
     const fs::path out = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "game" / "title_to_patient";
-    fs::remove_all(out);
-    fs::create_directories(out);
-    const std::string command = "'" + kBinary.string() + "' --headless --size 480x800 --data '" +
-                                (out / "data").string() + "' --script '" + kScript.string() + "' --out '" +
-                                out.string() + "' > '" + (out / "stdout.txt").string() + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << readText(out / "stdout.txt");
+    ASSERT_EQ(headless::runScript(kScript, out), 0) << readText(out / "stdout.txt");
 
     const nlohmann::json title = readDump(out, "title");
     ASSERT_FALSE(title.is_discarded());

@@ -41,12 +41,7 @@ bool hasTexture(const nlohmann::json& node, const std::string& texture) {
 /// Runs `script` on a 480 x 800 phone into a fresh output folder; returns the folder.
 fs::path play(const std::string& script) {
     const fs::path out = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "game" / fs::path(script).stem();
-    fs::remove_all(out);
-    fs::create_directories(out);
-    const std::string command = "'" + kBinary.string() + "' --headless --size 480x800 --data '" +
-                                (out / "data").string() + "' --script '" + (kScripts / script).string() +
-                                "' --out '" + out.string() + "' > '" + (out / "stdout.txt").string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << readText(out / "stdout.txt");
+    EXPECT_EQ(headless::runScript(kScripts / script, out), 0) << readText(out / "stdout.txt");
     return out;
 }
 
