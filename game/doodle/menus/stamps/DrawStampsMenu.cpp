@@ -1,7 +1,7 @@
 #include "game/doodle/menus/stamps/DrawStampsMenu.hpp"
 
-#include "engine/nodes/Scale9Sprite.hpp"
 #include "game/core/strings/KVLanguages.hpp"
+#include "game/doodle/menus/MenuCloseButton.hpp"
 #include "game/doodle/menus/MenuTitle.hpp"
 #include "game/doodle/support/Listener.hpp"
 #include "game/doodle/support/WBConstant.hpp"
@@ -29,12 +29,9 @@ bool DrawStampsMenu::init() {
 
 void DrawStampsMenu::buildCloseButton() {
     const float s = WBConstant::s_scale;
-    engine::Scale9Sprite* face = engine::Scale9Sprite::createWithSpriteFrameName("draw_gbbtn.png");
-    m_closeButton = face ? ZRMenuControlButton::create(face) : nullptr;
+    m_closeButton = makeMenuCloseButton();
     if (!m_closeButton)
         return;
-    m_closeButton->setPreferredSize(face->getContentSize());
-    m_closeButton->setAnchorPoint(Vec2(0.5f, 0.5f));
     m_closeButton->addTargetWithActionForControlEvents(
         this, cccontrol_selector(DrawStampsMenu::closeButtonPressedCallback), engine::kControlEventTouchUpInside);
     const engine::Size size = getContentSize(), panel = m_panel->getContentSize();

@@ -1,0 +1,17 @@
+#include "game/doodle/menus/MenuCloseButton.hpp"
+
+#include "engine/nodes/Scale9Sprite.hpp"
+
+namespace PlumoDraw {
+
+ZRMenuControlButton* makeMenuCloseButton() {
+    engine::Scale9Sprite* face = engine::Scale9Sprite::createWithSpriteFrameName("draw_gbbtn.png");
+    ZRMenuControlButton* button = face ? ZRMenuControlButton::create(face) : nullptr;
+    if (!button)
+        return nullptr;
+    button->setPreferredSize(face->getContentSize());
+    button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    return button;
+}
+
+} // namespace PlumoDraw

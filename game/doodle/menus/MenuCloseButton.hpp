@@ -1,0 +1,13 @@
+#pragma once
+// MenuCloseButton: the round close button of the doodle panels.
+
+#include "game/doodle/widgets/ZRMenuControlButton.hpp"
+
+namespace PlumoDraw {
+
+/// A ZRMenuControlButton on the nine-slice frame "draw_gbbtn.png" at that
+/// frame's own size, anchored at its centre. The caller wires, places and
+/// adds it. Null when the frame is not loaded.
+ZRMenuControlButton* makeMenuCloseButton();
+
+} // namespace PlumoDraw
