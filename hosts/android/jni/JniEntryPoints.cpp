@@ -2,15 +2,19 @@
 // the renderer's and activity's entry points, handed to the app core's hooks.
 
 #include "engine/assets/FileUtils.hpp"
-#include "game/core/bridge/AppEntryHooks.hpp"
+#include "engine/audio/AudioEngine.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
+#include "hosts/android/jni/AppEntryHooks.hpp"
 #include "hosts/android/jni/EntryHooksInstaller.hpp"
+#include "hosts/android/jni/JniAudioBackend.hpp"
 #include "hosts/android/jni/JniHelper.hpp"
 #include "hosts/android/jni/JniPlatformBridge.hpp"
+#include "hosts/android/jni/LogcatSink.hpp"
 
 #include <jni.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -57,6 +61,9 @@ extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     JniHelper::setJavaVM(vm);
+    LogcatSink::install();
+    // Sound is preloaded at launch as on the desktop; it reaches Java from there on.
+    engine::AudioEngine::instance().setBackend(std::make_unique<JniAudioBackend>());
     static JniPlatformBridge s_bridge;
     setPlatformBridge(&s_bridge);
     installEntryHooksAtLoad();

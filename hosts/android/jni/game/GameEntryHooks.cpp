@@ -1,6 +1,6 @@
 // The shipped library: the entry points drive the real game.
 
-#include "game/core/app/AppEntry.hpp"
+#include "hosts/android/jni/game/GameEntry.hpp"
 #include "hosts/android/jni/EntryHooksInstaller.hpp"
 
 void installEntryHooksAtLoad() { installAppEntryHooks(); }

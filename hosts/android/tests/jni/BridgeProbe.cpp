@@ -4,7 +4,7 @@
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/storage/UserDefault.hpp"
-#include "game/core/bridge/AppEntryHooks.hpp"
+#include "hosts/android/jni/AppEntryHooks.hpp"
 #include "game/core/bridge/ExitConfirm.hpp"
 #include "game/core/bridge/PlatformBridge.hpp"
 #include "game/core/bridge/WBLoadingIndicator.hpp"

@@ -6,9 +6,7 @@
 #include "engine/storage/NotificationCenter.hpp"
 #include "engine/ui/MenuItemSprite.hpp"
 #include "game/core/app/AppDelegate.hpp"
-#include "game/core/app/AppEntry.hpp"
 #include "game/core/app/KVBaseScene.hpp"
-#include "game/core/bridge/AppEntryHooks.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 #include "game/scenes/menus/StartScene.hpp"
 

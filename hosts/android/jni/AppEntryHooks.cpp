@@ -1,4 +1,4 @@
-#include "game/core/bridge/AppEntryHooks.hpp"
+#include "hosts/android/jni/AppEntryHooks.hpp"
 
 #include <utility>
 

@@ -1,34 +1,15 @@
-#include "game/core/app/AppEntry.hpp"
+#include "hosts/android/jni/game/GameEntry.hpp"
 
 #include "engine/input/Acceleration.hpp"
 #include "engine/platform/AppRunner.hpp"
-#include "engine/render/GLContext.hpp"
 #include "engine/scene/Director.hpp"
 #include "game/core/app/AppDelegate.hpp"
-#include "game/core/bridge/AppEntryHooks.hpp"
+#include "hosts/android/jni/AppEntryHooks.hpp"
+#include "hosts/android/jni/SurfaceViewContext.hpp"
 
 #include <memory>
 
 namespace {
-
-// The context of a GL surface view: the platform made it current before any
-// entry point runs and swaps the buffers itself after each frame.
-class SurfaceViewContext : public engine::GLContext {
-  public:
-    void setSize(int width, int height) {
-        m_width = width;
-        m_height = height;
-    }
-    bool makeCurrent() override { return true; }
-    void present() override {}
-    std::uint32_t windowFramebuffer() const override { return 0; }
-    int pixelWidth() const override { return m_width; }
-    int pixelHeight() const override { return m_height; }
-
-  private:
-    int m_width = 0;
-    int m_height = 0;
-};
 
 SurfaceViewContext& surfaceContext() {
     static SurfaceViewContext s_context;

@@ -1,14 +1,14 @@
 // The hooks the Android entry points call reach the same launch, input and frame code.
 
-#include "../../toolkit/GameTestSupport.hpp"
+#include "game/toolkit/GameTestSupport.hpp"
 
 #include "engine/platform/AppRunner.hpp"
-#include "game/core/app/AppEntry.hpp"
-#include "game/core/bridge/AppEntryHooks.hpp"
+#include "hosts/android/jni/game/GameEntry.hpp"
+#include "hosts/android/jni/AppEntryHooks.hpp"
 
 namespace {
 
-class AppEntryTest : public gametest::GameTest {
+class GameEntryTest : public gametest::GameTest {
   protected:
     void TearDown() override {
         // The process-wide runner stays launched; its scenes go with the director.
@@ -20,7 +20,7 @@ class AppEntryTest : public gametest::GameTest {
 
 } // namespace
 
-TEST_F(AppEntryTest, SurfaceTouchKeyAndSensorHooksDriveTheGame) {
+TEST_F(GameEntryTest, SurfaceTouchKeyAndSensorHooksDriveTheGame) {
     installAppEntryHooks();
     const AppEntryHooks& hooks = appEntryHooks();
     ASSERT_TRUE(hooks.surfaceCreated && hooks.drawFrame && hooks.touch && hooks.keyPressed && hooks.acceleration);

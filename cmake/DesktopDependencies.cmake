@@ -1,0 +1,16 @@
+# Desktop and test builds: everything from Debian's packages.
+find_package(PkgConfig REQUIRED)
+find_package(PNG REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(GTest REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+find_package(nlohmann_json REQUIRED)
+
+set(CLINIC_PNG PNG::PNG)
+set(CLINIC_FREETYPE Freetype::Freetype)
+set(CLINIC_PUGIXML PkgConfig::PUGIXML)
+set(CLINIC_GLES2 PkgConfig::GLES2)

@@ -1,0 +1,324 @@
+package com.tinyclinic.test;
+
+import com.tinyclinic.game.ClinicAudio;
+import com.tinyclinic.game.ClinicNative;
+import com.tinyclinic.game.WBJni;
+import java.awt.image.BufferedImage;
+import java.io.File;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.Arrays;
+import java.util.Comparator;
+import java.util.List;
+import java.util.stream.Stream;
+import javax.imageio.ImageIO;
+
+/**
+ * The whole native app in a real VM, driven the way the Android app drives
+ * it: TestSurface plays GLSurfaceView (a pbuffer surface and context current
+ * on this thread, framebuffer 0), and every call into the game goes through
+ * the shipped ClinicNative entry points, as ClinicRenderer, ClinicSurfaceView
+ * and ClinicActivity make them. The clock is the real one, as on a phone.
+ *
+ * Usage: NativeAppTest LIBRARY SURFACE_LIBRARY RESOURCE_ROOT OUT_DIR
+ */
+public final class NativeAppTest {
+    private static final int WIDTH = 360;
+    private static final int HEIGHT = 600;
+    /** Pixels per point: the window is 320 points wide. */
+    private static final float SCALE = WIDTH / 320f;
+    private static final float WINDOW_HEIGHT = 320f * HEIGHT / WIDTH;
+
+    private static Path s_out;
+    private static Path s_writable;
+
+    private NativeAppTest() {}
+
+    public static void main(String[] args) throws Exception {
+        System.load(args[0]);
+        System.load(args[1]);
+        String resources = args[2];
+        s_out = Files.createDirectories(Paths.get(args[3]));
+        Path dir = Files.createTempDirectory("native-app-");
+        s_writable = Files.createDirectories(dir.resolve("files"));
+        Path log = dir.resolve("stderr.txt");
+        check(TestSurface.create(WIDTH, HEIGHT), "a pbuffer surface and GL ES 2 context");
+        check(TestSurface.captureStderr(log.toString()), "stderr captured");
+        String logText;
+        try {
+            run(resources);
+        } finally {
+            TestSurface.restoreStderr();
+            logText = new String(Files.readAllBytes(log), StandardCharsets.UTF_8);
+            // Shown in the test's output, where a JNI warning on stderr fails the run.
+            System.out.print(logText);
+            deleteTree(dir);
+        }
+        checkLog(logText);
+        System.out.println("NativeAppTest: all checks passed");
+    }
+
+    private static void run(String resources) throws Exception {
+        ClinicNative.nativeSetDeviceInfo("en", s_writable.toString(), resources);
+        ClinicNative.nativeInit(WIDTH, HEIGHT);
+        launchSound(resources);
+        runFor(1.0);
+        int[] title = frame("01-title");
+        check(colours(title) > 50, "the title is drawn, " + colours(title) + " colours");
+        pauseAndResume(title);
+        backKey();
+
+        tap(160, 192); // play
+        runFor(1.5);
+        int[] selection = frame("02-selection");
+        check(changed(title, selection) > 0.2, "play leads to the selection, changed " + changed(title, selection));
+        tap(236, 219); // card 4, boy 2
+        runFor(1.0);
+        int[] face = frame("03-face");
+        check(changed(selection, face) > 0.2, "the card leads to the face, changed " + changed(selection, face));
+
+        toTheResult();
+        int[] result = frame("04-result");
+        int[] drawn = doodle();
+        // What the drawing added, without what twinkles and turns on the result scene anyway.
+        boolean[] drawing = differing(result, drawn);
+        for (int look = 0; look < 2; ++look) {
+            runFor(0.3);
+            boolean[] moving = differing(drawn, TestSurface.readPixels());
+            for (int i = 0; i < drawing.length; ++i) drawing[i] &= !moving[i];
+        }
+        check(share(drawing) > 0.01, "the drawing lies over the patient, changed " + share(drawing));
+        lostContext(drawn, drawing);
+        album();
+    }
+
+    // The launch sequence's sound, as the recording backend writes it, reached Java with full paths.
+    private static void launchSound(String resources) {
+        List<String> expected = Arrays.asList("preloadBackgroundMusic game.mp3", "preloadEffect sub_button.wav",
+                "preloadEffect main_button.wav", "preloadEffect burn.mp3", "preloadEffect penwu.mp3",
+                "preloadEffect shui.mp3", "playBackgroundMusic game.mp3 loop", "setBackgroundMusicVolume 0.2");
+        check(audio().equals(expected), "launch sound " + audio());
+        for (String entry : snapshot(ClinicAudio.paths)) {
+            String name = entry.substring(0, entry.indexOf('='));
+            String path = entry.substring(entry.indexOf('=') + 1);
+            check(path.equals(resources + "/" + name) && new File(path).isFile(), "sound path " + entry);
+        }
+    }
+
+    // Background stops the frame loop and pauses the music; coming back resumes both.
+    private static void pauseAndResume(int[] before) {
+        ClinicNative.nativeOnPause();
+        check(last(audio()).equals("pauseBackgroundMusic"), "background pauses the music: " + audio());
+        ClinicNative.nativeRender();
+        ClinicNative.nativeOnResume();
+        check(last(audio()).equals("resumeBackgroundMusic"), "foreground resumes the music: " + audio());
+        runFor(0.2);
+        check(changed(before, frame("01-title-resumed")) < 0.2, "the title is back after the pause");
+    }
+
+    private static void backKey() {
+        check(ClinicNative.nativeKeyDown(4), "the game takes the back key");
+        check(last(snapshot(WBJni.calls)).equals("showExitConfirmDlg"), "back asks to leave: " + WBJni.calls);
+    }
+
+    // The path of a whole treatment: tray pages, the endoscope into the ear,
+    // the lamp in the inside view, back to the ear, on to the result.
+    private static void toTheResult() {
+        down(39, 336);
+        move(249.6f, 443);
+        runFor(0.6);
+        up(249.6f, 443);
+        runFor(0.4);
+        for (int page = 0; page < 3; ++page) {
+            tap(290, 468);
+            runFor(0.6);
+        }
+        frame("05-ear");
+        drag(40, 210, 190, 232, 0.6);
+        runFor(0.8);
+        frame("06-inside");
+        drag(40, 20, 120, 240, 0.8);
+        runFor(0.3);
+        tap(25, 438); // back to the ear
+        runFor(0.5);
+        tap(290, 473); // next: the result
+        runFor(2.2);
+    }
+
+    // Two pencil strokes in the doodle scene, then back to the result.
+    private static int[] doodle() {
+        tap(40, 437.3f);
+        runFor(0.5);
+        frame("07-doodle");
+        drag(90, 300, 230, 300, 0.5);
+        drag(110, 240, 210, 240, 0.4);
+        runFor(0.2);
+        tap(28, 484.8f);
+        runFor(0.5);
+        return frame("08-result-drawn");
+    }
+
+    // A new context: textures and the drawing come back; the game is not launched again.
+    private static void lostContext(int[] before, boolean[] drawing) {
+        int sounds = audio().size();
+        TestSurface.destroy();
+        check(TestSurface.create(WIDTH, HEIGHT), "a new context");
+        ClinicNative.nativeInit(WIDTH, HEIGHT);
+        runFor(0.2);
+        int[] after = frame("09-after-lost-context");
+        double lost = changedWithin(before, after, drawing);
+        check(lost < 0.1, "the drawing came back, changed " + lost);
+        check(changed(before, after) < 0.05, "the picture came back, changed " + changed(before, after));
+        check(audio().size() == sounds, "no second launch: " + audio().subList(sounds, audio().size()));
+    }
+
+    // The album button: the save goes to WBJni, the answer comes from a Java
+    // thread and counts on the GL thread's next frame.
+    private static void album() throws Exception {
+        tap(215, 36.4f);
+        String call = last(snapshot(WBJni.calls));
+        check(call.equals("saveToAlbumWithFile " + s_writable.resolve("0.png")), "album call " + WBJni.calls);
+        WBJni.albumWorker.join();
+        runFor(0.2);
+        byte[] png = Files.readAllBytes(s_writable.resolve("0.png"));
+        check(png.length > 1000 && png[1] == 'P' && png[2] == 'N' && png[3] == 'G', "0.png is a picture");
+        String defaults = new String(Files.readAllBytes(s_writable.resolve("UserDefault.xml")), StandardCharsets.UTF_8);
+        check(defaults.matches("(?s).*CAKE_PICTURE.{0,20}>1<.*"), "the album counter is 1: " + defaults);
+    }
+
+    private static void checkLog(String log) {
+        List<String> lines = Arrays.asList(log.split("\n"));
+        check(lines.contains("I/TinyClinic: >>>>>>pictureDidSave"), "the album report reached the log");
+        for (String line : lines) {
+            check(!line.startsWith("I/TinyClinic: ") || !line.matches("(?i).*(cannot|missing|failed|error).*"),
+                    "a failure was logged: " + line);
+        }
+    }
+
+    // --- input and frames, as ClinicSurfaceView and ClinicRenderer make them ---
+
+    private static void runFor(double seconds) {
+        long end = System.nanoTime() + (long) (seconds * 1e9);
+        do {
+            ClinicNative.nativeRender();
+            sleep(10);
+        } while (System.nanoTime() < end);
+    }
+
+    private static void tap(float x, float y) {
+        down(x, y);
+        ClinicNative.nativeRender();
+        up(x, y);
+        ClinicNative.nativeRender();
+    }
+
+    private static void drag(float x0, float y0, float x1, float y1, double seconds) {
+        down(x0, y0);
+        long start = System.nanoTime();
+        double done;
+        do {
+            ClinicNative.nativeRender();
+            sleep(10);
+            done = Math.min(1.0, (System.nanoTime() - start) / (seconds * 1e9));
+            move((float) (x0 + (x1 - x0) * done), (float) (y0 + (y1 - y0) * done));
+        } while (done < 1.0);
+        ClinicNative.nativeRender();
+        up(x1, y1);
+        ClinicNative.nativeRender();
+    }
+
+    private static void down(float x, float y) { touch(ClinicNative.TOUCH_BEGAN, x, y); }
+    private static void move(float x, float y) { touch(ClinicNative.TOUCH_MOVED, x, y); }
+    private static void up(float x, float y) { touch(ClinicNative.TOUCH_ENDED, x, y); }
+
+    // Window points (origin bottom-left) -> view pixels (origin top-left), as MotionEvent reports them.
+    private static void touch(int phase, float x, float y) {
+        ClinicNative.nativeTouch(phase, 0, x * SCALE, (WINDOW_HEIGHT - y) * SCALE);
+    }
+
+    // --- pixels ---
+
+    private static int[] frame(String name) {
+        int[] pixels = TestSurface.readPixels();
+        BufferedImage image = new BufferedImage(WIDTH, HEIGHT, BufferedImage.TYPE_INT_RGB);
+        image.setRGB(0, 0, WIDTH, HEIGHT, pixels, 0, WIDTH);
+        try {
+            ImageIO.write(image, "png", s_out.resolve(name + ".png").toFile());
+        } catch (IOException e) {
+            throw new AssertionError("cannot write " + name + ".png: " + e);
+        }
+        return pixels;
+    }
+
+    private static int colours(int[] pixels) {
+        return (int) Arrays.stream(pixels).distinct().count();
+    }
+
+    private static boolean differs(int a, int b) {
+        for (int shift = 0; shift <= 16; shift += 8) {
+            if (Math.abs(((a >> shift) & 0xff) - ((b >> shift) & 0xff)) > 12) return true;
+        }
+        return false;
+    }
+
+    /** Share of pixels that differ between two frames. */
+    private static double changed(int[] a, int[] b) { return share(differing(a, b)); }
+
+    /** Where two frames differ. */
+    private static boolean[] differing(int[] a, int[] b) {
+        boolean[] mask = new boolean[a.length];
+        for (int i = 0; i < a.length; ++i) mask[i] = differs(a[i], b[i]);
+        return mask;
+    }
+
+    private static double share(boolean[] mask) {
+        int set = 0;
+        for (boolean value : mask) if (value) ++set;
+        return set / (double) mask.length;
+    }
+
+    /** Share of the pixels in `mask` that differ between two frames. */
+    private static double changedWithin(int[] a, int[] b, boolean[] mask) {
+        int differing = 0, inside = 0;
+        for (int i = 0; i < a.length; ++i) {
+            if (!mask[i]) continue;
+            ++inside;
+            if (differs(a[i], b[i])) ++differing;
+        }
+        return differing / (double) inside;
+    }
+
+    // --- helpers ---
+
+    private static List<String> audio() { return snapshot(ClinicAudio.lines); }
+
+    private static List<String> snapshot(List<String> list) {
+        synchronized (list) {
+            return new ArrayList<>(list);
+        }
+    }
+
+    private static String last(List<String> list) { return list.isEmpty() ? "" : list.get(list.size() - 1); }
+
+    private static void sleep(long millis) {
+        try {
+            Thread.sleep(millis);
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+    }
+
+    private static void deleteTree(Path dir) throws IOException {
+        try (Stream<Path> paths = Files.walk(dir)) {
+            for (Path path : (Iterable<Path>) paths.sorted(Comparator.reverseOrder())::iterator) Files.delete(path);
+        }
+    }
+
+    private static void check(boolean condition, String what) {
+        if (!condition) throw new AssertionError(what);
+    }
+}
