@@ -2,6 +2,8 @@
 // build of the JNI library so the JVM test can drive the native side.
 
 #include "engine/assets/FileUtils.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/audio/RecordingAudioBackend.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "hosts/android/jni/AppEntryHooks.hpp"
@@ -11,9 +13,11 @@
 #include "game/core/bridge/WBSharers.hpp"
 #include "game/core/bridge/WBSpread.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
+#include "hosts/android/jni/JniAudioBackend.hpp"
 #include "hosts/android/jni/JniHelper.hpp"
 
 #include <jni.h>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -64,6 +68,42 @@ std::string numbers(std::initializer_list<float> values) {
         out << ' ' << value;
     return out.str();
 }
+
+// Hands every sound operation to the recording backend and to the JNI one,
+// so the lines audio.log would get can be compared with what reached Java.
+class TeeAudioBackend : public engine::AudioBackend {
+  public:
+    explicit TeeAudioBackend(std::vector<std::string>& lines)
+        : m_recording([&lines](const std::string& line) { lines.push_back(line); }) {}
+
+    void preloadMusic(const std::string& n, const std::string& p) override { both([&](auto& b) { b.preloadMusic(n, p); }); }
+    void playMusic(const std::string& n, const std::string& p, bool loop) override {
+        both([&](auto& b) { b.playMusic(n, p, loop); });
+    }
+    void stopMusic(bool release) override { both([&](auto& b) { b.stopMusic(release); }); }
+    void pauseMusic() override { both([](auto& b) { b.pauseMusic(); }); }
+    void resumeMusic() override { both([](auto& b) { b.resumeMusic(); }); }
+    bool isMusicPlaying() const override { return m_jni.isMusicPlaying(); }
+    void setMusicVolume(float v) override { both([&](auto& b) { b.setMusicVolume(v); }); }
+    void preloadEffect(const std::string& n, const std::string& p) override { both([&](auto& b) { b.preloadEffect(n, p); }); }
+    void playEffect(unsigned id, const std::string& n, const std::string& p, bool loop) override {
+        both([&](auto& b) { b.playEffect(id, n, p, loop); });
+    }
+    void stopEffect(unsigned id) override { both([&](auto& b) { b.stopEffect(id); }); }
+    void stopAllEffects() override { both([](auto& b) { b.stopAllEffects(); }); }
+    bool isEffectPlaying(unsigned id) const override { return m_jni.isEffectPlaying(id); }
+    void setEffectsVolume(float v) override { both([&](auto& b) { b.setEffectsVolume(v); }); }
+    void unloadEffect(const std::string& n, const std::string& p) override { both([&](auto& b) { b.unloadEffect(n, p); }); }
+
+  private:
+    template <typename Call> void both(Call call) {
+        call(m_recording);
+        call(m_jni);
+    }
+
+    engine::RecordingAudioBackend m_recording;
+    JniAudioBackend m_jni;
+};
 
 } // namespace
 
@@ -157,6 +197,40 @@ JNIEXPORT void JNICALL Java_com_tinyclinic_test_BridgeProbe_installRecordingHook
     };
     hooks.acceleration = [](float x, float y, float z) { hook("accel" + numbers({x, y, z})); };
     setAppEntryHooks(std::move(hooks));
+}
+
+// Every sound operation the game has, through the engine, with the files under `root`;
+// returns the recording backend's lines. Music and effect state are asked of Java too.
+JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_playEverySound(JNIEnv* env, jclass, jstring root) {
+    std::vector<std::string> lines;
+    engine::FileUtils::instance().setResourceRoot(utf8(env, root));
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    audio.setBackend(std::make_unique<TeeAudioBackend>(lines));
+    audio.preloadBackgroundMusic("game.mp3");
+    audio.preloadEffect("sub_button.wav");
+    audio.playBackgroundMusic("game.mp3", true);
+    audio.setBackgroundMusicVolume(0.2f);
+    audio.pauseBackgroundMusic();
+    const bool pausedPlays = audio.isBackgroundMusicPlaying();
+    audio.resumeBackgroundMusic();
+    const bool resumedPlays = audio.isBackgroundMusicPlaying();
+    const unsigned laser = audio.playEffect("laser.mp3", true);
+    const bool laserPlays = audio.isEffectPlaying(laser);
+    audio.playEffect("sub_button.wav");
+    audio.playEffect("missing.wav");
+    audio.setEffectsVolume(0.5f);
+    audio.stopEffect(laser);
+    const bool laserStopped = !audio.isEffectPlaying(laser);
+    audio.playEffect("throws.wav");
+    audio.playEffect("throws.wav");
+    audio.stopAllEffects();
+    audio.unloadEffect("sub_button.wav");
+    audio.stopBackgroundMusic(true);
+    audio.playBackgroundMusic("missing.mp3");
+    lines.push_back(std::string("state ") + (pausedPlays ? "paused-plays " : "") + (resumedPlays ? "resumed " : "") +
+                    (laserPlays ? "laser " : "") + (laserStopped ? "laser-stopped" : ""));
+    audio.setBackend(std::make_unique<JniAudioBackend>());
+    return joined(env, lines);
 }
 
 JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_hookLog(JNIEnv* env, jclass) {

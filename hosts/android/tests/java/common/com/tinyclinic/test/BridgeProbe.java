@@ -24,6 +24,13 @@ final class BridgeProbe {
     static native String resourceRoot();
     /** Installs app entry hooks that append to hookLog(). */
     static native void installRecordingHooks();
+    /**
+     * Plays every kind of sound operation through the engine, with the files
+     * under `root`, into the recording backend and the Java one at once;
+     * returns the recording backend's lines, each ended by '\n', then a
+     * "state ..." line of what the engine learnt back from Java.
+     */
+    static native String playEverySound(String root);
     /** "entry args;" for every hook call so far. */
     static native String hookLog();
 }

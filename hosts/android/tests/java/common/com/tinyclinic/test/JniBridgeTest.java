@@ -101,6 +101,7 @@ public final class JniBridgeTest {
         check(recordedCalls().size() == 7, "calls from an unattached thread do nothing");
         albumCounter();
         entryPoints();
+        sound();
     }
 
     private static void missing() throws Exception {
@@ -113,6 +114,11 @@ public final class JniBridgeTest {
         check(BridgeProbe.callAll(ALBUM, MAIL) == 0, "a missing class leaves no exception pending");
         check(BridgeProbe.callAll(ALBUM, MAIL) == 0, "and the next calls work the same");
         albumCounter();
+        BridgeProbe.playEverySound(s_dir.toString());
+        BridgeProbe.playEverySound(s_dir.toString());
+        check(audioLogLines().equals(Arrays.asList(
+                "AUDIO: no Java sound class com/tinyclinic/game/ClinicAudio: the game stays silent")),
+                "a missing sound class is logged once: " + audioLogLines());
     }
 
     private static void partial() throws Exception {
@@ -163,6 +169,39 @@ public final class JniBridgeTest {
         ClinicNative.nativeSetDeviceInfo("", "", "");
         check(BridgeProbe.deviceLanguage().equals("ja"), "an empty language keeps the last one");
         check(BridgeProbe.resourceRoot().equals(resources + "/"), "an empty root keeps the last one");
+    }
+
+    // Every sound operation reaches Java with the arguments audio.log would
+    // show; a throwing Java method is logged once and never reaches the engine.
+    private static void sound() throws Exception {
+        Path root = Files.createDirectories(s_dir.resolve("sounds"));
+        List<String> present = Arrays.asList("game.mp3", "sub_button.wav", "laser.mp3", "throws.wav");
+        for (String name : present) Files.write(root.resolve(name), new byte[] {1});
+        List<String> recorded = new ArrayList<>(Arrays.asList(BridgeProbe.playEverySound(root.toString()).split("\n")));
+        String state = recorded.remove(recorded.size() - 1);
+        List<String> java = staticList("com.tinyclinic.game.ClinicAudio", "lines");
+        check(java.equals(recorded), "Java sound calls " + java + ", audio.log " + recorded);
+        check(recorded.size() == 17, "every operation recorded: " + recorded);
+        check(state.equals("state resumed laser laser-stopped"), "music and effect state from Java: " + state);
+        for (String entry : staticList("com.tinyclinic.game.ClinicAudio", "paths")) {
+            String name = entry.substring(0, entry.indexOf('='));
+            String expected = present.contains(name) ? root.resolve(name).toString() : "";
+            check(entry.equals(name + "=" + expected), "sound path " + entry);
+        }
+        check(audioLogLines().equals(Arrays.asList("AUDIO: ClinicAudio.playEffect threw; that sound stays silent")),
+                "a throwing sound call is logged once: " + audioLogLines());
+    }
+
+    private static List<String> audioLogLines() {
+        List<String> lines = new ArrayList<>();
+        for (String line : BridgeProbe.logLines().split("\n")) if (line.startsWith("AUDIO:")) lines.add(line);
+        return lines;
+    }
+
+    private static List<String> staticList(String type, String field) throws Exception {
+        List<String> copy = new ArrayList<>();
+        for (Object item : (List<?>) Class.forName(type).getField(field).get(null)) copy.add((String) item);
+        return copy;
     }
 
     private static void expectCalls(List<String> expected) throws Exception {
