@@ -26,7 +26,7 @@ void WBSharers::pictureDidSave(int saved) {
             ++count;
         store.setIntegerForKey(kAlbumCounterKey, count);
         store.flush();
-        engine::log("", ">>>>>>pictureDidSave");
+        engine::logInfo("", ">>>>>>pictureDidSave");
     }
-    engine::log("", ">>>>>>lalalalalalalalal>>>>>>>>>");
+    engine::logInfo("", ">>>>>>lalalalalalalalal>>>>>>>>>");
 }

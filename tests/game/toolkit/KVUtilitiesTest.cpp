@@ -95,6 +95,8 @@ TEST_F(UtilitiesTest, BackgroundCoversTheWindowByTheFillFactor) {
     EXPECT_NEAR(background->getScale(), 1.1111f, 1e-4);
     EXPECT_NEAR(background->getPositionX(), 160.0f, 1e-3);
     EXPECT_NEAR(background->getPositionY(), 266.667f, 1e-3);
+    expectLog("no-such-background.png");
+    expectLog("BGLAYER: no background");
     EXPECT_EQ(KVBgLayer::layerWithFile("no-such-background.png"), nullptr);
 }
 

@@ -177,6 +177,7 @@ TEST_F(TouchableSpriteTest, LeavingTheSceneDropsRegistrationAndDelegate) {
 }
 
 TEST_F(TouchableSpriteTest, MissingPictureGivesNoSprite) {
+    expectLog("no-such-tool.png");
     EXPECT_EQ(TQTouchableSprite::spriteWithFileName("no-such-tool.png"), nullptr);
     EXPECT_STREQ(addTool(1, 10, 10, 0, 0)->className(), "TQTouchableSprite");
 }
