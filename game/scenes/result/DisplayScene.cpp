@@ -1,5 +1,6 @@
 #include "game/scenes/result/DisplayScene.hpp"
 
+#include "engine/base/WeakPtr.hpp"
 #include "engine/actions/CallFuncN.hpp"
 #include "engine/actions/DelayTime.hpp"
 #include "engine/actions/FadeIn.hpp"
@@ -179,7 +180,11 @@ void DisplayScene::addDrawButton() {
 }
 
 void DisplayScene::addPromotionButton() {
-    engine::ControlButton* button = createPromotionButton([this] { openVeltoClick(); });
+    engine::ControlButton* button = createPromotionButton([scene = engine::WeakPtr<DisplayScene>(this)] {
+        // The button lives in a sibling layer of this one: watch, do not assume, this layer's life.
+        if (DisplayScene* self = scene.get())
+            self->openVeltoClick();
+    });
     if (!button)
         return;
     const engine::Size picture = button->getContentSize();

@@ -12,7 +12,7 @@ using engine::Vec2;
 namespace {
 
 // Records every callback as "start:tag", "move:tag", "end:tag".
-class Journal : public TQTouchableSpriteDelegate {
+class Journal : public engine::Ref, public TQTouchableSpriteDelegate {
   public:
     std::vector<std::string> lines;
     std::function<void(TQTouchableSprite*)> onMove;
