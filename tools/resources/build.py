@@ -183,7 +183,7 @@ class Build:
             rows = [line.split("\t") for line in f.read().splitlines()
                     if line.strip() and not line.startswith("#")]
         for row in rows:
-            found = self.find_font(row[1].strip()) if len(row) == 2 else None
+            found = self.find_font(row[1].strip()) if len(row) >= 2 else None
             if found is None:
                 self.problems.append(f"fonts.txt: font file for '{row[0]}' not found under {FONT_DIRS}")
                 continue
@@ -198,6 +198,9 @@ class Build:
         """Full licence texts shipped beside the fonts, where the system has them."""
         pairs = [("/usr/share/doc/fonts-comic-neue/copyright", "ComicNeue-LICENSE.txt"),
                  ("/usr/share/doc/fonts-motoya-l-maruberi/copyright", "MotoyaLMaruberi-COPYRIGHT.txt"),
+                 ("/usr/share/doc/fonts-comfortaa/copyright", "Comfortaa-LICENSE.txt"),
+                 ("/usr/share/doc/fonts-nanum/copyright", "Nanum-LICENSE.txt"),
+                 ("/usr/share/doc/fonts-wqy-microhei/copyright", "WenQuanYi-COPYRIGHT.txt"),
                  ("/usr/share/common-licenses/Apache-2.0", "Apache-2.0.txt")]
         return [(s, n) for s, n in pairs if os.path.exists(s)]
 
