@@ -11,7 +11,8 @@ PACKAGES=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libpng-dev libpugixml-dev nlohmann-json3-dev
   librsvg2-bin lame sox
-  fonts-comic-neue fonts-motoya-l-maruberi
+  fonts-comic-neue fonts-comfortaa fonts-motoya-l-maruberi fonts-nanum fonts-wqy-microhei
+  desktop-file-utils appstream dpkg-dev
   openjdk-17-jdk-headless
   xvfb xauth
   python3

@@ -2,6 +2,7 @@
 
 #include "../render/GLTestSupport.hpp"
 
+#include "engine/assets/FileUtils.hpp"
 #include "engine/nodes/LabelTTF.hpp"
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/ParticleSystem.hpp"
@@ -14,6 +15,7 @@
 #include "engine/scene/Scene.hpp"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using enginetest::near;
@@ -22,6 +24,7 @@ namespace {
 
 const char* kLatinFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
 const char* kJapaneseFont = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
+const char* kKoreanFont = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf";
 
 class NodesTest : public enginetest::GLTest {
 protected:
@@ -70,6 +73,32 @@ TEST_F(NodesTest, LabelDrawsGlyphsAndFallsBackForJapanese) {
     label->setString("\xE3\x81\x82"); // HIRAGANA LETTER A
     std::unique_ptr<Image> kana = drawAlone(label);
     EXPECT_GT(inked(*kana, 0, 0, 64, 64), 80) << "drawn from the fallback face";
+
+    // The chain goes on past a face that lacks the character: Hangul is not in the Japanese face.
+    ASSERT_TRUE(std::filesystem::exists(kKoreanFont)) << "install fonts-nanum";
+    EXPECT_FALSE(TextRasterizer::hasGlyph(kJapaneseFont, U'\uD55C'));
+    ASSERT_EQ(FontCatalog::instance().fallbackPaths().size(), 1u);
+    LabelTTF* hangul = LabelTTF::create("\xED\x95\x9C", "ChalkboardSE-Bold", 40); // HANGUL SYLLABLE HAN
+    hangul->setPosition(32, 32);
+    const int before = inked(*drawAlone(hangul), 0, 0, 64, 64);
+    std::filesystem::path table = std::filesystem::temp_directory_path() / "label-chain-root";
+    std::filesystem::create_directories(table / "fonts");
+    // Bare file names: found in the system font folders, as an installed game finds them.
+    std::ofstream(table / "fonts/fonts.txt") << "ChalkboardSE-Bold\tComicNeue-Bold.otf\nfallback\tMTLmr3m.ttf\n"
+                                                "fallback\tNanumSquareRoundB.ttf\n";
+    const std::string oldRoot = FileUtils::instance().resourceRoot();
+    FileUtils::instance().setResourceRoot(table.string() + "/");
+    FontCatalog::instance().reset();
+    LabelTTF* chained = LabelTTF::create("\xED\x95\x9C", "ChalkboardSE-Bold", 40);
+    ASSERT_TRUE(chained);
+    chained->setPosition(32, 32);
+    const int after = inked(*drawAlone(chained), 0, 0, 64, 64);
+    EXPECT_GT(after, 80) << "the second fallback face draws it";
+    EXPECT_NE(after, before) << "the first fallback alone could not";
+    FileUtils::instance().setResourceRoot(oldRoot);
+    std::filesystem::remove_all(table);
+    FontCatalog::instance().reset();
+    FontCatalog::instance().registerFont("ChalkboardSE-Bold", kLatinFont);
 
     FontCatalog::instance().setFallbackPath("");
     LabelTTF* without = LabelTTF::create("\xE3\x81\x82", "ChalkboardSE-Bold", 40);
