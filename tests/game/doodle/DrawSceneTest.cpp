@@ -138,6 +138,7 @@ TEST_F(DoodleSceneTest, WithoutADelegateTheSceneStillWorks) {
 }
 
 TEST_F(DoodleSceneTest, ADelegateDestroyedMeanwhileIsNotCalledAndTheSceneStillLeaves) {
+    expectLog("the scene that lent the picture is gone");
     auto lender = std::make_unique<TestDelegate>();
     director()->pushScene(DrawScene::scene(lender.get()));
     frames(1);
