@@ -3,6 +3,7 @@
 #include "../render/GLTestSupport.hpp"
 
 #include "engine/assets/FileUtils.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/nodes/LabelTTF.hpp"
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/ParticleSystem.hpp"
@@ -193,6 +194,25 @@ TEST_F(NodesTest, ParticleSystemEndsAndRemovesItself) {
     EXPECT_EQ(puff->getParticleCount(), 0u);
     EXPECT_EQ(puff->getParent(), nullptr) << "removed itself when finished";
     EXPECT_EQ(ParticleSystem::create("missing.plist"), nullptr);
+}
+
+TEST_F(NodesTest, AParticleTextureNameThatLeavesTheResourceFoldersIsRefused) {
+    // A real picture one folder above the resource root, named two ways.
+    const std::string outside = writePng("outside.png", 4, 4, [](int, int) { return Color4B(255, 0, 0, 255); });
+    FileUtils::instance().setResourceRoot(path("res"));
+    for (const std::string& name : {std::string("../outside.png"), outside, std::string("/etc/passwd")}) {
+        std::string plist = particlePlist(0, 0.2f, 0, 0, 0.3f);
+        plist.replace(plist.find("dot.png"), 7, name);
+        writeText("res/bad.plist", plist);
+        std::vector<std::string> lines;
+        const LogSink previous = setLogSink([&](const std::string& line) { lines.push_back(line); });
+        RefPtr<ParticleSystem> system = ParticleSystem::create("bad.plist");
+        setLogSink(previous);
+        ASSERT_TRUE(system) << name << ": the particles still run, as squares";
+        EXPECT_EQ(system->getTexture(), nullptr) << name;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "PARTICLE: texture name '" + name + "' refused: absolute or with '..'");
+    }
 }
 
 TEST_F(NodesTest, ParticleModesHonourTheSystemsRotation) {

@@ -132,7 +132,10 @@ TEST_F(UtilitiesTest, AlbumSavesFollowTheCounterTheReportAdvances) {
         int counter;        // counter after both saves
     } cases[] = {{1, "1.png", 2}, {0, "0.png", 0}};
     for (const Case& c : cases) {
+        // A fresh install: no counter and no saved pictures.
         engine::UserDefault::instance().deleteValueForKey(WBSharers::kAlbumCounterKey);
+        for (const char* saved : {"0.png", "1.png"})
+            std::filesystem::remove(writable() + saved);
         m_calls.clear();
         m_bridge->setAlbumReply(c.reply);
         for (int i = 0; i < 2; ++i) {
