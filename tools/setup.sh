@@ -13,6 +13,7 @@ PACKAGES=(
   librsvg2-bin lame sox
   fonts-comic-neue fonts-motoya-l-maruberi
   openjdk-17-jdk-headless
+  clang libc++-dev libc++abi-dev libc6-dev-arm64-cross android-libnativehelper-dev android-liblog-dev
   xvfb xauth
   python3
 )
