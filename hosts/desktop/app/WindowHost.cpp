@@ -252,9 +252,10 @@ void WindowHost::handleMouseButton(const SDL_MouseButtonEvent& event, bool down)
 }
 
 void WindowHost::handleFinger(const SDL_TouchFingerEvent& event) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
     // Finger positions are fractions of the window, y down.
-    const engine::Vec2 point(event.x * win.width, (1.0f - event.y) * win.height);
+    int width = 1, height = 1;
+    m_context->windowSize(width, height);
+    const engine::Vec2 point = windowToPoints(event.x * float(width), event.y * float(height));
     const std::int64_t key = std::int64_t(event.fingerId) & 0x7fffffffffffffffLL;
     if (event.type == SDL_FINGERDOWN) {
         if (auto id = m_slots.acquire(key)) touch(Phase::Began, *id, point);
@@ -284,10 +285,13 @@ void WindowHost::touch(Phase phase, int id, engine::Vec2 point) {
 }
 
 engine::Vec2 WindowHost::windowToPoints(float x, float y) const {
+    // Window units -> drawable pixels (larger on a high-density display), then
+    // the engine's fit, the same one the drawing uses.
     int width = 1, height = 1;
     m_context->windowSize(width, height);
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    return {x / float(std::max(width, 1)) * win.width, win.height - y / float(std::max(height, 1)) * win.height};
+    const float toPixelsX = float(m_context->pixelWidth()) / float(std::max(width, 1));
+    const float toPixelsY = float(m_context->pixelHeight()) / float(std::max(height, 1));
+    return engine::Director::getInstance()->convertFramePixelsToGL(x * toPixelsX, y * toPixelsY);
 }
 
 void WindowHost::feedShake() {

@@ -155,6 +155,16 @@ void HeadlessHost::contextLost() {
     m_runner.surfaceCreated(*m_context, m_config.width, m_config.height);
 }
 
+void HeadlessHost::resize(int width, int height) {
+    if (!m_context->resize(width, height)) return;
+    m_config.width = width;
+    m_config.height = height;
+    m_runner.surfaceResized(width, height);
+    // The new window framebuffer was bound behind the renderer's back.
+    if (engine::Renderer* renderer = m_runner.renderer()) renderer->resetState();
+    m_drawnOnce = false;
+}
+
 void HeadlessHost::setAlbumReply(bool saved) { m_bridge->setAlbumReply(saved ? 1 : 0); }
 
 bool HeadlessHost::screenshot(const std::string& name) {

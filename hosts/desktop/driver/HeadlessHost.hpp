@@ -53,6 +53,7 @@ public:
     void enterForeground() override;
     void contextLost() override;
     void setAlbumReply(bool saved) override;
+    void resize(int width, int height) override;
     bool screenshot(const std::string& name) override;
     bool dump(const std::string& name) override;
 

@@ -35,6 +35,12 @@ bool parseTouchId(const std::string& s, int& out) {
     return true;
 }
 
+bool parseSide(const std::string& s, int& out) {
+    if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoi(s);
+    return out >= 16 && out <= 8192;
+}
+
 bool isSafeName(const std::string& name) {
     if (name.empty() || name[0] == '.' || name.size() > 120) return false;
     for (char c : name) {
@@ -67,6 +73,7 @@ public:
         if (verb == "key") return key();
         if (verb == "accel") return accel();
         if (verb == "album-reply") return albumReply();
+        if (verb == "resize") return resize();
         if (verb == "screenshot") return named(Kind::Screenshot);
         if (verb == "dump") return named(Kind::Dump);
         return "unknown command '" + verb + "'";
@@ -135,6 +142,13 @@ private:
         if (auto e = arity(1); !e.empty()) return e;
         if (m_words[1] != "0" && m_words[1] != "1") return "album-reply takes 0 or 1";
         m_cmd.flag = m_words[1] == "1";
+        return "";
+    }
+    std::string resize() {
+        m_cmd.kind = Kind::Resize;
+        if (auto e = arity(2); !e.empty()) return e;
+        if (!parseSide(m_words[1], m_cmd.width) || !parseSide(m_words[2], m_cmd.height))
+            return "bad size '" + m_words[1] + " " + m_words[2] + "' (whole pixels, 16-8192)";
         return "";
     }
     std::string named(Kind k) {

@@ -25,6 +25,8 @@ public:
     virtual void enterForeground() = 0;
     virtual void contextLost() = 0;
     virtual void setAlbumReply(bool saved) = 0;
+    /// The surface changes to `width` x `height` pixels.
+    virtual void resize(int width, int height) = 0;
     /// False when the file could not be written; the run then fails.
     virtual bool screenshot(const std::string& name) = 0;
     virtual bool dump(const std::string& name) = 0;
