@@ -15,6 +15,9 @@
 #include "hosts/desktop/app/SdlDialogs.hpp"
 #include "hosts/desktop/app/SdlGLContext.hpp"
 #include "hosts/desktop/services/DesktopBridge.hpp"
+#include "hosts/desktop/services/DialogGateAnswers.hpp"
+#include "hosts/desktop/services/GatedBridge.hpp"
+#include "hosts/desktop/services/GrownUpsGate.hpp"
 #include "hosts/desktop/services/Locale.hpp"
 #include "hosts/desktop/services/PromoSettings.hpp"
 #include "hosts/desktop/services/Spawn.hpp"
@@ -71,6 +74,9 @@ private:
     engine::AppRunner m_runner;
     std::unique_ptr<SdlDialogs> m_dialogs;
     std::unique_ptr<DesktopBridge> m_bridge;
+    std::unique_ptr<DialogGateAnswers> m_gateAnswers;
+    std::unique_ptr<GrownUpsGate> m_gate;
+    std::unique_ptr<GatedBridge> m_gatedBridge; ///< what the game calls: m_bridge behind the gate
     engine::RefPtr<BusyOverlay> m_busy;
     TouchSlots m_slots;
     engine::Vec2 m_lastPoint[TouchSlots::kCount];
@@ -130,7 +136,10 @@ void WindowHost::setUpServices() {
     config.promoUrl = resolvePromoUrl(m_options.promoUrl, env.get("TINY_CLINIC_PROMO_URL"), m_dataDir + "settings.conf");
     m_dialogs = std::make_unique<SdlDialogs>(m_context->window());
     m_bridge = std::make_unique<DesktopBridge>(config, *m_dialogs, [this] { m_quit = true; });
-    setPlatformBridge(m_bridge.get());
+    m_gateAnswers = std::make_unique<DialogGateAnswers>(*m_dialogs);
+    m_gate = std::make_unique<GrownUpsGate>(*m_gateAnswers);
+    m_gatedBridge = std::make_unique<GatedBridge>(*m_bridge, *m_gate);
+    setPlatformBridge(m_gatedBridge.get());
     engine::AudioEngine::instance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
 }
 

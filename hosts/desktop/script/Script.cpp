@@ -74,6 +74,7 @@ public:
         if (verb == "accel") return accel();
         if (verb == "album-reply") return albumReply();
         if (verb == "resize") return resize();
+        if (verb == "gate-answer") return gateAnswer();
         if (verb == "screenshot") return named(Kind::Screenshot);
         if (verb == "dump") return named(Kind::Dump);
         return "unknown command '" + verb + "'";
@@ -150,6 +151,14 @@ private:
         if (!parseSide(m_words[1], m_cmd.width) || !parseSide(m_words[2], m_cmd.height))
             return "bad size '" + m_words[1] + " " + m_words[2] + "' (whole pixels, 16-8192)";
         return "";
+    }
+    std::string gateAnswer() {
+        m_cmd.kind = Kind::GateAnswer;
+        if (auto e = arity(1); !e.empty()) return e;
+        m_cmd.name = m_words[1];
+        const bool word = m_cmd.name == "right" || m_cmd.name == "wrong" || m_cmd.name == "close";
+        const bool digits = m_cmd.name.size() <= 16 && m_cmd.name.find_first_not_of("0123456789") == std::string::npos;
+        return word || digits ? "" : "gate-answer takes right, wrong, close or digits";
     }
     std::string named(Kind k) {
         m_cmd.kind = k;

@@ -28,6 +28,7 @@ struct ScriptCommand {
         ContextLost,
         AlbumReply,  ///< flag
         Resize,      ///< width, height (surface pixels)
+        GateAnswer,  ///< name: "right", "wrong", "close" or the digits to enter
         Screenshot,  ///< name
         Dump,        ///< name
     };

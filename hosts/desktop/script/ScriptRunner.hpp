@@ -27,6 +27,8 @@ public:
     virtual void setAlbumReply(bool saved) = 0;
     /// The surface changes to `width` x `height` pixels.
     virtual void resize(int width, int height) = 0;
+    /// How later grown-ups' questions are answered: "right", "wrong", "close" or digits.
+    virtual void setGateAnswer(const std::string& answer) = 0;
     /// False when the file could not be written; the run then fails.
     virtual bool screenshot(const std::string& name) = 0;
     virtual bool dump(const std::string& name) = 0;
