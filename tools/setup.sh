@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-comic-neue fonts-comfortaa fonts-motoya-l-maruberi fonts-nanum fonts-wqy-microhei
   desktop-file-utils appstream dpkg-dev
   openjdk-17-jdk-headless
+  clang libc++-dev libc++abi-dev libc6-dev-arm64-cross android-libnativehelper-dev android-liblog-dev
   xvfb xauth
   python3
 )

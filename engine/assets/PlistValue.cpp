@@ -8,37 +8,6 @@
 
 namespace engine {
 
-namespace detail {
-
-std::string trimmedText(const std::string& text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
-
-// Trailing garbage makes the text not a number.
-bool parseWholeInteger(const std::string& text, std::int64_t& out) {
-    const std::string t = trimmedText(text);
-    if (t.empty()) return false;
-    const char* begin = t.c_str() + (t[0] == '+' ? 1 : 0);
-    const auto result = std::from_chars(begin, t.c_str() + t.size(), out);
-    return result.ec == std::errc() && result.ptr == t.c_str() + t.size();
-}
-
-// from_chars, unlike strtod, ignores the process locale's decimal mark.
-bool parseWholeReal(const std::string& text, double& out) {
-    const std::string t = trimmedText(text);
-    if (t.empty()) return false;
-    const char* begin = t.c_str() + (t[0] == '+' ? 1 : 0);
-    const auto result = std::from_chars(begin, t.c_str() + t.size(), out);
-    return result.ec == std::errc() && result.ptr == t.c_str() + t.size();
-}
-
-} // namespace detail
-
 namespace {
 
 using detail::parseWholeInteger;

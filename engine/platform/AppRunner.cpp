@@ -74,15 +74,21 @@ bool AppRunner::recover(GLContext& context, int widthPixels, int heightPixels) {
 
 void AppRunner::surfaceResized(int widthPixels, int heightPixels) {
     if (widthPixels <= 0 || heightPixels <= 0) return;
-    Director::getInstance()->setFrameSize(float(widthPixels), float(heightPixels));
-    if (m_renderer) applyWindowTarget();
+    Director* director = Director::getInstance();
+    // Before the launch the design is not set yet: the launch derives it from this size.
+    if (m_app)
+        director->resizeFrame(float(widthPixels), float(heightPixels));
+    else
+        director->setFrameSize(float(widthPixels), float(heightPixels));
+    if (m_renderer && m_context) applyWindowTarget();
 }
 
 void AppRunner::applyWindowTarget() {
     Director* director = Director::getInstance();
     FileUtils::instance().setContentScaleFactor(director->getContentScaleFactor());
     m_renderer->setWindowTarget(m_context->windowFramebuffer(), m_context->pixelWidth(),
-                                m_context->pixelHeight(), director->getWinSize());
+                                m_context->pixelHeight(), director->getWinSize(),
+                                director->getViewportFit().viewport());
 }
 
 void AppRunner::drawFrame() {

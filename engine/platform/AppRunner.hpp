@@ -43,7 +43,12 @@ public:
     /// posted, the window target follows the new surface; the application is
     /// not called.
     bool surfaceCreated(GLContext& context, int widthPixels, int heightPixels);
-    /// The surface changed size (window resized): frame size and window target follow.
+    /// The surface changed size (a resized or full-screen window, Android's
+    /// surface change): the design size of the launch stays and is fitted
+    /// whole into the new surface with even black bars (Director::resizeFrame,
+    /// ViewportFit); the window target draws into the fitted viewport. Touches
+    /// must then be mapped with Director::convertFramePixelsToGL. The GL
+    /// context must already report the new pixel size.
     void surfaceResized(int widthPixels, int heightPixels);
     /// One frame of the Director (update, scene change, draw) into the window target.
     void drawFrame();

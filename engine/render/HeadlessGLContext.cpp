@@ -114,6 +114,20 @@ bool HeadlessGLContext::createWindowTarget() {
     return true;
 }
 
+bool HeadlessGLContext::resize(int width, int height) {
+    if (width <= 0 || height <= 0 || !m_context || !makeCurrent()) {
+        log("GL", "headless context: cannot resize to %dx%d", width, height);
+        return false;
+    }
+    glDeleteFramebuffers(1, &m_fbo);
+    glDeleteTextures(1, &m_colorTexture);
+    m_fbo = 0;
+    m_colorTexture = 0;
+    m_width = width;
+    m_height = height;
+    return createWindowTarget();
+}
+
 bool HeadlessGLContext::makeCurrent() {
     if (!m_context) return false;
     EGLSurface surface = m_surface ? static_cast<EGLSurface>(m_surface) : EGL_NO_SURFACE;

@@ -23,6 +23,11 @@ public:
     int pixelWidth() const override { return m_width; }
     int pixelHeight() const override { return m_height; }
 
+    /// The surface changes to `width` x `height` pixels (a window resize): the
+    /// window framebuffer is made anew at that size, cleared to black. False
+    /// (size kept) for a bad size or without a context.
+    bool resize(int width, int height);
+
     /// Destroys the context, and with it every GL object, the way Android
     /// drops it in the background. Nothing may draw until recreate().
     void destroyContext();

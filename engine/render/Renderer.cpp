@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine {
@@ -137,9 +138,22 @@ void Renderer::resetState() {
 }
 
 void Renderer::setWindowTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points) {
+    setWindowTarget(framebuffer, pixelWidth, pixelHeight, points, PixelRect{0, 0, pixelWidth, pixelHeight});
+}
+
+void Renderer::setWindowTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points,
+                               PixelRect viewport) {
     flush();
-    m_window = Target{framebuffer, pixelWidth > 0 ? pixelWidth : 1, pixelHeight > 0 ? pixelHeight : 1,
-                      Size(points.width > 0 ? points.width : 1.0f, points.height > 0 ? points.height : 1.0f)};
+    const int width = pixelWidth > 0 ? pixelWidth : 1;
+    const int height = pixelHeight > 0 ? pixelHeight : 1;
+    // A viewport reaching outside the framebuffer would draw where no pixel is: clamp it.
+    viewport.x = std::clamp(viewport.x, 0, width - 1);
+    viewport.y = std::clamp(viewport.y, 0, height - 1);
+    viewport.width = std::clamp(viewport.width, 1, width - viewport.x);
+    viewport.height = std::clamp(viewport.height, 1, height - viewport.y);
+    m_window = Target{framebuffer, width, height,
+                      Size(points.width > 0 ? points.width : 1.0f, points.height > 0 ? points.height : 1.0f),
+                      viewport};
     if (m_targets.empty()) applyTarget();
 }
 
@@ -151,7 +165,7 @@ void Renderer::bindWindowTarget() {
 
 void Renderer::pushTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points) {
     flush();
-    m_targets.push_back(Target{framebuffer, pixelWidth, pixelHeight, points});
+    m_targets.push_back(Target{framebuffer, pixelWidth, pixelHeight, points, PixelRect{0, 0, pixelWidth, pixelHeight}});
     applyTarget();
 }
 
@@ -169,14 +183,14 @@ void Renderer::applyTarget() {
     if (!m_ready) return;
     const Target& t = m_targets.empty() ? m_window : m_targets.back();
     m_state.bindFramebuffer(t.framebuffer);
-    m_state.setViewport(0, 0, t.pixelWidth, t.pixelHeight);
+    m_state.setViewport(t.viewport.x, t.viewport.y, t.viewport.width, t.viewport.height);
     m_texturedProjectionDirty = m_coloredProjectionDirty = true;
 }
 
 Size Renderer::targetSizeInPoints() const { return (m_targets.empty() ? m_window : m_targets.back()).points; }
 int Renderer::targetPixelWidth() const { return (m_targets.empty() ? m_window : m_targets.back()).pixelWidth; }
 int Renderer::targetPixelHeight() const { return (m_targets.empty() ? m_window : m_targets.back()).pixelHeight; }
-float Renderer::windowScale() const { return m_window.pixelWidth / m_window.points.width; }
+float Renderer::windowScale() const { return m_window.viewport.width / m_window.points.width; }
 
 void Renderer::clear(const Color4F& color) {
     flush();

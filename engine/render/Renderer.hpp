@@ -3,6 +3,7 @@
 
 #include "engine/base/Color4F.hpp"
 #include "engine/base/Size.hpp"
+#include "engine/base/ViewportFit.hpp"
 #include "engine/render/BlendFunc.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "engine/render/Quad.hpp"
@@ -53,8 +54,13 @@ public:
     void resetState();
 
     /// Where "the screen" is: a framebuffer (0 for a window) of the given pixel
-    /// size, showing `points` (the window size in points).
+    /// size, showing `points` (the window size in points) over all of it.
     void setWindowTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points);
+    /// The same, showing `points` in `viewport` only (a fitted design with
+    /// bars, see ViewportFit); clear() still fills the whole framebuffer, so
+    /// the bars take the clear colour.
+    void setWindowTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points,
+                         PixelRect viewport);
     /// Makes the window the target; drops any pushed targets (after a flush).
     void bindWindowTarget();
     /// Redirects drawing into `framebuffer` of `pixelWidth` x `pixelHeight` showing `points`.
@@ -65,7 +71,7 @@ public:
     Size targetSizeInPoints() const;
     int targetPixelWidth() const;
     int targetPixelHeight() const;
-    /// Content scale of the window target: pixel width / point width.
+    /// Content scale of the window target: viewport pixel width / point width.
     float windowScale() const;
 
     /// Fills the current target with `color` (not premultiplied; premultiplied here).
@@ -107,6 +113,7 @@ private:
         int pixelWidth = 1;
         int pixelHeight = 1;
         Size points{1.0f, 1.0f};
+        PixelRect viewport; ///< where `points` are drawn; the whole target for pushed ones
     };
 
     bool buildGLObjects();

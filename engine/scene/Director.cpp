@@ -30,13 +30,31 @@ void Director::setFrameSize(float widthPixels, float heightPixels) {
     setDesignResolutionSize(320.0f, 320.0f * heightPixels / widthPixels);
 }
 
+void Director::resizeFrame(float widthPixels, float heightPixels) {
+    if (!(widthPixels > 0.0f) || !(heightPixels > 0.0f)) {
+        log("DIRECTOR", "frame size %gx%g ignored: both must be positive", widthPixels, heightPixels);
+        return;
+    }
+    m_frameSize = Size(widthPixels, heightPixels);
+    applyFit();
+}
+
 void Director::setDesignResolutionSize(float width, float height) {
     if (!(width > 0.0f) || !(height > 0.0f)) {
         log("DIRECTOR", "design size %gx%g ignored: both must be positive", width, height);
         return;
     }
     m_winSize = Size(width, height);
-    m_contentScale = std::max(m_frameSize.width / width, m_frameSize.height / height);
+    applyFit();
+}
+
+void Director::applyFit() {
+    m_fit = ViewportFit(m_winSize, m_frameSize);
+    m_contentScale = m_fit.scale();
+}
+
+Vec2 Director::convertFramePixelsToGL(float xPixels, float yPixels) const {
+    return m_fit.viewToPoints({xPixels, yPixels});
 }
 
 Size Director::getWinSizeInPixels() const { return m_winSize * m_contentScale; }

@@ -5,6 +5,7 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
 #include "engine/base/Vec2.hpp"
+#include "engine/base/ViewportFit.hpp"
 #include "engine/input/Acceleration.hpp"
 #include "engine/input/Accelerometer.hpp"
 #include "engine/input/KeypadDispatcher.hpp"
@@ -48,23 +49,35 @@ public:
     static Director* getInstance();
 
     // --- window --------------------------------------------------------------
-    /// Surface size in pixels; also applies the game's design resolution:
-    /// 320 points wide, 320 × height ÷ width high.
+    /// Surface size in pixels at launch; also applies the game's design
+    /// resolution: 320 points wide, 320 × height ÷ width high.
     void setFrameSize(float widthPixels, float heightPixels);
+    /// The surface changed size while the game runs (a resized or full-screen
+    /// window, an Android surface change): the design size of the launch stays
+    /// and is fitted whole into the new surface with even bars (ViewportFit).
+    /// Every host's resize goes through here (AppRunner::surfaceResized).
+    void resizeFrame(float widthPixels, float heightPixels);
     /// Surface size in pixels; (320, 480) until set.
     const Size& getFrameSize() const { return m_frameSize; }
-    /// Design size in points with one uniform scale, the larger of frame
-    /// width ÷ width and frame height ÷ height (nothing is cropped when the
-    /// design has the frame's aspect ratio, as ours does).
+    /// Design size in points, fitted whole into the surface with one uniform
+    /// scale (the smaller of frame width ÷ width and frame height ÷ height)
+    /// and even bars; a design of the frame's aspect ratio, as ours is at
+    /// launch, fills the surface with no bars and no cropping.
     void setDesignResolutionSize(float width, float height);
-    /// Window in points (the design size): 320 × 320·h/w.
+    /// Window in points (the design size): 320 × 320·h/w of the launch surface.
     const Size& getWinSize() const { return m_winSize; }
-    /// Same as getWinSize (the whole window is visible).
+    /// Same as getWinSize (the whole design is visible).
     const Size& getVisibleSize() const { return m_winSize; }
     /// Window in pixels (points × content scale factor).
     Size getWinSizeInPixels() const;
-    /// Pixels per point: frame width ÷ design width.
+    /// Pixels per point of the fit.
     float getContentScaleFactor() const { return m_contentScale; }
+    /// Where the design sits in the surface: the viewport and the touch mapping.
+    const ViewportFit& getViewportFit() const { return m_fit; }
+    /// Surface pixels, origin top-left, y down (a touch, a mouse click) ->
+    /// window points, origin bottom-left, through the fit; a point on a bar
+    /// lies outside the window.
+    Vec2 convertFramePixelsToGL(float xPixels, float yPixels) const;
     /// View coordinates (origin top-left, y down) -> GL points (origin bottom-left).
     Vec2 convertToGL(const Vec2& viewPoint) const;
     /// GL points -> view coordinates.
@@ -140,6 +153,7 @@ public:
 
 private:
     Director();
+    void applyFit();
     float computeDeltaTime();
     bool touchesBlocked() const;
     void setNextScene();
@@ -164,6 +178,7 @@ private:
     Size m_frameSize{320.0f, 480.0f};
     Size m_winSize{320.0f, 480.0f};
     float m_contentScale = 1.0f;
+    ViewportFit m_fit;
     double m_animationInterval = 1.0 / 60.0;
     bool m_fixedClock = true;
     bool m_animating = true;

@@ -36,7 +36,11 @@ DENSITIES = (1, 2, 3)
 TOLERANCE_PX = 1
 
 # The texts the program looks up in the strings tables (the doodle menus).
-STRING_KEYS = ("Pencil", "Color Pen", "Highlighter", "Two-color pen", "Two-color Pen", "Chalk", "Stamp")
+STRING_KEYS = ("Pencil", "Color Pen", "Highlighter", "Two-color pen", "Two-color Pen", "Chalk", "Stamp",
+               # The grown-ups' question of the hosts.
+               "Ask a grown-up", "For grown-ups: enter the digits of these numbers.", ", ",
+               "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+               "Entered so far:", "Cancel")
 
 PARTICLE_KEYS = (
     "emitterType maxParticles duration particleLifespan particleLifespanVariance angle angleVariance "

@@ -15,6 +15,9 @@
 #include "hosts/desktop/app/SdlDialogs.hpp"
 #include "hosts/desktop/app/SdlGLContext.hpp"
 #include "hosts/desktop/services/DesktopBridge.hpp"
+#include "hosts/desktop/services/DialogGateAnswers.hpp"
+#include "hosts/desktop/services/GatedBridge.hpp"
+#include "hosts/desktop/services/GrownUpsGate.hpp"
 #include "hosts/desktop/services/Locale.hpp"
 #include "hosts/desktop/services/PromoSettings.hpp"
 #include "hosts/desktop/services/Spawn.hpp"
@@ -71,6 +74,9 @@ private:
     engine::AppRunner m_runner;
     std::unique_ptr<SdlDialogs> m_dialogs;
     std::unique_ptr<DesktopBridge> m_bridge;
+    std::unique_ptr<DialogGateAnswers> m_gateAnswers;
+    std::unique_ptr<GrownUpsGate> m_gate;
+    std::unique_ptr<GatedBridge> m_gatedBridge; ///< what the game calls: m_bridge behind the gate
     engine::RefPtr<BusyOverlay> m_busy;
     TouchSlots m_slots;
     engine::Vec2 m_lastPoint[TouchSlots::kCount];
@@ -130,7 +136,10 @@ void WindowHost::setUpServices() {
     config.promoUrl = resolvePromoUrl(m_options.promoUrl, env.get("TINY_CLINIC_PROMO_URL"), m_dataDir + "settings.conf");
     m_dialogs = std::make_unique<SdlDialogs>(m_context->window());
     m_bridge = std::make_unique<DesktopBridge>(config, *m_dialogs, [this] { m_quit = true; });
-    setPlatformBridge(m_bridge.get());
+    m_gateAnswers = std::make_unique<DialogGateAnswers>(*m_dialogs);
+    m_gate = std::make_unique<GrownUpsGate>(*m_gateAnswers);
+    m_gatedBridge = std::make_unique<GatedBridge>(*m_bridge, *m_gate);
+    setPlatformBridge(m_gatedBridge.get());
     engine::AudioEngine::instance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
 }
 
@@ -252,9 +261,10 @@ void WindowHost::handleMouseButton(const SDL_MouseButtonEvent& event, bool down)
 }
 
 void WindowHost::handleFinger(const SDL_TouchFingerEvent& event) {
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
     // Finger positions are fractions of the window, y down.
-    const engine::Vec2 point(event.x * win.width, (1.0f - event.y) * win.height);
+    int width = 1, height = 1;
+    m_context->windowSize(width, height);
+    const engine::Vec2 point = windowToPoints(event.x * float(width), event.y * float(height));
     const std::int64_t key = std::int64_t(event.fingerId) & 0x7fffffffffffffffLL;
     if (event.type == SDL_FINGERDOWN) {
         if (auto id = m_slots.acquire(key)) touch(Phase::Began, *id, point);
@@ -284,10 +294,13 @@ void WindowHost::touch(Phase phase, int id, engine::Vec2 point) {
 }
 
 engine::Vec2 WindowHost::windowToPoints(float x, float y) const {
+    // Window units -> drawable pixels (larger on a high-density display), then
+    // the engine's fit, the same one the drawing uses.
     int width = 1, height = 1;
     m_context->windowSize(width, height);
-    const engine::Size win = engine::Director::getInstance()->getWinSize();
-    return {x / float(std::max(width, 1)) * win.width, win.height - y / float(std::max(height, 1)) * win.height};
+    const float toPixelsX = float(m_context->pixelWidth()) / float(std::max(width, 1));
+    const float toPixelsY = float(m_context->pixelHeight()) / float(std::max(height, 1));
+    return engine::Director::getInstance()->convertFramePixelsToGL(x * toPixelsX, y * toPixelsY);
 }
 
 void WindowHost::feedShake() {

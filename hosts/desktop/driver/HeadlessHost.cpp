@@ -15,6 +15,9 @@
 #include "game/core/bridge/WBSharers.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/desktop/driver/SceneDump.hpp"
+#include "hosts/desktop/services/GatedBridge.hpp"
+#include "hosts/desktop/services/GrownUpsGate.hpp"
+#include "hosts/desktop/services/ScriptedGateAnswers.hpp"
 #include "hosts/desktop/services/XdgPaths.hpp"
 
 #include <fstream>
@@ -106,7 +109,13 @@ void HeadlessHost::setUpEngine() {
     engine::AudioEngine::instance().setBackend(std::move(audio));
 
     m_bridge = std::make_unique<RecordingPlatformBridge>(RecordingPlatformBridge::fileSink(outPath("bridge.log")));
-    setPlatformBridge(m_bridge.get());
+    m_gateAnswers = std::make_unique<desktop::ScriptedGateAnswers>();
+    // Questions from a fixed sequence of seeds: the same script is the same run.
+    m_gate = std::make_unique<desktop::GrownUpsGate>(*m_gateAnswers, [next = std::uint32_t(1)]() mutable {
+        return next++;
+    });
+    m_gatedBridge = std::make_unique<desktop::GatedBridge>(*m_bridge, *m_gate);
+    setPlatformBridge(m_gatedBridge.get());
 
     engine::Director* director = engine::Director::getInstance();
     director->setFixedClock(true);
@@ -162,6 +171,24 @@ void HeadlessHost::contextLost() {
         return;
     }
     m_runner.surfaceCreated(*m_context, m_config.width, m_config.height);
+}
+
+void HeadlessHost::resize(int width, int height) {
+    if (!m_context->resize(width, height)) return;
+    m_config.width = width;
+    m_config.height = height;
+    m_runner.surfaceResized(width, height);
+    // The new window framebuffer was bound behind the renderer's back.
+    if (engine::Renderer* renderer = m_runner.renderer()) renderer->resetState();
+    m_drawnOnce = false;
+}
+
+void HeadlessHost::setGateAnswer(const std::string& answer) {
+    using Reply = desktop::ScriptedGateAnswers::Reply;
+    if (answer == "right") m_gateAnswers->setReply(Reply::Right);
+    else if (answer == "wrong") m_gateAnswers->setReply(Reply::Wrong);
+    else if (answer == "close") m_gateAnswers->setReply(Reply::Close);
+    else m_gateAnswers->setReply(Reply::Digits, answer);
 }
 
 void HeadlessHost::setAlbumReply(bool saved) { m_bridge->setAlbumReply(saved ? 1 : 0); }

@@ -12,6 +12,12 @@
 
 class RecordingPlatformBridge;
 
+namespace desktop {
+class GatedBridge;
+class GrownUpsGate;
+class ScriptedGateAnswers;
+} // namespace desktop
+
 namespace engine {
 class HeadlessGLContext;
 } // namespace engine
@@ -29,9 +35,10 @@ struct HeadlessConfig {
 };
 
 /// Runs the real app with the fixed 1/60 s clock, the recording platform
-/// bridge (OUT/bridge.log), the recording audio backend (OUT/audio.log), the
-/// engine log copied to OUT/log.txt (its problem lines also to
-/// OUT/warnings.txt) and one OUT/frames.csv row per frame.
+/// bridge (OUT/bridge.log) behind the desktop's grown-ups' question (answered
+/// by the script's `gate-answer`; closed until one is given), the recording
+/// audio backend (OUT/audio.log), the engine log copied to OUT/log.txt (its
+/// problem lines also to OUT/warnings.txt) and one OUT/frames.csv row per frame.
 class HeadlessHost : public DriverTarget {
 public:
     HeadlessHost(HeadlessConfig config, engine::AppRunner::Factory factory);
@@ -55,6 +62,8 @@ public:
     void enterForeground() override;
     void contextLost() override;
     void setAlbumReply(bool saved) override;
+    void resize(int width, int height) override;
+    void setGateAnswer(const std::string& answer) override;
     bool screenshot(const std::string& name) override;
     bool dump(const std::string& name) override;
 
@@ -68,6 +77,9 @@ private:
     std::unique_ptr<engine::HeadlessGLContext> m_context; ///< outlives the runner, which frees GL objects in it
     engine::AppRunner m_runner;
     std::unique_ptr<RecordingPlatformBridge> m_bridge;
+    std::unique_ptr<desktop::ScriptedGateAnswers> m_gateAnswers;
+    std::unique_ptr<desktop::GrownUpsGate> m_gate;
+    std::unique_ptr<desktop::GatedBridge> m_gatedBridge; ///< what the game calls: m_bridge behind the gate
     std::FILE* m_logFile = nullptr;
     std::FILE* m_framesFile = nullptr;
     engine::LogSink m_previousSink;

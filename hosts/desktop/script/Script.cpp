@@ -55,6 +55,12 @@ bool parseTouchId(const std::string& s, int& out) {
     return true;
 }
 
+bool parseSide(const std::string& s, int& out) {
+    if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    out = std::stoi(s);
+    return out >= 16 && out <= 8192;
+}
+
 bool isSafeName(const std::string& name) {
     if (name.empty() || name[0] == '.' || name.size() > 120) return false;
     for (char c : name) {
@@ -87,6 +93,8 @@ public:
         if (verb == "key") return key();
         if (verb == "accel") return accel();
         if (verb == "album-reply") return albumReply();
+        if (verb == "resize") return resize();
+        if (verb == "gate-answer") return gateAnswer();
         if (verb == "screenshot") return named(Kind::Screenshot);
         if (verb == "dump") return named(Kind::Dump);
         return "unknown command '" + verb + "'";
@@ -156,6 +164,21 @@ private:
         if (m_words[1] != "0" && m_words[1] != "1") return "album-reply takes 0 or 1";
         m_cmd.flag = m_words[1] == "1";
         return "";
+    }
+    std::string resize() {
+        m_cmd.kind = Kind::Resize;
+        if (auto e = arity(2); !e.empty()) return e;
+        if (!parseSide(m_words[1], m_cmd.width) || !parseSide(m_words[2], m_cmd.height))
+            return "bad size '" + m_words[1] + " " + m_words[2] + "' (whole pixels, 16-8192)";
+        return "";
+    }
+    std::string gateAnswer() {
+        m_cmd.kind = Kind::GateAnswer;
+        if (auto e = arity(1); !e.empty()) return e;
+        m_cmd.name = m_words[1];
+        const bool word = m_cmd.name == "right" || m_cmd.name == "wrong" || m_cmd.name == "close";
+        const bool digits = m_cmd.name.size() <= 16 && m_cmd.name.find_first_not_of("0123456789") == std::string::npos;
+        return word || digits ? "" : "gate-answer takes right, wrong, close or digits";
     }
     std::string named(Kind k) {
         m_cmd.kind = k;

@@ -27,6 +27,8 @@ struct ScriptCommand {
         Foreground,
         ContextLost,
         AlbumReply,  ///< flag
+        Resize,      ///< width, height (surface pixels)
+        GateAnswer,  ///< name: "right", "wrong", "close" or the digits to enter
         Screenshot,  ///< name
         Dump,        ///< name
     };
@@ -39,6 +41,8 @@ struct ScriptCommand {
     float seconds = 0.0f;   ///< wait, drag and shake length, >= 0
     float accel[3] = {0, 0, 0};
     bool flag = true;       ///< album-reply
+    int width = 0;          ///< resize: surface pixels, 16..8192
+    int height = 0;
     std::string name;       ///< screenshot/dump file stem
 };
 

@@ -42,6 +42,8 @@ std::string ScriptRunner::play(const ScriptCommand& cmd) {
     case Kind::Foreground: m_target.enterForeground(); break;
     case Kind::ContextLost: m_target.contextLost(); break;
     case Kind::AlbumReply: m_target.setAlbumReply(cmd.flag); break;
+    case Kind::Resize: m_target.resize(cmd.width, cmd.height); break;
+    case Kind::GateAnswer: m_target.setGateAnswer(cmd.name); break;
     case Kind::Screenshot:
         if (!m_target.screenshot(cmd.name)) return "cannot write screenshot '" + cmd.name + "'";
         break;

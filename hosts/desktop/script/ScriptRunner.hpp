@@ -25,6 +25,10 @@ public:
     virtual void enterForeground() = 0;
     virtual void contextLost() = 0;
     virtual void setAlbumReply(bool saved) = 0;
+    /// The surface changes to `width` x `height` pixels.
+    virtual void resize(int width, int height) = 0;
+    /// How later grown-ups' questions are answered: "right", "wrong", "close" or digits.
+    virtual void setGateAnswer(const std::string& answer) = 0;
     /// False when the file could not be written; the run then fails.
     virtual bool screenshot(const std::string& name) = 0;
     virtual bool dump(const std::string& name) = 0;

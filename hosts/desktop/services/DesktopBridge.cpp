@@ -3,23 +3,14 @@
 #include "engine/base/Log.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 #include "hosts/desktop/services/Dialogs.hpp"
-#include "hosts/desktop/services/GrownUpsGate.hpp"
 #include "hosts/desktop/services/PromoSettings.hpp"
 #include "hosts/desktop/services/Spawn.hpp"
-
-#include <random>
 
 namespace desktop {
 
 namespace {
 
 constexpr const char* kTitle = "Tiny Clinic";
-
-std::vector<std::string> answerLabels(const GateQuestion& q) {
-    std::vector<std::string> labels;
-    for (int answer : q.answers) labels.push_back(std::to_string(answer));
-    return labels;
-}
 
 } // namespace
 
@@ -50,10 +41,6 @@ void DesktopBridge::openVeltoUrl() {
         engine::log("PROMO", "no usable promotion address is set");
         return;
     }
-    if (!passGate()) {
-        engine::log("PROMO", "grown-ups' gate not passed; the site stays closed");
-        return;
-    }
     if (!spawnDetached({m_config.openProgram, m_config.promoUrl}))
         engine::log("PROMO", "no web browser: cannot start '%s' for %s", m_config.openProgram.c_str(),
                     m_config.promoUrl.c_str());
@@ -61,12 +48,6 @@ void DesktopBridge::openVeltoUrl() {
 
 void DesktopBridge::loadChartBoost() {
     engine::logInfo("BRIDGE", "loadChartBoost: no app-promotion service on the desktop");
-}
-
-bool DesktopBridge::passGate() {
-    const std::uint32_t seed = m_fixedSeed ? m_gateSeed : std::random_device{}();
-    const GateQuestion q = makeGateQuestion(seed);
-    return q.opens(m_dialogs.ask(kTitle, q.text(), answerLabels(q)));
 }
 
 } // namespace desktop

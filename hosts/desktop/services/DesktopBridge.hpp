@@ -4,7 +4,6 @@
 #include "game/core/bridge/PlatformBridge.hpp"
 #include "hosts/desktop/services/AlbumFolder.hpp"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,10 +19,11 @@ struct DesktopServicesConfig {
     std::string openProgram = "xdg-open";     ///< web browser launcher, argv[0]
 };
 
-/// Exit confirmation and grown-ups' gate through Dialogs, album = a copy in
-/// the album folder reported back through WBSharers::pictureDidSave, e-mail and
-/// web site through the desktop's launchers, busy indicator as a flag the
-/// host's overlay draws, the app-promotion service a logged no-op.
+/// Exit confirmation through Dialogs, album = a copy in the album folder
+/// reported back through WBSharers::pictureDidSave, e-mail and web site
+/// through the desktop's launchers, busy indicator as a flag the host's
+/// overlay draws, the app-promotion service a logged no-op. The grown-ups'
+/// question in front of e-mail and web site is GatedBridge's, around this one.
 class DesktopBridge : public PlatformBridge {
 public:
     /// `dialogs` is not owned and must outlive the bridge. `quit` ends the app.
@@ -31,8 +31,6 @@ public:
 
     /// Whether the busy indicator is showing.
     bool isBusy() const { return m_busy; }
-    /// Seeds the next gate question (tests); by default a fresh random seed each time.
-    void setGateSeed(std::uint32_t seed) { m_gateSeed = seed; m_fixedSeed = true; }
 
     void showExitConfirmDlg() override;
     void saveToAlbumWithFile(const std::string& path) override;
@@ -43,15 +41,11 @@ public:
     void loadChartBoost() override;
 
 private:
-    bool passGate();
-
     DesktopServicesConfig m_config;
     Dialogs& m_dialogs;
     AlbumFolder m_album;
     std::function<void()> m_quit;
     bool m_busy = false;
-    bool m_fixedSeed = false;
-    std::uint32_t m_gateSeed = 0;
 };
 
 } // namespace desktop

@@ -1,27 +1,66 @@
 #pragma once
-// GrownUpsGate: a sum a small child cannot do, asked before the game leaves for a web site.
+// GrownUpsGate: a question a child who cannot read yet cannot answer, asked before the game sends anyone out of it.
 
-#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+
+namespace KVSupports {
+class KVLanguages;
+} // namespace KVSupports
 
 namespace desktop {
 
-/// One question: "What is A + B?" with three answer buttons, one right.
+/// "Enter the digits of: seven, two, nine" -> "729". The number is written in
+/// words of the player's language, so counting fingers or adding does not
+/// help: the grown-up has to read.
 struct GateQuestion {
-    int a = 0;                        ///< 11..19
-    int b = 0;                        ///< 6..9 (so the sum always carries over ten)
-    std::array<int, 3> answers{};     ///< button values, distinct, shuffled
-    int correctIndex = 0;             ///< index in answers of a + b
+    static constexpr int kDigits = 3; ///< 1 in 1000 for a guess
 
-    /// The question text shown to the grown-up.
-    std::string text() const;
-    /// Whether pressing button `index` (-1: dialog closed) opens the gate.
-    bool opens(int index) const { return index == correctIndex; }
+    std::string digits; ///< kDigits characters '0'..'9', the expected answer
+
+    /// Title of the question box in `table` (the game's: KVLanguages::curLanguages()).
+    static std::string title(const KVSupports::KVLanguages& table);
+    /// The number in words of `table`, e.g. "seven, two, nine" or "七、二、九".
+    std::string words(const KVSupports::KVLanguages& table) const;
+    /// The whole question as shown: the instruction, a new line, the words.
+    std::string text(const KVSupports::KVLanguages& table) const;
+    /// Whether `typed` is the answer: exactly these digits; spaces and commas
+    /// between them are allowed, anything else is wrong.
+    bool opens(const std::string& typed) const;
 };
 
-/// A question from `seed`; the desktop passes a fresh random seed each time.
+/// A question from `seed` (every digit 0..9, uniformly).
 /// (Never the C library's lrand48: the game's own random sequence stays untouched.)
 GateQuestion makeGateQuestion(std::uint32_t seed);
+
+/// Where the answer to a question comes from: a dialog on the desktop, a
+/// script headless. Called on the GL thread; may block while the user answers.
+class GateAnswerSource {
+public:
+    virtual ~GateAnswerSource() = default;
+    /// What was entered for `question`, or nullopt when the question was closed.
+    virtual std::optional<std::string> answer(const GateQuestion& question) = 0;
+};
+
+/// Asks a fresh question each time and says whether it was answered right.
+/// A wrong or closed answer does nothing else (no retry, no hint which digit
+/// was wrong). Logs one "GATE:" line per question, never the answer.
+class GrownUpsGate {
+public:
+    /// Fresh seeds for the questions; the desktop draws them from random_device.
+    using SeedSource = std::function<std::uint32_t()>;
+
+    /// `answers` is not owned and must outlive the gate. Without `seeds`, random_device.
+    explicit GrownUpsGate(GateAnswerSource& answers, SeedSource seeds = {});
+
+    /// Asks; true only for the right digits. `purpose` names the way out in the log.
+    bool pass(const std::string& purpose);
+
+private:
+    GateAnswerSource& m_answers;
+    SeedSource m_seeds;
+};
 
 } // namespace desktop

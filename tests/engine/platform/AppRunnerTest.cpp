@@ -128,10 +128,26 @@ TEST_F(AppRunnerTest, FailedLaunchAndBadSurfacesAreReported) {
     EXPECT_FALSE(failing.surfaceCreated(*m_context, 240, 400));
 }
 
-TEST_F(AppRunnerTest, ResizeFollowsTheNewSurface) {
+TEST_F(AppRunnerTest, ResizeKeepsTheLaunchDesignAndFitsItWithBars) {
     AppRunner runner(factory());
     ASSERT_TRUE(runner.surfaceCreated(*m_context, 240, 400));
+    const Size design = Director::getInstance()->getWinSize();
+    ASSERT_TRUE(m_context->resize(480, 600));
     runner.surfaceResized(480, 600);
-    EXPECT_EQ(Director::getInstance()->getWinSize().height, 400.0f);
-    EXPECT_FLOAT_EQ(Director::getInstance()->getContentScaleFactor(), 1.5f);
+    runner.renderer()->resetState();
+    EXPECT_EQ(Director::getInstance()->getWinSize(), design);
+    EXPECT_FLOAT_EQ(Director::getInstance()->getContentScaleFactor(), 600.0f / design.height);
+    EXPECT_EQ(Director::getInstance()->getViewportFit().viewport(), (PixelRect{60, 0, 360, 600}));
+
+    // The full-window red layer fills the viewport; the pillar bars stay black.
+    runner.drawFrame();
+    auto pixelAt = [&](int x, int y) {
+        std::vector<std::uint8_t> pixel;
+        runner.renderer()->bindWindowTarget();
+        EXPECT_TRUE(runner.renderer()->readPixels(x, y, 1, 1, pixel));
+        return std::array<std::uint8_t, 4>{pixel[0], pixel[1], pixel[2], pixel[3]};
+    };
+    using Rgba = std::array<std::uint8_t, 4>;
+    for (int x : {61, 240, 418}) EXPECT_EQ(pixelAt(x, 300), (Rgba{255, 0, 0, 255})) << x;
+    for (int x : {0, 58, 421, 479}) EXPECT_EQ(pixelAt(x, 300), (Rgba{0, 0, 0, 255})) << x;
 }

@@ -16,11 +16,10 @@ SurfaceViewContext& surfaceContext() {
     return s_context;
 }
 
-// Surface pixels, origin top-left -> window points, origin bottom-left.
+// Surface pixels, origin top-left -> window points, origin bottom-left,
+// through the same fit the drawing uses (bars after a resize).
 engine::Vec2 toWindowPoint(float x, float y) {
-    engine::Director* director = engine::Director::getInstance();
-    const float scale = director->getContentScaleFactor();
-    return director->convertToGL(engine::Vec2(x / scale, y / scale));
+    return engine::Director::getInstance()->convertFramePixelsToGL(x, y);
 }
 
 void dispatchTouch(AppEntryHooks::TouchPhase phase, int id, float x, float y) {

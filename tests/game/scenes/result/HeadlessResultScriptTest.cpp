@@ -87,7 +87,11 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
         "saveToAlbumWithFile " + (data / "0.png").string(), "pictureDidSave 1",
         "saveToAlbumWithFile " + (data / "1.png").string(), "pictureDidSave 1",
         "shareByEmailWithFile " + (data / "screen.png").string(), "showExitConfirmDlg"};
-    EXPECT_EQ(fromResult, expected);
+    EXPECT_EQ(fromResult, expected) << "one e-mail: the wrong and the closed question sent nothing";
+    const std::string log = readText(out / "log.txt");
+    EXPECT_EQ(headless::occurrences(log, "GATE: wrong answer; the mail composer stays closed"), 1u) << log;
+    EXPECT_EQ(headless::occurrences(log, "GATE: question closed; the mail composer stays closed"), 1u);
+    EXPECT_EQ(headless::occurrences(log, "GATE: answered; opening the mail composer"), 1u);
     EXPECT_EQ(std::count(calls.begin(), firstSave, "loadChartBoost"), 2) << "the selection's and the result's";
     EXPECT_EQ(std::count(calls.begin(), firstSave, "showLoadingIndicator"), 2) << "one per doodle visit";
     EXPECT_EQ(std::count(calls.begin(), firstSave, "hideLoadingIndicator"), 2);

@@ -22,13 +22,13 @@ TEST(ScriptParse, EveryLineKindWithCommentsAndBlankLines) {
         "drag 10 20 30 40 1.5\ndrag 0 0 1 1 0.1 2\n"
         "key back\nkey menu\naccel 0.1 -1 0\nshake 2\n"
         "background\nforeground\ncontext-lost\nalbum-reply 0\n"
-        "screenshot title-1\ndump after_pick.v2\n");
+        "screenshot title-1\ndump after_pick.v2\nresize 800 600\ngate-answer 729\n");
     ASSERT_FALSE(parsed.error) << *parsed.error;
     const std::vector<Kind> kinds = {Kind::Wait,    Kind::Tap,        Kind::Down,        Kind::Move,
                                      Kind::Up,      Kind::Cancel,     Kind::Drag,        Kind::Drag,
                                      Kind::KeyBack, Kind::KeyMenu,    Kind::Accel,       Kind::Shake,
                                      Kind::Background, Kind::Foreground, Kind::ContextLost, Kind::AlbumReply,
-                                     Kind::Screenshot, Kind::Dump};
+                                     Kind::Screenshot, Kind::Dump, Kind::Resize, Kind::GateAnswer};
     ASSERT_EQ(parsed.commands.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(parsed.commands[i].kind, kinds[i]) << i;
     EXPECT_EQ(parsed.commands[1].line, 4);
@@ -40,6 +40,9 @@ TEST(ScriptParse, EveryLineKindWithCommentsAndBlankLines) {
     EXPECT_FLOAT_EQ(parsed.commands[10].accel[1], -1.0f);
     EXPECT_FALSE(parsed.commands[15].flag);
     EXPECT_EQ(parsed.commands[17].name, "after_pick.v2");
+    EXPECT_EQ(parsed.commands[18].width, 800);
+    EXPECT_EQ(parsed.commands[18].height, 600);
+    EXPECT_EQ(parsed.commands[19].name, "729");
 }
 
 TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
@@ -60,6 +63,12 @@ TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
         {"shake 4e7\n", "line 1: duration 4e+07 s is longer than the 35791394 s a script can count in frames"},
         {"drag 1 2 3 4 1e9\n", "line 1: duration 1e+09 s is longer than the 35791394 s a script can count in frames"},
         {"wait 1e39\n", "line 1: bad number '1e39'"},
+        {"resize 800\n", "line 1: 'resize' takes 2 argument(s)"},
+        {"resize 800 9000\n", "line 1: bad size '800 9000' (whole pixels, 16-8192)"},
+        {"resize 8 600\n", "line 1: bad size '8 600' (whole pixels, 16-8192)"},
+        {"resize 80.5 600\n", "line 1: bad size '80.5 600' (whole pixels, 16-8192)"},
+        {"gate-answer maybe\n", "line 1: gate-answer takes right, wrong, close or digits"},
+        {"gate-answer\n", "line 1: 'gate-answer' takes 1 argument(s)"},
     };
     for (const auto& [text, error] : cases) {
         const auto parsed = parseScript(text);
@@ -125,6 +134,8 @@ public:
     void enterForeground() override { out << "fg\n"; }
     void contextLost() override { out << "lost\n"; }
     void setAlbumReply(bool saved) override { out << "reply " << saved << "\n"; }
+    void resize(int w, int h) override { out << "resize " << w << "x" << h << "\n"; }
+    void setGateAnswer(const std::string& answer) override { out << "gate " << answer << "\n"; }
     bool screenshot(const std::string& name) override { out << "shot " << name << "\n"; return !failWrites; }
     bool dump(const std::string& name) override { out << "dump " << name << "\n"; return !failWrites; }
 };
@@ -156,6 +167,12 @@ TEST(ScriptRunner, AccelRepeatsEveryFrameAndShakeEndsAtRest) {
               "accel 0 0 1\nF\naccel 0 0 1\nF\n"
               "accel 2 0 0\nF\naccel -2 0 0\nF\n"
               "accel 0 -1 0\nF\n");
+}
+
+TEST(ScriptRunner, ResizeAndGateAnswerReachTheTargetBetweenFrames) {
+    RecordingTarget t;
+    EXPECT_EQ(play("wait 0.0167\nresize 400 900\ngate-answer wrong\nwait 0.0167\n", t), "");
+    EXPECT_EQ(t.out.str(), "F\nresize 400x900\ngate wrong\nF\n");
 }
 
 TEST(ScriptRunner, AFailedScreenshotStopsTheRunWithItsLine) {

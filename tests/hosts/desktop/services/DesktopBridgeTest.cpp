@@ -5,7 +5,6 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 #include "hosts/desktop/services/Dialogs.hpp"
-#include "hosts/desktop/services/GrownUpsGate.hpp"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +95,6 @@ TEST_F(DesktopBridgeTest, MissingMailComposerAndBrowserGiveAClearLogLine) {
     EXPECT_TRUE(logged("EMAIL: no mail composer: cannot start 'tiny-clinic-no-such-mailer'"));
     EXPECT_TRUE(logged(screen));
 
-    bridge.setGateSeed(7);
-    m_dialogs.answer = makeGateQuestion(7).correctIndex;
     bridge.openVeltoUrl();
     EXPECT_TRUE(logged("PROMO: no web browser: cannot start 'tiny-clinic-no-such-browser'"));
 }
@@ -123,33 +120,21 @@ TEST_F(DesktopBridgeTest, MailComposerGetsThePictureAsOneArgumentWithoutAShell) 
     EXPECT_FALSE(logged("EMAIL:"));
 }
 
-TEST_F(DesktopBridgeTest, PromotionSiteOpensOnlyBehindTheRightAnswer) {
+TEST_F(DesktopBridgeTest, PromotionSiteGoesToTheOpenerAsOneArgument) {
     const fs::path opener = m_root / "fake-opener";
     const fs::path record = m_root / "opened.txt";
-    std::ofstream(opener) << "#!/bin/sh\necho \"$1\" > '" << record.string() << ".tmp' && mv '" << record.string()
+    std::ofstream(opener) << "#!/bin/sh\necho \"$#:$1\" > '" << record.string() << ".tmp' && mv '" << record.string()
                           << ".tmp' '" << record.string() << "'\n";
     fs::permissions(opener, fs::perms::owner_all);
     m_config.openProgram = opener.string();
     DesktopBridge bridge(m_config, m_dialogs, {});
-    bridge.setGateSeed(42);
-    const GateQuestion q = makeGateQuestion(42);
-
-    for (int wrong : {-1, (q.correctIndex + 1) % 3, (q.correctIndex + 2) % 3}) {
-        m_dialogs.answer = wrong;
-        bridge.openVeltoUrl();
-    }
-    EXPECT_EQ(m_dialogs.messages.size(), 3u);
-    EXPECT_EQ(m_dialogs.messages[0], q.text());
-    usleep(50000);
-    EXPECT_FALSE(fs::exists(record)) << "closed or wrong answers keep the site closed";
-
-    m_dialogs.answer = q.correctIndex;
     bridge.openVeltoUrl();
     for (int i = 0; i < 400 && !fs::exists(record); ++i) usleep(5000);
     std::ifstream in(record);
     std::string opened;
     std::getline(in, opened);
-    EXPECT_EQ(opened, m_config.promoUrl);
+    EXPECT_EQ(opened, "1:" + m_config.promoUrl);
+    EXPECT_TRUE(m_dialogs.messages.empty()) << "the grown-ups' question is GatedBridge's";
 }
 
 TEST_F(DesktopBridgeTest, ExitConfirmationQuitsOnlyOnLeave) {

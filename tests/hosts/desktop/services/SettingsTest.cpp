@@ -1,6 +1,5 @@
 // Promotion address, grown-ups' gate, command line, XDG folders and locale.
 #include "engine/base/Log.hpp"
-#include "hosts/desktop/services/GrownUpsGate.hpp"
 #include "hosts/desktop/services/Locale.hpp"
 #include "hosts/desktop/services/Options.hpp"
 #include "hosts/desktop/services/PromoSettings.hpp"
@@ -63,24 +62,6 @@ TEST(PromoUrl, OptionThenEnvironmentThenSettingsFileThenDefault) {
     engine::setLogSink(previous);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("PROMO:", 0), 0u);
-}
-
-TEST(GrownUpsGate, EveryQuestionHasOneRightAnswerAmongDistinctButtons) {
-    std::set<std::string> texts;
-    for (std::uint32_t seed = 0; seed < 200; ++seed) {
-        const GateQuestion q = makeGateQuestion(seed);
-        ASSERT_GE(q.a, 11);
-        ASSERT_LE(q.a, 19);
-        ASSERT_GE(q.b, 6);
-        ASSERT_LE(q.b, 9);
-        ASSERT_EQ(q.answers[q.correctIndex], q.a + q.b);
-        ASSERT_EQ(std::set<int>(q.answers.begin(), q.answers.end()).size(), 3u) << seed;
-        EXPECT_TRUE(q.opens(q.correctIndex));
-        EXPECT_FALSE(q.opens(-1));
-        EXPECT_FALSE(q.opens((q.correctIndex + 1) % 3));
-        texts.insert(q.text());
-    }
-    EXPECT_GT(texts.size(), 20u) << "questions vary";
 }
 
 TEST(Options, HeadlessCommandLineOfTheDriver) {
