@@ -1,14 +1,18 @@
 // The bugs of the inside view: creation, laps of eight 45-degree steps chained for ever, restart from saved content.
 
+#include "game/scenes/inside/InsideBugs.hpp"
+
 #include "engine/actions/Actions.hpp"
 #include "game/scenes/inside/BugSprite.hpp"
-#include "game/scenes/inside/CleanScene.hpp"
+#include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
+#include "game/toolkit/DesignBox.hpp"
 
 #include <algorithm>
 
 using engine::Vec2;
-using inside::sizeScale;
+
+namespace inside {
 
 namespace {
 
@@ -20,7 +24,7 @@ constexpr float kStepTimeBase = 4.0f;
 constexpr int kOdds = 100; // a kind or a mirroring is chosen when (random mod 100) > 50
 constexpr int kThreshold = 50;
 constexpr float kFrameTime = 0.05f;
-const Vec2 kCentre(320.0f * 0.5f, 500.0f * sizeScale); // content layer space
+const Vec2 kCentre(DesignBox::kWidth * 0.5f, 500.0f * sizeScale); // content layer space
 const int kMinRadius = int(30.0f * sizeScale);
 const int kMaxRadius = int(220.0f * sizeScale);
 
@@ -30,34 +34,34 @@ const char* kindPicture(int kind) { return kind == BugSprite::kCrawler ? "chongz
 engine::Action* crawlAnimation(int kind) {
     engine::Animate* frames =
         kind == BugSprite::kSlowBug
-            ? inside::frameAnimation({"manchong.png", "manchong.png", "manchong1.png", "manchong1.png"}, kFrameTime)
-            : inside::frameAnimation({"chongzi1.png", "chongzi2.png", "chongzi3.png"}, kFrameTime);
+            ? frameAnimation({"manchong.png", "manchong.png", "manchong1.png", "manchong1.png"}, kFrameTime)
+            : frameAnimation({"chongzi1.png", "chongzi2.png", "chongzi3.png"}, kFrameTime);
     return frames ? engine::RepeatForever::create(frames) : nullptr;
 }
 
 } // namespace
 
-void CleanScene::initBugs() {
-    for (int tag = kBugTag; tag < kBugTag + kBugCount; ++tag) {
-        const int kind = inside::randomBelow(kOdds) > kThreshold ? BugSprite::kCrawler : BugSprite::kSlowBug;
-        const bool flipped = inside::randomBelow(kOdds) > kThreshold;
+void InsideBugs::initBugs() {
+    for (int tag = InsideContent::kBugTag; tag < InsideContent::kBugTag + InsideContent::kBugCount; ++tag) {
+        const int kind = randomBelow(kOdds) > kThreshold ? BugSprite::kCrawler : BugSprite::kSlowBug;
+        const bool flipped = randomBelow(kOdds) > kThreshold;
         BugSprite* bug = BugSprite::create(kindPicture(kind));
         if (!bug)
             continue;
         const float m = std::max(bug->getContentSize().width, bug->getContentSize().height);
-        const inside::RingSpot spot = inside::findRingSpot(
+        const RingSpot spot = findRingSpot(
             [&] {
-                const float theta = float(inside::randomBelow(360));
-                const int d = inside::randomBelow(kMaxRadius - kMinRadius) + kMinRadius;
-                return inside::RingSpot{pointOnRing(kCentre, float(d), theta), theta, d};
+                const float theta = float(randomBelow(360));
+                const int d = randomBelow(kMaxRadius - kMinRadius) + kMinRadius;
+                return RingSpot{m_content.pointOnRing(kCentre, float(d), theta), theta, d};
             },
             // Twice the bug's size round it, so no two bugs start on top of each other.
-            [&](const inside::RingSpot& s) {
-                return !bInserRect(m_bugList, engine::Rect(s.position.x - m, s.position.y - m, 2.0f * m, 2.0f * m));
+            [&](const RingSpot& s) {
+                return !InsideContent::bInserRect(m_bugList, engine::Rect(s.position.x - m, s.position.y - m, 2.0f * m, 2.0f * m));
             },
-            kMaxPlacementTries);
+            InsideContent::kMaxPlacementTries);
         bug->setPosition(spot.position);
-        m_pContentNode->addChild(bug, kBugZ, tag);
+        m_content.node()->addChild(bug, kBugZ, tag);
         bug->m_nKind = kind;
         if (flipped) {
             bug->setScaleY(-1.0f);
@@ -74,11 +78,11 @@ void CleanScene::initBugs() {
     }
 }
 
-engine::FiniteTimeAction* CleanScene::createBusRunningTrack(BugSprite* bug, const Vec2& centre, int radius,
+engine::FiniteTimeAction* InsideBugs::createBusRunningTrack(BugSprite* bug, const Vec2& centre, int radius,
                                                             int maxRadius, int minRadius) {
-    const int speed = inside::randomBelow(kStepTimeSpread);
+    const int speed = randomBelow(kStepTimeSpread);
     if (radius < 0)
-        radius = maxRadius > minRadius ? inside::randomBelow(maxRadius - minRadius) + minRadius : minRadius;
+        radius = maxRadius > minRadius ? randomBelow(maxRadius - minRadius) + minRadius : minRadius;
     bug->setRotation(-bug->m_fAngle);
     if (bug->m_nKind != BugSprite::kCrawler && bug->m_nKind != BugSprite::kSlowBug)
         return nullptr;
@@ -94,20 +98,19 @@ engine::FiniteTimeAction* CleanScene::createBusRunningTrack(BugSprite* bug, cons
     for (int k = 1; k <= kStepsPerLap; ++k) {
         const float theta = bug->m_fAngle + direction * kStepDegrees * float(k);
         // Rotate-to turns the shorter way: 45 degrees a step.
-        steps.push_back(engine::Spawn::create({engine::MoveTo::create(t, pointOnRing(centre, float(radius), theta)),
+        steps.push_back(engine::Spawn::create({engine::MoveTo::create(t, m_content.pointOnRing(centre, float(radius), theta)),
                                                engine::RotateTo::create(t, -theta)}));
     }
     return engine::Sequence::createWithArray(steps);
 }
 
-void CleanScene::runLaps(BugSprite* bug, engine::FiniteTimeAction* lap) {
+void InsideBugs::runLaps(BugSprite* bug, engine::FiniteTimeAction* lap) {
     if (!lap)
         return;
-    bug->runAction(engine::Sequence::create(
-        {lap, engine::CallFuncND::create(this, callfuncND_selector(CleanScene::bugAction), lap)}));
+    bug->runAction(engine::Sequence::create({lap, m_cues.call(Cue::kLapDone, lap)}));
 }
 
-void CleanScene::bugAction(engine::Node* node, void*) {
+void InsideBugs::bugAction(engine::Node* node) {
     auto* bug = dynamic_cast<BugSprite*>(node);
     if (!bug)
         return;
@@ -116,9 +119,9 @@ void CleanScene::bugAction(engine::Node* node, void*) {
     runLaps(bug, createBusRunningTrack(bug, kCentre, -1, kMaxRadius, kMinRadius));
 }
 
-void CleanScene::initBugsFormSave(BugSprite* bug) {
-    const int d = inside::randomBelow(kMaxRadius - kMinRadius) + kMinRadius;
-    bug->setPosition(pointOnRing(kCentre, float(d), bug->m_fAngle));
+void InsideBugs::initBugsFormSave(BugSprite* bug) {
+    const int d = randomBelow(kMaxRadius - kMinRadius) + kMinRadius;
+    bug->setPosition(m_content.pointOnRing(kCentre, float(d), bug->m_fAngle));
     if (bug->m_nKind == BugSprite::kCrawler || bug->m_nKind == BugSprite::kSlowBug) {
         if (bug->m_bFlipped == 1)
             bug->setScaleY(-1.0f);
@@ -128,3 +131,30 @@ void CleanScene::initBugsFormSave(BugSprite* bug) {
         bug->runAction(crawl);
     runLaps(bug, createBusRunningTrack(bug, kCentre, d, 0, 0));
 }
+
+void InsideBugs::relist() {
+    for (int tag = InsideContent::kBugTag; tag < InsideContent::kBugTag + InsideContent::kBugCount; ++tag) {
+        if (auto* bug = dynamic_cast<BugSprite*>(m_content.node()->getChildByTag(tag))) {
+            m_bugList.emplace_back(bug);
+            initBugsFormSave(bug);
+        }
+    }
+}
+
+// --- deaths ---------------------------------------------------------------------------------------
+
+bool InsideBugs::isKillable(const engine::Sprite* bug) const { return !InsideContent::listed(m_dyingList, bug); }
+
+void InsideBugs::died(engine::Node* bug) {
+    engine::RefPtr<engine::Node> keep(bug);
+    InsideContent::unlist(m_bugList, bug);
+    InsideContent::unlist(m_dyingList, bug);
+    m_content.removeFromContent(bug);
+}
+
+void InsideBugs::commitRemovals() {
+    for (const engine::RefPtr<engine::Sprite>& bug : m_dyingList)
+        m_content.removeFromContent(bug.get());
+}
+
+} // namespace inside
