@@ -30,8 +30,6 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
   public:
     static constexpr int kNextArrowTag = 202;
     static constexpr int kEndoscopeTag = 409;
-    /// The old man, whose ear sits higher.
-    static constexpr int kOldManId = 3;
 
     /// Drops unused textures, then a scene of the layer (z 0), background (0),
     /// stage (1), desk (2) and top (4) layers; null on failure.
@@ -84,6 +82,8 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     void createHelpPicture();
     void takeOverPatientFigure();
     void createEndoscope();
+    /// Bottom-left corner of the carried figure's head picture in the stage layer ((0, 0) without one).
+    engine::Vec2 headCorner(const char* headPicture) const;
     void createTargetMarker();
     void restartHelpPicture();
     /// Whether the endoscope's tip lies in the target's current (pulsing) box.
