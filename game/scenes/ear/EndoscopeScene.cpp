@@ -197,18 +197,23 @@ void EndoscopeScene::createEndoscope() {
     m_homePositions.push_back(scope->getPosition());
 }
 
-Vec2 EndoscopeScene::headCorner(const char* headPicture) const {
-    // The carried figure's head picture: its bottom-left corner is where the
-    // ear target is measured from (the face scene stands it a little low).
+Vec2 EndoscopeScene::onHead(const char* headPicture, const Vec2& point) const {
+    // The carried figure's head picture: the ear target is measured from its
+    // bottom-left corner (the face scene stands it a little low).
     engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
     if (!figure || figure->getParent() != m_pStageLayer)
-        return Vec2(0.0f, 0.0f);
+        return point;
     for (engine::Node* child : figure->getChildren()) {
         auto* head = dynamic_cast<engine::Sprite*>(child);
-        if (head && head->getPictureName() == headPicture)
-            return m_pStageLayer->convertToNodeSpace(head->convertToWorldSpace(Vec2(0.0f, 0.0f)));
+        if (!head || head->getPictureName() != headPicture)
+            continue;
+        const engine::Size size = head->getContentSize();
+        const Vec2 inFigure =
+            head->getPosition() + Vec2((point.x - head->getAnchorPoint().x * size.width) * head->getScaleX(),
+                                       (point.y - head->getAnchorPoint().y * size.height) * head->getScaleY());
+        return figure->getPosition() + Vec2(inFigure.x * figure->getScaleX(), inFigure.y * figure->getScaleY());
     }
-    return Vec2(0.0f, 0.0f);
+    return point;
 }
 
 void EndoscopeScene::createTargetMarker() {
@@ -218,8 +223,7 @@ void EndoscopeScene::createTargetMarker() {
     m_pStageLayer->addChild(m_pTargetMarker, kTargetZ);
     // On the patient's drawn ear (the one the scope can reach from the table's side).
     const face::PatientLook& look = face::patientLook(m_patientId);
-    const Vec2 ear = headCorner(look.headPicture) + look.earTarget * m_markerScale;
-    m_pTargetMarker->setPosition(ear);
+    m_pTargetMarker->setPosition(onHead(look.headPicture, look.earTarget * m_markerScale));
     m_pTargetMarker->setScale(kTargetStartScale);
     m_pTargetMarker->runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::ScaleTo::create(kPulseTime, 0.9f), engine::ScaleTo::create(kPulseTime, 1.1f)})));

@@ -82,8 +82,9 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     void createHelpPicture();
     void takeOverPatientFigure();
     void createEndoscope();
-    /// Bottom-left corner of the carried figure's head picture in the stage layer ((0, 0) without one).
-    engine::Vec2 headCorner(const char* headPicture) const;
+    /// `point` of the carried figure's head picture (points from its bottom-left
+    /// corner) in the stage layer; `point` itself when there is no such head.
+    engine::Vec2 onHead(const char* headPicture, const engine::Vec2& point) const;
     void createTargetMarker();
     void restartHelpPicture();
     /// Whether the endoscope's tip lies in the target's current (pulsing) box.
