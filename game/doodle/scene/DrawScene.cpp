@@ -97,7 +97,7 @@ void DrawScene::buildCanvas() {
                                                   static_cast<int>(size.height - topBarHeight()));
     if (!canvas)
         return;
-    canvas->setPosition(Vec2(size.width * 0.5f, (size.height - topBarHeight()) * 0.5f));
+    canvas->setPosition(picturePlace());
     if (DrawSceneDelegate* delegate = getDrawDelegate()) {
         engine::Node* cover = delegate->coverDoodleNode(this);
         if (cover) {
@@ -119,9 +119,13 @@ void DrawScene::loadBackground() {
         return;
     setBackgroundNode(node);
     node->removeFromParentAndCleanup(true);
-    const engine::Size size = getContentSize();
-    node->setPosition(Vec2(size.width * 0.5f, (size.height - topBarHeight()) * 0.5f));
+    node->setPosition(picturePlace());
     addChild(node, 1);
+}
+
+Vec2 DrawScene::picturePlace() const {
+    const engine::Size size = getContentSize();
+    return Vec2(size.width * 0.5f, (size.height - topBarHeight()) * 0.5f);
 }
 
 void DrawScene::saveCanvas() {

@@ -47,6 +47,8 @@ class DrawScene : public engine::Layer {
     engine::Node* getDoodleCoverNode() const { return m_doodleCoverNode.get(); }
     void setDoodleCoverNode(engine::Node* node) { m_doodleCoverNode = node; }
     DrawPenCanvas* getDrawPenCanvas() const { return m_drawPenCanvas; }
+    /// Where the picture to draw on and the canvas are centred: the middle below the top bar.
+    engine::Vec2 picturePlace() const;
     void setDrawPenCanvas(DrawPenCanvas* canvas) { m_drawPenCanvas = canvas; }
 
     /// The tool whose button is active: DrawTopBar::kSelectedPen, kSelectedStamp or kSelectedEraser.

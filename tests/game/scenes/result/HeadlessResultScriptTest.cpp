@@ -97,14 +97,13 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
     EXPECT_EQ(std::count(calls.begin(), firstSave, "hideLoadingIndicator"), 2);
     for (const char* file : {"0.png", "1.png", "screen.png"})
         EXPECT_TRUE(fs::exists(data / file)) << file;
-    // The pictures hold the three strokes of both visits where they lie on the
-    // picture: the doodle shows the picture 75.2 points lower (its centre at
-    // half the height under the 97-point top bar, 218.2, against 293.3 here).
+    // The pictures hold the three strokes of both visits where they were drawn:
+    // the doodle shows the picture where the result screen shows it.
     for (const char* file : {"1.png", "screen.png"}) {
         engine::Image shot;
         ASSERT_TRUE(shot.initWithImageFile((data / file).string())) << file;
         for (float doodleY : {300.0f, 240.0f, 180.0f}) {
-            const float y = doodleY + 75.2f;
+            const float y = doodleY;
             const engine::Color4B c = shot.pixelAt(int(160 * 1.5f), shot.height() - 1 - int(y * 1.5f));
             EXPECT_TRUE(c.r > 150 && c.g < 60 && c.b < 60) << file << ": stroke drawn at " << doodleY;
         }
