@@ -22,6 +22,8 @@ class Totals:
         self.runs = 0
         self.fresh_events = 0
         self.replayed_events = 0
+        self.delivered = 0
+        self.fresh_delivered = 0
         self.scene_frames = collections.Counter()
         self.failures = collections.Counter()
         self.started = time.time()
@@ -30,15 +32,18 @@ class Totals:
         self.runs += 1
         self.fresh_events += outcome["fresh_events"]
         self.replayed_events += outcome["replayed_events"]
+        self.delivered += outcome["fresh_delivered"] + outcome["replayed_delivered"]
+        self.fresh_delivered += outcome["fresh_delivered"]
         self.scene_frames.update(outcome["result"].scene_frames)
         if outcome["result"].failure:
             self.failures[outcome["result"].signature] += 1
 
     def print(self, atlases=None):
         minutes = (time.time() - self.started) / 60
-        print(f"runs {self.runs}, events {self.fresh_events + self.replayed_events} "
-              f"({self.fresh_events} new, {self.replayed_events} replayed on routes), "
-              f"frames {sum(self.scene_frames.values())}, {minutes:.1f} min", flush=True)
+        print(f"runs {self.runs}; input events delivered {self.delivered} ({self.fresh_delivered} new); "
+              f"script input lines {self.fresh_events + self.replayed_events} "
+              f"({self.fresh_events} new, {self.replayed_events} replayed on routes); "
+              f"frames {sum(self.scene_frames.values())}; {minutes:.1f} min", flush=True)
         for scene, frames in sorted(self.scene_frames.items(), key=lambda kv: -kv[1]):
             print(f"  {scene:28s} {frames} frames")
         if atlases is not None:
@@ -66,7 +71,7 @@ def _job(args, key, place, seed, count, slot):
 
 
 def run_campaign(args):
-    """Runs episodes until `args.events` new events are played; prints totals as it goes."""
+    """Runs episodes until `args.events` input events are delivered; prints totals as it goes."""
     rng = random.Random(args.seed)
     atlases = collections.defaultdict(episodes.Atlas)
     totals = Totals()
@@ -74,10 +79,9 @@ def run_campaign(args):
     slots = list(range(args.jobs))
     with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
         running = {}
-        submitted = 0
         last_print = time.time()
-        while totals.fresh_events < args.events or running:
-            while slots and submitted < args.events:
+        while totals.delivered < args.events or running:
+            while slots and totals.delivered + len(running) * args.episode_events * 2 < args.events:
                 key = (_weighted(rng, SIZES), _weighted(rng, LANGUAGES))
                 atlas = atlases[key]
                 probing = not atlas.places
@@ -86,7 +90,6 @@ def run_campaign(args):
                 slot = slots.pop()
                 future = pool.submit(_job, args, key, place, rng.randrange(1 << 30), count, slot)
                 running[future] = (key, slot, count)
-                submitted += max(count, 1)
             done, _ = concurrent.futures.wait(running, return_when=concurrent.futures.FIRST_COMPLETED)
             for future in done:
                 key, slot, count = running.pop(future)

@@ -23,6 +23,7 @@ class Place:
         self.route = route
         self.view = view
         self.events = sum(1 for line in route if generator.is_event(line))
+        self.delivered = sum(generator.delivered_events(line) for line in route)
 
 
 class Atlas:
@@ -80,7 +81,8 @@ def play_episode(binary, place, size, lang, seed, events, out_dir, timeout):
                 continue
             places.append(Place(_strip_outputs(lines[:i]), view))
     return {"result": result, "lines": lines, "fresh_events": gen.events,
-            "replayed_events": place.events, "places": places}
+            "replayed_events": place.events, "fresh_delivered": gen.delivered,
+            "replayed_delivered": place.delivered, "places": places}
 
 
 def save_failure(outcome, size, lang, folder):

@@ -29,6 +29,21 @@ def is_event(line):
     return bool(words) and words[0] in INPUT_VERBS
 
 
+def delivered_events(line):
+    """Input events the driver delivers for one line: a tap is a down and an up, a
+    drag its down, one move a frame and its up, a shake one sample a frame."""
+    words = line.split()
+    if not words or words[0] not in INPUT_VERBS:
+        return 0
+    if words[0] == "tap":
+        return 2
+    if words[0] == "drag":
+        return round(float(words[5]) * FPS) + 2
+    if words[0] == "shake":
+        return round(float(words[1]) * FPS)
+    return 1
+
+
 class Generator:
     """Writes `count` events for a game whose screen looked like `view`."""
 
@@ -37,7 +52,8 @@ class Generator:
         self.window = window_points(size)
         self.view = view
         self.lines = []
-        self.events = 0
+        self.events = 0      # script lines that are input
+        self.delivered = 0   # input events those lines deliver
         self.down = set()  # fingers the script holds down
         self.losses = 0
         self.dump_every = dump_every
@@ -71,6 +87,7 @@ class Generator:
         self.lines.append(line)
         if event:
             self.events += 1
+            self.delivered += delivered_events(line)
 
     def wait(self, frames):
         if frames > 0:
@@ -183,7 +200,7 @@ class Generator:
         self.rng.choice([self.interruption, self.tap_button, self.key, self.fingers_burst])()
 
     def pause(self):
-        self.wait(self.rng.choice([6, 12, 24, 45, 90]))
+        self.wait(self.rng.choice([6, 12, 24, 45]))
 
     def odd(self):
         choice = self.rng.random()
@@ -197,7 +214,7 @@ class Generator:
     ACTIONS = [  # (weight, method name)
         (30, "tap_button"), (6, "tap_anywhere"), (14, "drag"), (4, "interrupted_drag"),
         (7, "fingers_burst"), (8, "stray_touch"), (5, "key"), (3, "shake"), (2, "tilt"),
-        (4, "tap_then_interrupt"), (12, "pause"), (2, "odd"),
+        (4, "tap_then_interrupt"), (8, "pause"), (2, "odd"),
     ]
 
     def generate(self, count):

@@ -63,6 +63,14 @@ def _top_frame(text):
     return ""
 
 
+def _family(kind):
+    """What a reduction must keep. A freed object's memory may be reused, so one
+    use-after-free shows as several ASan kinds, or a pure virtual call, or SIGSEGV."""
+    if kind.startswith(("asan", "signal", "pure-virtual", "terminate", "assert")):
+        return "crash"
+    return kind.split()[0]
+
+
 def _classify_stderr(text):
     for pattern, kind in STDERR_FAILURES:
         m = pattern.search(text)
@@ -87,7 +95,7 @@ def _count_scene_frames(path, counter):
             counter[row.get("scene", "?")] += 1
 
 
-def run_script(binary, lines, size, lang, out_dir, timeout=120, expected=None, keep=True):
+def run_script(binary, lines, size, lang, out_dir, timeout=120, expected=None):
     """Writes `lines` to OUT/monkey.script, runs it, and classifies what happened."""
     expected = expected if expected is not None else load_expected_log()
     shutil.rmtree(out_dir, ignore_errors=True)
@@ -131,7 +139,5 @@ def run_script(binary, lines, size, lang, out_dir, timeout=120, expected=None, k
             result.signature = "log " + re.sub(r"[0-9]+", "N", odd[0])
     if result.failure and not result.signature:
         top = _top_frame(err)
-        result.signature = result.failure + (f" in {top}" if top else "")
-    if not keep and not result.failure:
-        shutil.rmtree(out_dir, ignore_errors=True)
+        result.signature = _family(result.failure) + (f" in {top}" if top else "")
     return result
