@@ -15,6 +15,7 @@ PACKAGES=(
   openjdk-17-jdk-headless
   xvfb xauth
   python3
+  clang libclang-rt-14-dev
 )
 
 missing=()
