@@ -118,3 +118,21 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
                              "10-doodle-again.png", "11-fading.png", "12-title.png"})
         EXPECT_TRUE(fs::exists(out / shot)) << shot;
 }
+
+TEST(HeadlessResultScript, ReplayAndDoodleLiftedInOneFrameDoOnlyTheFirst) {
+    ASSERT_TRUE(fs::exists(kBinary)) << "build the tiny-clinic target first: " << kBinary;
+    const fs::path out = play("replay_and_doodle_together.script");
+    EXPECT_EQ(readDump(out, "result")["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    // Doodle first: the doodle opens, replay is ignored; its back key returns to the result.
+    EXPECT_EQ(readDump(out, "doodle")["sceneStack"], nlohmann::json::array({"DisplayScene", "DrawScene"}));
+    const nlohmann::json back = readDump(out, "back");
+    EXPECT_EQ(back["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    EXPECT_TRUE(findClass(back["scene"], "RenderTexture")) << "the drawing came back";
+    // Replay first: the title alone, no doodle over a freed result scene.
+    EXPECT_EQ(readDump(out, "after")["sceneStack"], nlohmann::json::array({"StartScene"}));
+    EXPECT_EQ(readDump(out, "title")["sceneStack"], nlohmann::json::array({"StartScene"}));
+    const std::string calls = readText(out / "bridge.log");
+    EXPECT_EQ(headless::occurrences(calls, "showLoadingIndicator"), 1u) << "one doodle built: " << calls;
+    EXPECT_EQ(headless::occurrences(calls, "showExitConfirmDlg"), 1u) << "the title's back key";
+    EXPECT_EQ(readText(out / "log.txt").find("is gone"), std::string::npos);
+}
