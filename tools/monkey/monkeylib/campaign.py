@@ -4,6 +4,7 @@ import concurrent.futures
 import os
 import random
 import shutil
+import signal
 import time
 
 from . import episodes
@@ -26,6 +27,7 @@ class Totals:
         self.fresh_delivered = 0
         self.scene_frames = collections.Counter()
         self.failures = collections.Counter()
+        self.tool_errors = 0
         self.started = time.time()
 
     def add(self, outcome):
@@ -49,6 +51,8 @@ class Totals:
         if atlases is not None:
             reached = sorted({s for a in atlases.values() for s in a.scenes()})
             print(f"  scenes with places: {', '.join(reached)}")
+        if self.tool_errors:
+            print(f"monkey errors (not the game's) {self.tool_errors}")
         print(f"failures {sum(self.failures.values())}" + ("" if self.failures else " (none)"))
         for signature, count in self.failures.most_common():
             print(f"  {count:5d}  {signature}")
@@ -59,7 +63,8 @@ def _weighted(rng, table):
 
 
 def _job(args, key, place, seed, count, slot):
-    out = os.path.join(args.out, "work", f"slot{slot}")
+    # The campaign's process id in the folder: a second campaign on the same OUT cannot clash.
+    out = os.path.join(args.out, "work", f"{os.getppid()}-slot{slot}")
     outcome = episodes.play_episode(args.binary, place, key[0], key[1], seed, count, out, args.timeout)
     if outcome["result"].failure:
         folder = os.path.join(args.out, "failures", f"{seed:010d}")
@@ -77,37 +82,56 @@ def run_campaign(args):
     totals = Totals()
     first_of_kind = {}
     slots = list(range(args.jobs))
-    with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
-        running = {}
-        last_print = time.time()
-        while totals.delivered < args.events or running:
-            while slots and totals.delivered + len(running) * args.episode_events * 2 < args.events:
-                key = (_weighted(rng, SIZES), _weighted(rng, LANGUAGES))
-                atlas = atlases[key]
-                probing = not atlas.places
-                place = episodes.root_place() if probing else atlas.pick(rng)
-                count = 0 if probing else args.episode_events
-                slot = slots.pop()
-                future = pool.submit(_job, args, key, place, rng.randrange(1 << 30), count, slot)
-                running[future] = (key, slot, count)
-            done, _ = concurrent.futures.wait(running, return_when=concurrent.futures.FIRST_COMPLETED)
-            for future in done:
-                key, slot, count = running.pop(future)
-                slots.append(slot)
-                outcome = future.result()
-                totals.add(outcome)
-                for p in outcome["places"]:
-                    atlases[key].add(p, rng)
-                result = outcome["result"]
-                if result.failure:
-                    print(f"FAIL {result.signature} ({key[0][0]}x{key[0][1]} {key[1]}): "
-                          f"{result.out_dir}/monkey.script", flush=True)
-                    first_of_kind.setdefault(result.signature, (result.out_dir, key))
-            if time.time() - last_print > 300:
-                last_print = time.time()
-                totals.print(atlases)
+    # SIGTERM ends the workers too; otherwise they would finish their runs orphaned.
+    signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
+    pool = concurrent.futures.ProcessPoolExecutor(args.jobs)
+    try:
+        _drive(args, pool, rng, atlases, totals, first_of_kind, slots)
+    except KeyboardInterrupt:
+        for process in list(pool._processes.values()):
+            process.terminate()
+        print("campaign stopped", flush=True)
+    finally:
+        pool.shutdown(wait=False, cancel_futures=True)
     totals.print(atlases)
     for signature, (folder, key) in first_of_kind.items():
         print(f"reduce {signature}: tools/monkey/monkey reduce {folder}/monkey.script --binary {args.binary} "
               f"--size {key[0][0]}x{key[0][1]} --lang {key[1]}")
     return 1 if totals.failures else 0
+
+
+def _drive(args, pool, rng, atlases, totals, first_of_kind, slots):
+    """Keeps every slot busy until enough events are delivered."""
+    running = {}
+    last_print = time.time()
+    while totals.delivered < args.events or running:
+        while slots and totals.delivered + len(running) * args.episode_events * 2 < args.events:
+            key = (_weighted(rng, SIZES), _weighted(rng, LANGUAGES))
+            atlas = atlases[key]
+            probing = not atlas.places
+            place = episodes.root_place() if probing else atlas.pick(rng)
+            count = 0 if probing else args.episode_events
+            slot = slots.pop()
+            future = pool.submit(_job, args, key, place, rng.randrange(1 << 30), count, slot)
+            running[future] = (key, slot, count)
+        done, _ = concurrent.futures.wait(running, return_when=concurrent.futures.FIRST_COMPLETED)
+        for future in done:
+            key, slot, count = running.pop(future)
+            slots.append(slot)
+            try:
+                outcome = future.result()
+            except Exception as error:  # the monkey's own fault (disk full...): say so, go on
+                totals.tool_errors += 1
+                print(f"monkey error: {error!r}", flush=True)
+                continue
+            totals.add(outcome)
+            for p in outcome["places"]:
+                atlases[key].add(p, rng)
+            result = outcome["result"]
+            if result.failure:
+                print(f"FAIL {result.signature} ({key[0][0]}x{key[0][1]} {key[1]}): "
+                      f"{result.out_dir}/monkey.script", flush=True)
+                first_of_kind.setdefault(result.signature, (result.out_dir, key))
+        if time.time() - last_print > 300:
+            last_print = time.time()
+            totals.print(atlases)
