@@ -17,6 +17,7 @@ PACKAGES=(
   clang libc++-dev libc++abi-dev libc6-dev-arm64-cross android-libnativehelper-dev android-liblog-dev
   xvfb xauth
   python3
+  clang libclang-rt-14-dev
 )
 
 missing=()
