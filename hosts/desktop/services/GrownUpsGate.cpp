@@ -58,14 +58,14 @@ bool GrownUpsGate::pass(const std::string& purpose) {
     const GateQuestion question = makeGateQuestion(m_seeds());
     const std::optional<std::string> typed = m_answers.answer(question);
     if (!typed) {
-        engine::log("GATE", "question closed; the %s stays closed", purpose.c_str());
+        engine::logInfo("GATE", "question closed; the %s stays closed", purpose.c_str());
         return false;
     }
     if (!question.opens(*typed)) {
-        engine::log("GATE", "wrong answer; the %s stays closed", purpose.c_str());
+        engine::logInfo("GATE", "wrong answer; the %s stays closed", purpose.c_str());
         return false;
     }
-    engine::log("GATE", "answered; opening the %s", purpose.c_str());
+    engine::logInfo("GATE", "answered; opening the %s", purpose.c_str());
     return true;
 }
 
