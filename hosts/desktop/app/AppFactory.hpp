@@ -1,5 +1,5 @@
 #pragma once
-// makeApplication: the application object this build of the host runs.
+// makeApplication: the application object the desktop host runs, the game.
 
 #include "engine/platform/Application.hpp"
 
@@ -7,10 +7,7 @@
 
 namespace desktop {
 
-/// The game's application delegate when the game is built in, else the engine demo.
+/// The game's application delegate.
 std::unique_ptr<engine::Application> makeApplication();
-
-/// Whether makeApplication() gives the game (false: the demo).
-bool hasGameApplication();
 
 } // namespace desktop

@@ -1,6 +1,6 @@
 #include "hosts/desktop/driver/HeadlessHost.hpp"
 
-#include "hosts/desktop/demo/DemoApplication.hpp"
+#include "tests/support/demo/DemoApplication.hpp"
 #include "hosts/desktop/script/Script.hpp"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,7 @@ TEST_F(HeadlessHostTest, TouchesKeysAndLostContextReachTheAppAndTheOutputs) {
     EXPECT_EQ(ball["pos"], nlohmann::json::array({40.0, 60.0})) << "the ball followed the drag to its end";
     EXPECT_EQ(readText(m_out / "bridge.log"), "showExitConfirmDlg\n");
     EXPECT_TRUE(fs::exists(m_out / "audio.log"));
-    EXPECT_NE(readText(m_out / "log.txt").find("DEMO: the game is not built in"), std::string::npos);
+    EXPECT_NE(readText(m_out / "log.txt").find("DEMO: running the engine demo"), std::string::npos);
     const std::string frames = readText(m_out / "frames.csv");
     EXPECT_EQ(std::count(frames.begin(), frames.end(), '\n'), 1 + 21);
     EXPECT_NE(frames.find("\n21,DemoLayer,"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "hosts/desktop/demo/DemoApplication.hpp"
+#include "tests/support/demo/DemoApplication.hpp"
 
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Log.hpp"
@@ -93,7 +93,7 @@ bool DemoApplication::applicationDidFinishLaunching() {
     if (!scene || !layer) return false;
     scene->addChild(layer);
     director->runWithScene(scene);
-    engine::logInfo("DEMO", "the game is not built in; running the engine demo");
+    engine::logInfo("DEMO", "running the engine demo");
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// DemoApplication: a small engine scene the host runs when the game is not built in.
+// DemoApplication: a small engine scene for the driver tests: an application that is not the game.
 
 #include "engine/platform/Application.hpp"
 
