@@ -13,7 +13,7 @@ PACKAGES=(
   librsvg2-bin lame sox
   fonts-comic-neue fonts-motoya-l-maruberi
   openjdk-17-jdk-headless
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   python3
 )
 

@@ -23,7 +23,9 @@ struct BinaryRun {
 
 /// Runs the binary with `args` (already quoted for the shell), no display.
 BinaryRun run(const std::string& args) {
-    const fs::path dir = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "desktop" / "command-line";
+    // A folder per test: CTest runs the tests of this file side by side.
+    const fs::path dir = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "desktop" / "command-line" /
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(dir);
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + headless::kBinary.string() + "' " + args +
                                 " > '" + (dir / "out.txt").string() + "' 2> '" + (dir / "err.txt").string() + "'";
