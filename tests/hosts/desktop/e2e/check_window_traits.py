@@ -62,8 +62,15 @@ def inner(binary, out):
                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         wm_class = wait_for(lambda: xprop("-name", "Tiny Clinic", "WM_CLASS"), "the game window")
         check(wm_class and f'"{APP_ID}", "{APP_ID}"' in wm_class, f"window class: {wm_class}")
-        icon = xprop("-name", "Tiny Clinic", "-notype", "32c", "_NET_WM_ICON")
-        check(icon.startswith("_NET_WM_ICON = 256, 256,"), f"window icon: {icon[:80]}")
+        # The icon is set just after the window appears (the window manager may show its own first).
+        icon = lambda: xprop("-name", "Tiny Clinic", "-notype", "32c", "_NET_WM_ICON")  # noqa: E731
+        shown = wait_for(lambda: icon().startswith("_NET_WM_ICON = 256, 256,") and icon(),
+                         "the 256 px game icon on the window")
+        if shown:
+            argb = [int(v) for v in shown.split("=", 1)[1].replace(",", " ").split()[2:]]
+            # Opaque in the middle (the face), see-through in the rounded corner.
+            check(len(argb) == 256 * 256 and argb[128 * 256 + 128] >> 24 == 255 and argb[0] >> 24 == 0,
+                  "the icon holds the picture")
         log, _ = first.communicate(timeout=120)
         check(first.returncode == 0, f"first run failed ({first.returncode}): {log}")
         config = os.path.join(out, "config", "tiny-clinic", "settings.conf")
