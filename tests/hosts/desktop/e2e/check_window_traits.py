@@ -69,7 +69,8 @@ def inner(binary, out):
         if shown:
             argb = [int(v) for v in shown.split("=", 1)[1].replace(",", " ").split()[2:]]
             # Opaque in the middle (the face), see-through in the rounded corner.
-            check(len(argb) == 256 * 256 and argb[128 * 256 + 128] >> 24 == 255 and argb[0] >> 24 == 0,
+            # (xprop may cut a long property short; the middle row comes early enough.)
+            check(len(argb) > 128 * 256 + 128 and argb[128 * 256 + 128] >> 24 == 255 and argb[0] >> 24 == 0,
                   "the icon holds the picture")
         log, _ = first.communicate(timeout=120)
         check(first.returncode == 0, f"first run failed ({first.returncode}): {log}")
