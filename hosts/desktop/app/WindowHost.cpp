@@ -14,19 +14,24 @@
 #include "hosts/desktop/overlay/BusyOverlay.hpp"
 #include "hosts/desktop/app/SdlDialogs.hpp"
 #include "hosts/desktop/app/SdlGLContext.hpp"
+#include "hosts/desktop/app/WindowIcon.hpp"
+#include "hosts/desktop/Version.hpp"
 #include "hosts/desktop/services/DesktopBridge.hpp"
 #include "hosts/desktop/services/DialogGateAnswers.hpp"
 #include "hosts/desktop/services/GatedBridge.hpp"
 #include "hosts/desktop/services/GrownUpsGate.hpp"
 #include "hosts/desktop/services/Locale.hpp"
 #include "hosts/desktop/services/PromoSettings.hpp"
+#include "hosts/desktop/services/SettingsFile.hpp"
 #include "hosts/desktop/services/Spawn.hpp"
 #include "hosts/desktop/services/TouchSlots.hpp"
 #include "hosts/desktop/services/XdgPaths.hpp"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace desktop {
 
@@ -51,7 +56,13 @@ public:
 
 private:
     void setUpFiles();
+    void loadSettings();
+    WindowSize initialWindowSize() const;
     void setUpServices();
+    void setFullscreen(bool on);
+    void surfaceChanged();
+    void rememberWindowSize();
+    void saveSettings();
     void openAccelerometer();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
@@ -70,6 +81,8 @@ private:
     Options m_options;
     std::string m_resourceDir;
     std::string m_dataDir;
+    SettingsFile m_settings;
+    std::optional<WindowSize> m_windowedSize; ///< last size outside full screen, saved at exit
     std::unique_ptr<SdlGLContext> m_context; ///< outlives the runner, which frees GL objects in it
     engine::AppRunner m_runner;
     std::unique_ptr<SdlDialogs> m_dialogs;
@@ -97,14 +110,16 @@ WindowHost::~WindowHost() {
 
 bool WindowHost::start() {
     std::string error;
-    const int width = m_options.width ? m_options.width : kWindowWidth;
-    const int height = m_options.height ? m_options.height : kWindowHeight;
-    m_context = SdlGLContext::create("Tiny Clinic", width, height, error);
+    setUpFiles();
+    loadSettings();
+    const WindowSize size = initialWindowSize();
+    m_context = SdlGLContext::create("Tiny Clinic", size.width, size.height, error);
     if (!m_context) {
         std::cerr << "tiny-clinic: " << error << "\n";
         return false;
     }
-    setUpFiles();
+    setWindowIcon(m_context->window(), windowIconPath(m_resourceDir, kAppId));
+    rememberWindowSize();
     setUpServices();
     openAccelerometer();
     engine::Director::getInstance()->setFixedClock(false);
@@ -114,7 +129,51 @@ bool WindowHost::start() {
         std::cerr << "tiny-clinic: the game did not start (see the log above)\n";
         return false;
     }
+    // Only now: the design comes from the window the game launched in, and
+    // full screen then shows that design with bars.
+    if (m_options.fullscreen) setFullscreen(true);
     return true;
+}
+
+void WindowHost::loadSettings() {
+    m_settings = SettingsFile::load(settingsPath(defaultConfigDir(Environment()), m_dataDir));
+}
+
+WindowSize WindowHost::initialWindowSize() const {
+    if (m_options.width) return {m_options.width, m_options.height};
+    if (auto remembered = parseWindowSize(m_settings.get("window-size"))) return *remembered;
+    return {kWindowWidth, kWindowHeight};
+}
+
+void WindowHost::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(m_context->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        engine::log("HOST", "cannot %s full screen: %s", on ? "enter" : "leave", SDL_GetError());
+        return;
+    }
+    // Some window systems report the new size late or not at all.
+    surfaceChanged();
+}
+
+void WindowHost::surfaceChanged() {
+    m_runner.surfaceResized(m_context->pixelWidth(), m_context->pixelHeight());
+    // The GL driver may learn of the new drawable size only from a viewport
+    // call, and the renderer skips one that did not change: set them all again.
+    if (engine::Renderer* renderer = m_runner.renderer(); renderer && m_context->makeCurrent()) renderer->resetState();
+}
+
+void WindowHost::rememberWindowSize() {
+    if (SDL_GetWindowFlags(m_context->window()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    WindowSize size;
+    m_context->windowSize(size.width, size.height);
+    if (parseWindowSize(formatWindowSize(size))) m_windowedSize = size;
+}
+
+void WindowHost::saveSettings() {
+    if (!m_windowedSize) return;
+    const std::string size = formatWindowSize(*m_windowedSize);
+    if (m_settings.get("window-size") == size) return;
+    m_settings.set("window-size", size);
+    m_settings.save();
 }
 
 void WindowHost::setUpFiles() {
@@ -133,7 +192,7 @@ void WindowHost::setUpServices() {
     const Environment env;
     DesktopServicesConfig config;
     config.albumFolder = albumDir(env);
-    config.promoUrl = resolvePromoUrl(m_options.promoUrl, env.get("TINY_CLINIC_PROMO_URL"), m_dataDir + "settings.conf");
+    config.promoUrl = resolvePromoUrl(m_options.promoUrl, env.get("TINY_CLINIC_PROMO_URL"), m_settings.path());
     m_dialogs = std::make_unique<SdlDialogs>(m_context->window());
     m_bridge = std::make_unique<DesktopBridge>(config, *m_dialogs, [this] { m_quit = true; });
     m_gateAnswers = std::make_unique<DialogGateAnswers>(*m_dialogs);
@@ -166,6 +225,7 @@ void WindowHost::run() {
         if (m_options.frames >= 0 && m_frames >= m_options.frames) break;
         pace(frameStart);
     }
+    saveSettings();
     if (!m_options.screenshotPath.empty()) saveScreenshot();
 }
 
@@ -225,7 +285,8 @@ void WindowHost::handleWindow(const SDL_WindowEvent& event) {
         m_runner.enterForeground();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        m_runner.surfaceResized(m_context->pixelWidth(), m_context->pixelHeight());
+        surfaceChanged();
+        rememberWindowSize();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // A pointer that leaves with the focus never lifts: cancel what it held.
@@ -245,6 +306,7 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     case SDLK_F1:
     case SDLK_MENU: director->handleKeyMenu(); break;
     case SDLK_s: m_shakeFramesLeft = kShakeFrames; break;
+    case SDLK_F11: setFullscreen(!(SDL_GetWindowFlags(m_context->window()) & SDL_WINDOW_FULLSCREEN)); break;
     default: break;
     }
 }
@@ -334,6 +396,11 @@ void WindowHost::saveScreenshot() {
 } // namespace
 
 int runWindowed(const Options& options, const std::string& resourceDir, engine::AppRunner::Factory factory) {
+    // The window class the desktop matches to the installed desktop file and
+    // icon. SDL reads these from the environment when video starts; a value
+    // the user set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", kAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kAppId, 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "tiny-clinic: no display (" << SDL_GetError() << "); try --headless\n";
         return 1;

@@ -19,7 +19,7 @@ std::string promoUrlFromSettingsFile(const std::string& path);
 
 /// Picks the address, first acceptable of: `option` (--promo-url), the
 /// environment value `envValue` (TINY_CLINIC_PROMO_URL), the settings file
-/// `settingsPath` (DATA/settings.conf), kDefaultPromoUrl. A value that is set
+/// `settingsPath` (the settings file, see settingsPath()), kDefaultPromoUrl. A value that is set
 /// but refused logs one "PROMO:" line and the next source is tried.
 std::string resolvePromoUrl(const std::string& option, const std::string& envValue,
                             const std::string& settingsPath);

@@ -5,6 +5,7 @@
 #include "engine/platform/AppRunner.hpp"
 #include "hosts/android/jni/game/GameEntry.hpp"
 #include "hosts/android/jni/AppEntryHooks.hpp"
+#include "game/scenes/menus/StartScene.hpp"
 
 #include <EGL/egl.h>
 
@@ -73,4 +74,39 @@ TEST_F(GameEntryTest, SurfaceTouchKeyAndSensorHooksDriveTheGame) {
     EXPECT_FALSE(director()->isAnimating());
     hooks.enterForeground();
     EXPECT_TRUE(director()->isAnimating());
+}
+
+TEST_F(GameEntryTest, AfterASurfaceResizeTouchesMapThroughTheFitIntoTheLaunchDesign) {
+    installAppEntryHooks();
+    const AppEntryHooks& hooks = appEntryHooks();
+    // The process-wide runner launches once per process; a later test shows the title itself.
+    if (appEntryRunner().isLaunched())
+        director()->runWithScene(StartScene::scene());
+    else
+        hooks.surfaceCreated(kSurfaceWidth, kSurfaceHeight);
+    hooks.drawFrame();
+    ASSERT_TRUE(running("StartScene"));
+    const engine::Size design = director()->getWinSize();
+
+    // A phone's multi-window makes the surface wide: the design keeps its size
+    // and sits pillarboxed in the middle of 800 x 600 pixels.
+    hooks.surfaceResized(800, 600);
+    EXPECT_EQ(director()->getWinSize(), design);
+    const engine::ViewportFit& fit = director()->getViewportFit();
+    ASSERT_TRUE(fit.hasBars());
+    const engine::Vec2 play = fit.pointsToView({160, 192});
+    EXPECT_NEAR(play.x, 400.0f, 1.0f) << "the play button is at the surface's middle";
+
+    // A tap on the bar left of the design misses everything.
+    hooks.touch(AppEntryHooks::TouchPhase::Began, 0, 20.0f, play.y);
+    hooks.drawFrame();
+    hooks.touch(AppEntryHooks::TouchPhase::Ended, 0, 20.0f, play.y);
+    hooks.drawFrame();
+    EXPECT_TRUE(running("StartScene"));
+
+    hooks.touch(AppEntryHooks::TouchPhase::Began, 0, play.x, play.y);
+    hooks.drawFrame();
+    hooks.touch(AppEntryHooks::TouchPhase::Ended, 0, play.x, play.y);
+    hooks.drawFrame();
+    EXPECT_TRUE(running("SelectCharactorScene"));
 }

@@ -22,7 +22,8 @@ def main():
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     shot = os.path.join(out, "window.png")
-    env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    # The settings file (the window size) goes to OUT, never the user's own.
+    env = dict(os.environ, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", XDG_CONFIG_HOME=os.path.join(out, "config"))
     # Under the sanitizers: the X11 GL driver and libdbus (loaded by SDL) keep a
     # few allocations until exit; the headless run keeps leak checking on for ours.
     env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"

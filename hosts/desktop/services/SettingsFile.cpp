@@ -1,0 +1,131 @@
+#include "hosts/desktop/services/SettingsFile.hpp"
+
+#include "engine/assets/FileUtils.hpp"
+#include "engine/base/Log.hpp"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kMinSide = 16, kMaxSide = 8192;
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+/// The key of a "key = value" line, or "" for comments and other lines.
+std::string keyOf(const std::string& line) {
+    const std::string text = trimmed(line);
+    if (text.empty() || text[0] == '#') return "";
+    const auto equals = text.find('=');
+    return equals == std::string::npos ? "" : trimmed(text.substr(0, equals));
+}
+
+bool parseSide(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && out >= kMinSide && out <= kMaxSide;
+}
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+} // namespace
+
+SettingsFile SettingsFile::load(const std::string& path) {
+    SettingsFile file;
+    file.m_path = path;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) file.m_lines.push_back(line);
+    return file;
+}
+
+std::string SettingsFile::get(const std::string& key) const {
+    std::string value;
+    for (const std::string& line : m_lines) {
+        if (keyOf(line) == key) value = trimmed(line.substr(line.find('=') + 1));
+    }
+    return value;
+}
+
+void SettingsFile::set(const std::string& key, const std::string& value) {
+    const std::string line = key + " = " + value;
+    for (auto it = m_lines.rbegin(); it != m_lines.rend(); ++it) {
+        if (keyOf(*it) == key) {
+            *it = line;
+            return;
+        }
+    }
+    m_lines.push_back(line);
+}
+
+bool SettingsFile::save() const {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), error);
+    std::string text;
+    for (const std::string& line : m_lines) text += line + "\n";
+    if (engine::FileUtils::instance().writeDataToFile(std::vector<std::uint8_t>(text.begin(), text.end()), m_path))
+        return true;
+    engine::log("SETTINGS", "cannot save the settings to '%s'", m_path.c_str());
+    return false;
+}
+
+std::optional<WindowSize> parseWindowSize(const std::string& text) {
+    const auto x = text.find('x');
+    WindowSize size;
+    if (x == std::string::npos || !parseSide(text.substr(0, x), size.width) ||
+        !parseSide(text.substr(x + 1), size.height))
+        return std::nullopt;
+    return size;
+}
+
+std::string formatWindowSize(WindowSize size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+std::string defaultConfigDir(const Environment& env) {
+    const std::string xdg = env.get("XDG_CONFIG_HOME");
+    if (!xdg.empty() && xdg[0] == '/') return withoutTrailingSlashes(xdg) + "/tiny-clinic/";
+    const std::string home = env.get("HOME");
+    const std::string base = !home.empty() && home[0] == '/' ? withoutTrailingSlashes(home) : std::string("/tmp");
+    return base + "/.config/tiny-clinic/";
+}
+
+bool migrateSettings(const std::string& oldPath, const std::string& newPath) {
+    std::error_code error;
+    if (oldPath == newPath || std::filesystem::exists(newPath, error) || !std::filesystem::is_regular_file(oldPath, error))
+        return false;
+    // Written under the new name first: a failure leaves the old file where it was.
+    std::ifstream in(oldPath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    std::filesystem::create_directories(std::filesystem::path(newPath).parent_path(), error);
+    if (!engine::FileUtils::instance().writeDataToFile(std::vector<std::uint8_t>(text.begin(), text.end()), newPath)) {
+        engine::log("SETTINGS", "cannot move '%s' to '%s'; reading it where it is", oldPath.c_str(), newPath.c_str());
+        return false;
+    }
+    std::filesystem::rename(oldPath, oldPath + ".migrated", error);
+    engine::log("SETTINGS", "moved the settings from '%s' to '%s'", oldPath.c_str(), newPath.c_str());
+    return true;
+}
+
+std::string settingsPath(const std::string& configDir, const std::string& dataDir) {
+    const std::string newPath = configDir + "settings.conf";
+    const std::string oldPath = dataDir + "settings.conf";
+    std::error_code error;
+    if (std::filesystem::exists(newPath, error) || migrateSettings(oldPath, newPath)) return newPath;
+    return std::filesystem::exists(oldPath, error) ? oldPath : newPath;
+}
+
+} // namespace desktop

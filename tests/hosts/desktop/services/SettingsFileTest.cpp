@@ -1,0 +1,113 @@
+#include "hosts/desktop/services/SettingsFile.hpp"
+
+#include "engine/base/Log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace desktop;
+
+namespace {
+
+struct FakeEnvironment : Environment {
+    std::map<std::string, std::string> values;
+    std::string get(const std::string& name) const override {
+        auto it = values.find(name);
+        return it == values.end() ? "" : it->second;
+    }
+};
+
+std::string read(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path freshDir(const std::string& name) {
+    const fs::path dir = fs::path(CLINIC_BINARY_DIR) / "test-settings-file" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+} // namespace
+
+TEST(SettingsFile, ChangingOneValueKeepsTheUsersOtherLines) {
+    const fs::path dir = freshDir("keep");
+    std::ofstream(dir / "settings.conf") << "# my notes\npromo-url = https://a.example\nwindow-size=100x200\n"
+                                         << "unknown = kept\nwindow-size = 300x400\n";
+    SettingsFile file = SettingsFile::load((dir / "settings.conf").string());
+    EXPECT_EQ(file.get("window-size"), "300x400") << "the last line of a key wins";
+    EXPECT_EQ(file.get("promo-url"), "https://a.example");
+    EXPECT_EQ(file.get("missing"), "");
+    file.set("window-size", "640x960");
+    file.set("new-key", "v");
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(read(dir / "settings.conf"), "# my notes\npromo-url = https://a.example\nwindow-size=100x200\n"
+                                           "unknown = kept\nwindow-size = 640x960\nnew-key = v\n");
+    EXPECT_FALSE(fs::exists(dir / "settings.conf.tmp"));
+
+    SettingsFile fresh = SettingsFile::load((dir / "sub" / "folder" / "settings.conf").string());
+    fresh.set("window-size", "16x16");
+    ASSERT_TRUE(fresh.save()) << "the folder is made";
+    EXPECT_EQ(read(dir / "sub" / "folder" / "settings.conf"), "window-size = 16x16\n");
+}
+
+TEST(SettingsFile, WindowSizesOutsideTheRangeOrMalformedAreRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"540x960", true}, {"16x8192", true}, {"15x960", false}, {"540x9000", false},
+        {"540", false},    {"x960", false},   {"540x", false},   {"-5x960", false},
+        {"540x960x2", false}, {" 540x960", false}, {"", false},
+    };
+    for (const auto& [text, ok] : cases) EXPECT_EQ(parseWindowSize(text).has_value(), ok) << text;
+    EXPECT_EQ(formatWindowSize(*parseWindowSize("540x960")), "540x960");
+}
+
+TEST(SettingsFile, TheFolderFollowsXdgConfigHome) {
+    FakeEnvironment env;
+    env.values = {{"HOME", "/home/kim/"}};
+    EXPECT_EQ(defaultConfigDir(env), "/home/kim/.config/tiny-clinic/");
+    env.values["XDG_CONFIG_HOME"] = "relative/not/used";
+    EXPECT_EQ(defaultConfigDir(env), "/home/kim/.config/tiny-clinic/");
+    env.values["XDG_CONFIG_HOME"] = "/cfg//";
+    EXPECT_EQ(defaultConfigDir(env), "/cfg/tiny-clinic/");
+}
+
+TEST(SettingsFile, TheOldDataFolderFileIsMovedOnceAndNeverOverTheNewOne) {
+    const fs::path dir = freshDir("migrate");
+    const std::string data = (dir / "data").string() + "/", config = (dir / "config").string() + "/";
+    fs::create_directories(data);
+    std::vector<std::string> log;
+    const auto previous = engine::setLogSink([&](const std::string& line) { log.push_back(line); });
+
+    EXPECT_EQ(settingsPath(config, data), config + "settings.conf") << "nothing yet: the new place";
+    EXPECT_FALSE(fs::exists(config + "settings.conf"));
+
+    std::ofstream(data + "settings.conf") << "promo-url = https://old.example\n";
+    EXPECT_EQ(settingsPath(config, data), config + "settings.conf");
+    EXPECT_EQ(read(config + "settings.conf"), "promo-url = https://old.example\n");
+    EXPECT_FALSE(fs::exists(data + "settings.conf"));
+    EXPECT_EQ(read(data + "settings.conf.migrated"), "promo-url = https://old.example\n");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("SETTINGS: moved the settings from", 0), 0u);
+
+    // A later old file (an older version run again) never replaces the new one.
+    std::ofstream(data + "settings.conf") << "promo-url = https://older.example\n";
+    EXPECT_EQ(settingsPath(config, data), config + "settings.conf");
+    EXPECT_EQ(read(config + "settings.conf"), "promo-url = https://old.example\n");
+    EXPECT_TRUE(fs::exists(data + "settings.conf"));
+
+    // Where the new folder cannot be made, the old file is read where it is.
+    const std::string blocked = (dir / "blocked").string();
+    std::ofstream(blocked) << "a file, not a folder";
+    fs::remove(config + "settings.conf");
+    EXPECT_EQ(settingsPath(blocked + "/", data), data + "settings.conf");
+    EXPECT_TRUE(fs::exists(data + "settings.conf"));
+    engine::setLogSink(previous);
+}
