@@ -84,15 +84,19 @@ public final class NativeAppTest {
         toTheResult();
         int[] result = frame("04-result");
         int[] drawn = doodle();
-        // What the drawing added, without what twinkles and turns on the result scene anyway.
-        boolean[] drawing = differing(result, drawn);
+        // What stays still on the result scene (stars twinkle, rays turn), and
+        // what of it the drawing added.
+        boolean[] still = new boolean[drawn.length];
+        Arrays.fill(still, true);
         for (int look = 0; look < 2; ++look) {
             runFor(0.3);
             boolean[] moving = differing(drawn, TestSurface.readPixels());
-            for (int i = 0; i < drawing.length; ++i) drawing[i] &= !moving[i];
+            for (int i = 0; i < still.length; ++i) still[i] &= !moving[i];
         }
+        boolean[] drawing = differing(result, drawn);
+        for (int i = 0; i < drawing.length; ++i) drawing[i] &= still[i];
         check(share(drawing) > 0.01, "the drawing lies over the patient, changed " + share(drawing));
-        lostContext(drawn, drawing);
+        lostContext(drawn, still, drawing);
         album();
     }
 
@@ -163,7 +167,7 @@ public final class NativeAppTest {
     }
 
     // A new context: textures and the drawing come back; the game is not launched again.
-    private static void lostContext(int[] before, boolean[] drawing) {
+    private static void lostContext(int[] before, boolean[] still, boolean[] drawing) {
         int sounds = audio().size();
         TestSurface.destroy();
         check(TestSurface.create(WIDTH, HEIGHT), "a new context");
@@ -172,7 +176,8 @@ public final class NativeAppTest {
         int[] after = frame("09-after-lost-context");
         double lost = changedWithin(before, after, drawing);
         check(lost < 0.1, "the drawing came back, changed " + lost);
-        check(changed(before, after) < 0.05, "the picture came back, changed " + changed(before, after));
+        double picture = changedWithin(before, after, still);
+        check(share(still) > 0.5 && picture < 0.02, "the picture came back, changed " + picture);
         check(audio().size() == sounds, "no second launch: " + audio().subList(sounds, audio().size()));
     }
 
