@@ -2,7 +2,7 @@
 # fresh Debian machine, configures, builds, then plays or tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test setup build-release build-debug build-asan clean
+.PHONY: play test setup build-release build-debug build-asan monkey-long fuzz clean
 
 setup:
 	@./tools/setup.sh
@@ -25,6 +25,31 @@ play: build-release
 test: build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# A long monkey campaign on the release build: MONKEY_EVENTS input events over
+# every window size and language, MONKEY_JOBS runs side by side; prints totals.
+MONKEY_EVENTS ?= 1000000
+MONKEY_JOBS ?= 4
+monkey-long: build-release
+	python3 tools/monkey/monkey campaign --binary build/release/hosts/desktop/tiny-clinic \
+	  --events $(MONKEY_EVENTS) --jobs $(MONKEY_JOBS) --out build/release/monkey-campaign
+
+# The libFuzzer harnesses (fuzz/), built with clang, each run for FUZZ_SECONDS
+# from its corpus; new inputs go to build/fuzz/corpus-new, findings to build/fuzz/findings.
+FUZZ_SECONDS ?= 60
+FUZZ_HARNESSES ?= script strings plist atlas particle userdefault png settings
+fuzz: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	@for h in $(FUZZ_HARNESSES); do \
+	  mkdir -p build/fuzz/corpus-new/$$h build/fuzz/findings/$$h; \
+	  echo "fuzz: $$h for $(FUZZ_SECONDS) s"; \
+	  ASAN_OPTIONS=detect_leaks=1 build/fuzz/fuzz/fuzz_$$h -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -rss_limit_mb=2048 -timeout=10 -artifact_prefix=build/fuzz/findings/$$h/ \
+	    build/fuzz/corpus-new/$$h fuzz/corpus/$$h 2>build/fuzz/findings/$$h/fuzz.log; \
+	  status=$$?; grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|SUMMARY" build/fuzz/findings/$$h/fuzz.log; \
+	  [ $$status -eq 0 ] || { echo "fuzz: $$h found a failure (build/fuzz/findings/$$h)"; failed=1; }; \
+	done; exit $${failed:-0}
 
 clean:
 	rm -rf build

@@ -11,11 +11,13 @@ PACKAGES=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libfreetype-dev libpng-dev libpugixml-dev nlohmann-json3-dev
   librsvg2-bin lame sox
-  fonts-comic-neue fonts-motoya-l-maruberi
+  fonts-comic-neue fonts-comfortaa fonts-motoya-l-maruberi fonts-nanum fonts-wqy-microhei
+  desktop-file-utils appstream dpkg-dev
   openjdk-17-jdk-headless
   clang libc++-dev libc++abi-dev libc6-dev-arm64-cross android-libnativehelper-dev android-liblog-dev
   xvfb xauth
   python3
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -128,7 +128,9 @@ FileUtils::Resolved FileUtils::resolve(const std::string& name) const {
         return found;
     }
     if (isAbsolute(name)) {
-        if (!isFileExist(name)) reportMissing(name, "no such file");
+        if (climbsOut(name) || !isInsideResourceFolders(name))
+            reportMissing(name, "refused: an absolute path outside the resource folders");
+        else if (!isFileExist(name)) reportMissing(name, "no such file");
         else found = Resolved{name, densityOfPath(name)};
         return found;
     }
@@ -144,6 +146,19 @@ FileUtils::Resolved FileUtils::resolve(const std::string& name) const {
     found.path = findInBase(m_root, name, &found.scale);
     if (found.path.empty()) reportMissing(name, "not found");
     return found;
+}
+
+bool FileUtils::isInsideResourceFolders(const std::string& path) const {
+    if (path.rfind(m_root, 0) == 0) return true;
+    for (const std::string& search : m_searchPaths) {
+        const std::string base = withSlash(isAbsolute(search) ? search : m_root + search);
+        if (path.rfind(base, 0) == 0) return true;
+    }
+    return false;
+}
+
+bool FileUtils::isPlainResourceName(const std::string& name) {
+    return !name.empty() && !isAbsolute(name) && !climbsOut(name);
 }
 
 void FileUtils::reportMissing(const std::string& name, const char* why) const {

@@ -17,8 +17,10 @@ namespace engine {
 /// A picture name resolves to the density that suits the content scale factor
 /// (>= 2.5 -> 3x, >= 1.5 -> 2x, else 1x), falling back to the other densities
 /// (higher first) and then to the root itself. Each search path is tried the
-/// same way before the root. A relative name with a ".." component is refused,
-/// so a name can never reach outside the folders above.
+/// same way before the root. A name with a ".." component is refused, and so
+/// is an absolute name outside the root and the search paths (a path this
+/// class resolved earlier is inside them), so a name from a file can never
+/// reach anything else on the machine.
 class FileUtils {
 public:
     /// One resolved file: its full path ("" when missing) and its pixels per point.
@@ -41,8 +43,9 @@ public:
     void setContentScaleFactor(float scale);
     float contentScaleFactor() const;
 
-    /// Full path of `name` (absolute names are returned when they exist), or ""
-    /// with a "FILE:" log line when it exists nowhere. Tries density folders
+    /// Full path of `name` (an absolute name inside the resource folders is
+    /// returned when it exists), or "" with a "FILE:" log line when it exists
+    /// nowhere or is refused. Tries density folders
     /// first. Resolving a path this returned gives the same path and density.
     std::string fullPathForFilename(const std::string& name) const;
     /// Like fullPathForFilename, also reporting the density of the file found.
@@ -72,12 +75,17 @@ public:
     using PopupHandler = std::function<void(const std::string& name)>;
     void setPopupHandler(PopupHandler handler);
 
+    /// Whether `name` is relative and has no ".." component: safe to append
+    /// to a resource folder (a name read from a file, such as a particle's texture).
+    static bool isPlainResourceName(const std::string& name);
+
     /// Directory part of a full path, ending in '/' ("" for a bare name);
     /// atlases use it to find their sheet next to their plist.
     static std::string directoryOf(const std::string& fullPath);
 
 private:
     FileUtils() = default;
+    bool isInsideResourceFolders(const std::string& path) const;
     std::string findInBase(const std::string& base, const std::string& name, float* scale) const;
     float densityOfPath(const std::string& fullPath) const;
     void reportMissing(const std::string& name, const char* why) const;

@@ -1,7 +1,10 @@
 #include "engine/base/Log.hpp"
 
+#include "engine/base/LogWatch.hpp"
+
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace engine {
@@ -15,21 +18,42 @@ LogSink& sink() {
     return s_sink;
 }
 
+std::string formatLine(const char* tag, const char* format, va_list args) {
+    char buffer[2048];
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    if (tag && *tag) return std::string(tag) + ": " + buffer;
+    return buffer;
+}
+
+void deliver(const std::string& line) {
+    if (sink()) sink()(line);
+}
+
 } // namespace
 
 void log(const char* tag, const char* format, ...) {
-    char buffer[2048];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    const std::string line = formatLine(tag, format, args);
     va_end(args);
-    std::string line;
-    if (tag && *tag) {
-        line = std::string(tag) + ": " + buffer;
-    } else {
-        line = buffer;
-    }
-    if (sink()) sink()(line);
+    deliver(line);
+    LogWatch::notifyAll(line);
+}
+
+void logInfo(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatLine(tag, format, args);
+    va_end(args);
+    deliver(line);
+}
+
+void programmerError(const char* tag, const char* fix) {
+    log(tag, "%s", fix);
+#ifndef NDEBUG
+    std::fprintf(stderr, "programming error (%s): %s\n", tag, fix);
+    std::abort();
+#endif
 }
 
 LogSink setLogSink(LogSink newSink) {

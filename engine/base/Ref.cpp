@@ -12,7 +12,19 @@ std::int64_t s_liveObjects = 0;
 
 Ref::Ref() { ++s_liveObjects; }
 
-Ref::~Ref() { --s_liveObjects; }
+Ref::~Ref() {
+    --s_liveObjects;
+    if (m_weakWatch) {
+        // Every WeakPtr now reads null; the last one deletes the watch.
+        m_weakWatch->object = nullptr;
+        if (--m_weakWatch->watchers == 0) delete m_weakWatch;
+    }
+}
+
+detail::WeakWatch* Ref::weakWatch() {
+    if (!m_weakWatch) m_weakWatch = new detail::WeakWatch{this, 1};
+    return m_weakWatch;
+}
 
 void Ref::retain() {
     assert(m_refCount > 0 && "retain on a destroyed object: keep a RefPtr to it instead");

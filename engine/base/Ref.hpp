@@ -5,6 +5,17 @@
 
 namespace engine {
 
+class Ref;
+
+namespace detail {
+/// Shared by a Ref and the WeakPtrs watching it: the Ref clears `object` when
+/// it dies; the last of the two sides to let go deletes the watch.
+struct WeakWatch {
+    Ref* object = nullptr;
+    std::uint32_t watchers = 0; ///< the Ref itself (while alive) plus every WeakPtr
+};
+} // namespace detail
+
 /// Base of every reference-counted engine object. A new object starts with a
 /// count of 1 owned by its creator; `autorelease` hands that reference to the
 /// current AutoreleasePool, which releases it when the frame ends.
@@ -26,12 +37,16 @@ public:
     /// scene changes leak nothing.
     static std::int64_t liveObjectCount();
 
+    /// The watch that WeakPtrs share, made on first use (WeakPtr only).
+    detail::WeakWatch* weakWatch();
+
 protected:
     Ref();
     virtual ~Ref();
 
 private:
     std::uint32_t m_refCount = 1;
+    detail::WeakWatch* m_weakWatch = nullptr;
 };
 
 /// Two-phase construction helper: `new T`, run `init(args...)`, autorelease on

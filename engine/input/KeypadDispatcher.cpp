@@ -53,6 +53,7 @@ void KeypadDispatcher::dispatch(bool back) {
     m_dispatching = true;
     const std::vector<Entry> snapshot = m_delegates; // retains every owner for the walk
     for (const Entry& e : snapshot) {
+        if (m_withholding) break;
         if (back) e.delegate->keyBackClicked();
         else e.delegate->keyMenuClicked();
     }

@@ -25,6 +25,10 @@ public:
     void removeDelegate(KeypadDelegate* delegate);
     void removeAllDelegates();
     bool isRegistered(const KeypadDelegate* delegate) const;
+    /// While withholding (the running scene is leaving) no delegate hears a
+    /// key, not even the rest of the delegates of the key that asked to leave; false.
+    void setWithholding(bool withholding) { m_withholding = withholding; }
+    bool isWithholding() const { return m_withholding; }
     /// Host entry points.
     void dispatchKeyBack();
     void dispatchKeyMenu();
@@ -45,6 +49,7 @@ private:
     std::vector<Entry> m_delegates;
     std::vector<Change> m_pending;
     bool m_dispatching = false;
+    bool m_withholding = false;
 };
 
 } // namespace engine

@@ -243,6 +243,8 @@ void TouchDispatcher::dispatchTargeted(Phase phase, Touch* touch, TouchSet& rema
     const auto handlers = m_targeted; // snapshot: changes wait for the end of the dispatch
     for (const auto& h : handlers) {
         if (h->removed) continue;
+        if (m_withholding && phase == Phase::Ended) phase = Phase::Cancelled;
+        if (m_withholding && (phase == Phase::Began || phase == Phase::Moved)) continue;
         bool claimed = false;
         if (phase == Phase::Began) {
             claimed = h->delegate->ccTouchBegan(touch, &event);
@@ -268,6 +270,8 @@ void TouchDispatcher::dispatchStandard(Phase phase, TouchSet& touches, Event& ev
     const auto handlers = m_standard;
     for (const auto& h : handlers) {
         if (h->removed) continue;
+        if (m_withholding && phase == Phase::Ended) phase = Phase::Cancelled;
+        if (m_withholding && (phase == Phase::Began || phase == Phase::Moved)) continue;
         switch (phase) {
         case Phase::Began: h->delegate->ccTouchesBegan(&touches, &event); break;
         case Phase::Moved: h->delegate->ccTouchesMoved(&touches, &event); break;

@@ -47,6 +47,14 @@ public:
     bool isRegistered(const TargetedTouchDelegate* delegate) const;
     bool isRegistered(const StandardTouchDelegate* delegate) const;
 
+    /// While withholding (the running scene has asked to be replaced, covered
+    /// or popped), no handler takes a new touch or hears a move, and a lift
+    /// reaches the handler that holds the touch as a cancel: a leaving scene's
+    /// buttons let go without acting. Checked before each handler, so it also
+    /// holds within one dispatch of several fingers; false.
+    void setWithholding(bool withholding) { m_withholding = withholding; }
+    bool isWithholding() const { return m_withholding; }
+
     /// When false, incoming touches are dropped; true.
     void setDispatchEvents(bool dispatch) { m_dispatchEvents = dispatch; }
     bool isDispatchEvents() const { return m_dispatchEvents; }
@@ -83,6 +91,7 @@ private:
     RefPtr<Touch> m_touches[kMaxTouches];
     bool m_dispatching = false;
     bool m_dispatchEvents = true;
+    bool m_withholding = false;
 };
 
 } // namespace engine

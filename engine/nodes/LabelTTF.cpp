@@ -44,7 +44,7 @@ bool LabelTTF::updateTexture() {
     options.alignment = m_alignment;
     FontCatalog& fonts = FontCatalog::instance();
     Image image;
-    if (!TextRasterizer::render(m_text, fonts.pathForFont(m_fontName), fonts.fallbackPath(), options, image)) {
+    if (!TextRasterizer::render(m_text, fonts.pathForFont(m_fontName), fonts.fallbackPaths(), options, image)) {
         log("LABEL", "cannot render '%s' in '%s'", m_text.c_str(), m_fontName.c_str());
         return false;
     }

@@ -77,7 +77,10 @@ bool ParticleSystem::initWithDictionary(const PlistValue& dict, const std::strin
         return false;
     }
     const std::string textureName = dict["textureFileName"].asString();
-    if (!textureName.empty()) {
+    // The name comes from a file: it may only name a file beside it or in the resource folders.
+    if (!textureName.empty() && !FileUtils::isPlainResourceName(textureName)) {
+        log("PARTICLE", "texture name '%s' refused: absolute or with '..'", textureName.c_str());
+    } else if (!textureName.empty()) {
         const std::string local = directory + textureName;
         m_texture = FileUtils::instance().isFileExist(local) ? TextureCache::instance().addImageWithScale(local, 1.0f)
                                                              : TextureCache::instance().addImage(textureName);

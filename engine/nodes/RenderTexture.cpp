@@ -75,7 +75,7 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 // saveToFile() reuse the copy, so captures pay nothing extra.
 void RenderTexture::end() {
     if (m_depth == 0) {
-        log("RENDERTEXTURE", "end without begin");
+        programmerError("RENDERTEXTURE", "end() without begin(): pair every begin()/beginWithClear() with one end()");
         return;
     }
     --m_depth;

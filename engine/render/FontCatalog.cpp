@@ -3,6 +3,8 @@
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace engine {
@@ -14,6 +16,16 @@ std::string trim(const std::string& text) {
     if (begin == std::string::npos) return "";
     const std::size_t end = text.find_last_not_of(" \t\r");
     return text.substr(begin, end - begin + 1);
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) {
+        item = trim(item);
+        if (!item.empty()) items.push_back(item);
+    }
+    return items;
 }
 
 } // namespace
@@ -36,19 +48,42 @@ void FontCatalog::loadTable() {
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#') continue;
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        const std::string name = trim(line.substr(0, tab));
-        const std::string file = trim(line.substr(tab + 1));
-        if (name.empty() || file.empty()) continue;
-        const std::string path = dir + file;
-        if (name == "fallback") {
-            if (m_fallback.empty()) m_fallback = path;
+        std::vector<std::string> columns;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, '\t');) columns.push_back(trim(cell));
+        if (columns.size() < 2 || columns[0].empty() || columns[1].empty()) continue;
+        const std::string path = locate(dir, columns[1]);
+        if (path.empty()) continue;
+        if (columns[0] == "fallback") {
+            m_fallbacks.push_back({path, columns.size() > 2 ? splitList(columns[2]) : std::vector<std::string>{}});
             continue;
         }
-        m_paths.emplace(name, path);
+        m_paths.emplace(columns[0], path);
         if (m_first.empty()) m_first = path;
     }
+}
+
+std::string FontCatalog::locate(const std::string& dir, const std::string& file) {
+    FileUtils& files = FileUtils::instance();
+    if (files.isFileExist(dir + file)) return dir + file;
+    const std::string found = findSystemFont(file);
+    if (found.empty()) log("FONT", "font file '%s' is neither in %s nor in the system font folders", file.c_str(), dir.c_str());
+    return found;
+}
+
+std::string FontCatalog::findSystemFont(const std::string& file) const {
+    // Only a bare file name is looked for: a table entry must not reach
+    // outside the font folders.
+    if (file.find('/') != std::string::npos || file == "." || file == "..") return "";
+    namespace fs = std::filesystem;
+    for (const std::string& top : m_systemDirs) {
+        std::error_code error;
+        fs::recursive_directory_iterator it(top, fs::directory_options::skip_permission_denied, error);
+        for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+            if (it->path().filename() == file && it->is_regular_file(error)) return it->path().string();
+        }
+    }
+    return "";
 }
 
 std::string FontCatalog::pathForFont(const std::string& name) {
@@ -72,8 +107,19 @@ std::string FontCatalog::pathForFont(const std::string& name) {
 }
 
 std::string FontCatalog::fallbackPath() {
+    const std::vector<std::string> chain = fallbackPaths();
+    return chain.empty() ? "" : chain.front();
+}
+
+std::vector<std::string> FontCatalog::fallbackPaths() {
     loadTable();
-    return m_fallback;
+    std::vector<std::string> preferred, rest;
+    for (const Fallback& f : m_fallbacks) {
+        const bool forLanguage = std::find(f.languages.begin(), f.languages.end(), m_language) != f.languages.end();
+        (forLanguage ? preferred : rest).push_back(f.path);
+    }
+    preferred.insert(preferred.end(), rest.begin(), rest.end());
+    return preferred;
 }
 
 void FontCatalog::registerFont(const std::string& name, const std::string& fullPath) {
@@ -84,9 +130,17 @@ void FontCatalog::registerFont(const std::string& name, const std::string& fullP
 
 void FontCatalog::setFallbackPath(const std::string& fullPath) {
     loadTable();
-    m_fallback = fullPath;
+    m_fallbacks.clear();
+    if (!fullPath.empty()) m_fallbacks.push_back({fullPath, {}});
 }
 
-void FontCatalog::reset() { *this = FontCatalog(); }
+void FontCatalog::setSystemFontDirs(std::vector<std::string> dirs) { m_systemDirs = std::move(dirs); }
+
+void FontCatalog::reset() {
+    FontCatalog fresh;
+    fresh.m_language = m_language;
+    fresh.m_systemDirs = m_systemDirs;
+    *this = std::move(fresh);
+}
 
 } // namespace engine

@@ -45,6 +45,12 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t length, cons
         png_image_free(&image);
         return false;
     }
+    if (static_cast<std::uint64_t>(image.width) * image.height > kMaxPixels) {
+        log("IMAGE", "cannot decode '%s': %ux%u is more than the %llu pixels a picture may have", origin.c_str(),
+            image.width, image.height, static_cast<unsigned long long>(kMaxPixels));
+        png_image_free(&image);
+        return false;
+    }
     const bool sourceAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));

@@ -13,9 +13,18 @@ namespace engine {
 /// read-backs are flipped upright on their way in). A plain value type.
 class Image {
 public:
+    /// Pixels of the largest picture the game ships (3x/kuijing2.png, 1620 x
+    /// 3720); a test of the resource build keeps this up to date.
+    static constexpr std::uint64_t kLargestShippedPixels = 1620ull * 3720ull;
+    /// Most pixels a decoded file may have: four times the largest shipped
+    /// picture (about 96 MB of RGBA). A bad file that asks for more (a small
+    /// PNG of 12000 x 12000 pixels) is refused before anything is allocated.
+    static constexpr std::uint64_t kMaxPixels = 4 * kLargestShippedPixels;
+
     Image() = default;
 
-    /// Decodes a PNG file at a full path; false with an "IMAGE:" log line.
+    /// Decodes a PNG file at a full path; false with an "IMAGE:" log line
+    /// (also for more than kMaxPixels pixels).
     bool initWithImageFile(const std::string& fullPath);
     /// Decodes PNG bytes held in memory; `origin` names them in log lines.
     bool initWithImageData(const std::uint8_t* data, std::size_t length, const std::string& origin = "<memory>");

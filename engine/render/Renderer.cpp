@@ -125,7 +125,7 @@ bool Renderer::recoverContext() {
     bool allBack = true;
     Texture2D::forEachLive([&allBack](Texture2D* texture) { allBack = texture->reload() && allBack; });
     m_state.bindTexture(0);
-    log("RENDER", "GL context recovered (generation %llu)%s", static_cast<unsigned long long>(s_generation),
+    logInfo("RENDER", "GL context recovered (generation %llu)%s", static_cast<unsigned long long>(s_generation),
         allBack ? "" : ", some textures did not reload");
     return true;
 }
@@ -172,7 +172,7 @@ void Renderer::pushTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHe
 void Renderer::popTarget() {
     flush();
     if (m_targets.empty()) {
-        log("RENDER", "popTarget without a pushed target");
+        programmerError("RENDER", "popTarget() without a pushed target: pair every pushTarget() with one popTarget()");
         return;
     }
     m_targets.pop_back();
@@ -268,7 +268,10 @@ void Renderer::drawBatch() {
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
 #ifndef NDEBUG
     // Debug builds only: a GL error here means a bad texture or target upstream.
-    if (const GLenum error = glGetError(); error != GL_NO_ERROR) log("RENDER", "GL error 0x%x after a draw call", error);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        log("RENDER", "GL error 0x%x after a draw call", error);
+        programmerError("RENDER", "a draw call raised a GL error: a texture, program or target in use was deleted or never made");
+    }
 #endif
     ++m_callsThisFrame;
     ++m_callsTotal;

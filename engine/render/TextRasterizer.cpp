@@ -74,17 +74,20 @@ struct Line {
 
 class Layout {
 public:
-    Layout(FT_Face main, FT_Face fallback, int pixelSize) : m_main(main), m_fallback(fallback) {
+    Layout(FT_Face main, std::vector<FT_Face> fallbacks, int pixelSize) : m_main(main), m_fallbacks(std::move(fallbacks)) {
         FT_Set_Pixel_Sizes(main, 0, static_cast<FT_UInt>(pixelSize));
-        if (fallback) FT_Set_Pixel_Sizes(fallback, 0, static_cast<FT_UInt>(pixelSize));
+        for (FT_Face f : m_fallbacks) FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(pixelSize));
         m_ascent = static_cast<int>(std::ceil(main->size->metrics.ascender / 64.0));
         const int descent = static_cast<int>(std::ceil(-main->size->metrics.descender / 64.0));
         m_lineHeight = std::max(static_cast<int>(std::ceil(main->size->metrics.height / 64.0)), m_ascent + descent);
     }
 
     FT_Face faceFor(char32_t cp) const {
-        if (FT_Get_Char_Index(m_main, cp) != 0 || !m_fallback) return m_main;
-        return FT_Get_Char_Index(m_fallback, cp) != 0 ? m_fallback : m_main;
+        if (FT_Get_Char_Index(m_main, cp) != 0) return m_main;
+        for (FT_Face f : m_fallbacks) {
+            if (FT_Get_Char_Index(f, cp) != 0) return f;
+        }
+        return m_main;
     }
 
     Glyph glyph(char32_t cp) const {
@@ -134,7 +137,7 @@ private:
     }
 
     FT_Face m_main;
-    FT_Face m_fallback;
+    std::vector<FT_Face> m_fallbacks; ///< tried in order for characters the main face lacks
     int m_ascent = 0;
     int m_lineHeight = 0;
 };
@@ -161,16 +164,20 @@ void blitGlyph(const Glyph& g, int penX, int baseline, Image& out) {
 
 } // namespace
 
-bool TextRasterizer::render(const std::string& utf8, const std::string& fontPath, const std::string& fallbackPath,
-                            const Options& options, Image& out) {
+bool TextRasterizer::render(const std::string& utf8, const std::string& fontPath,
+                            const std::vector<std::string>& fallbackPaths, const Options& options, Image& out) {
     FT_Face main = face(fontPath);
     if (!main) {
         log("FONT", "cannot render text: no usable font ('%s')", fontPath.c_str());
         return false;
     }
-    FT_Face fallback = fallbackPath.empty() || fallbackPath == fontPath ? nullptr : face(fallbackPath);
+    std::vector<FT_Face> fallbacks;
+    for (const std::string& path : fallbackPaths) {
+        if (path.empty() || path == fontPath) continue;
+        if (FT_Face f = face(path)) fallbacks.push_back(f);
+    }
     const int pixelSize = std::clamp(static_cast<int>(std::lround(options.pixelSize)), 1, 1024);
-    Layout layout(main, fallback, pixelSize);
+    Layout layout(main, std::move(fallbacks), pixelSize);
     const std::vector<Line> lines = layout.lines(decodeUtf8(utf8), options.maxWidth);
     int textWidth = 1;
     for (const Line& line : lines) textWidth = std::max(textWidth, line.width);

@@ -4,12 +4,13 @@
 #include "engine/render/Image.hpp"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
 /// Renders text as white glyphs whose alpha is the coverage (premultiplied,
 /// so a tint colours it). Characters the main face lacks are taken from the
-/// fallback face; faces are opened once per file and kept.
+/// first fallback face that has them; faces are opened once per file and kept.
 class TextRasterizer {
 public:
     enum class Alignment { Left, Center, Right };
@@ -23,11 +24,11 @@ public:
     };
 
     /// Renders `utf8` ('\n' breaks lines) with the face at `fontPath` (and
-    /// `fallbackPath` for missing characters, may be ""). False with a
+    /// `fallbackPaths`, in order, for missing characters; may be empty). False with a
     /// "FONT:" log line when the face cannot be opened; an empty text gives a
     /// 1 x line-height transparent picture.
-    static bool render(const std::string& utf8, const std::string& fontPath, const std::string& fallbackPath,
-                       const Options& options, Image& out);
+    static bool render(const std::string& utf8, const std::string& fontPath,
+                       const std::vector<std::string>& fallbackPaths, const Options& options, Image& out);
     /// Whether the face at `fontPath` has a glyph for `codepoint`.
     static bool hasGlyph(const std::string& fontPath, char32_t codepoint);
 };

@@ -136,6 +136,7 @@ void Director::replaceScene(Scene* scene) {
     m_sceneStack.back() = scene;
     m_nextScene = scene;
     m_sendCleanupToScene = true;
+    withholdInput(true);
 }
 
 void Director::pushScene(Scene* scene) {
@@ -146,6 +147,7 @@ void Director::pushScene(Scene* scene) {
     m_sceneStack.emplace_back(scene);
     m_nextScene = scene;
     m_sendCleanupToScene = false;
+    withholdInput(true);
 }
 
 void Director::popScene() {
@@ -156,6 +158,12 @@ void Director::popScene() {
     m_sceneStack.pop_back();
     m_nextScene = m_sceneStack.back();
     m_sendCleanupToScene = true;
+    withholdInput(true);
+}
+
+void Director::withholdInput(bool withhold) {
+    m_touchDispatcher.setWithholding(withhold);
+    m_keypadDispatcher.setWithholding(withhold);
 }
 
 void Director::finishTransition() {
@@ -183,6 +191,8 @@ void Director::setNextScene() {
     }
     RefPtr<Scene> next = std::move(m_nextScene);
     m_nextScene.reset();
+    // Input from the next frame on belongs to the scene that runs then.
+    withholdInput(false);
     if (!next || next == m_runningScene) return;
     if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
         startTransition(transition);
@@ -241,6 +251,7 @@ void Director::completeTransition() {
 
 void Director::end() {
     m_nextScene.reset();
+    withholdInput(false);
     m_finishTransition = false;
     std::vector<RefPtr<Scene>> scenes(m_sceneStack.begin(), m_sceneStack.end());
     scenes.push_back(m_runningScene);

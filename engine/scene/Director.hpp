@@ -118,6 +118,11 @@ public:
     void popScene();
     /// Called by a running TransitionScene when its animation is over.
     void finishTransition();
+    /// Whether a scene change has been asked for and not applied yet. Until
+    /// it is, the leaving scene takes no touch or key (see
+    /// TouchDispatcher::setWithholding), so a second button pressed in the
+    /// same frame cannot act on a scene that is on its way out.
+    bool isSceneChangePending() const { return m_nextScene != nullptr; }
     /// Scene being shown (a transition while one runs), or null.
     Scene* getRunningScene() const { return m_runningScene.get(); }
     /// Outgoing scene of the running transition, or null.
@@ -155,6 +160,7 @@ private:
     void startTransition(TransitionScene* transition);
     void completeTransition();
     void exitAndCleanup(Scene* scene, bool cleanup);
+    void withholdInput(bool withhold);
 
     Scheduler m_scheduler;
     ActionManager m_actionManager;

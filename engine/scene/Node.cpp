@@ -124,7 +124,7 @@ void Node::addChild(Node* child, int z, int tag) {
         return;
     }
     if (child->m_parent) {
-        log("NODE", "addChild: child already has a parent; remove it first");
+        programmerError("NODE", "addChild: the child already has a parent; call removeFromParent() on it first");
         return;
     }
     child->retain();

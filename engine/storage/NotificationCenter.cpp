@@ -11,9 +11,12 @@ NotificationCenter& NotificationCenter::instance() {
 }
 
 bool NotificationCenter::addObserver(Ref* target, Callback callback, const std::string& name) {
+    forgetDestroyedTargets(); // a new object may sit where a destroyed target was
     if (!callback || hasObserver(target, name)) return false;
     auto observer = std::make_shared<Observer>();
     observer->target = target;
+    observer->watch = target;
+    observer->hasTarget = target != nullptr;
     observer->name = name;
     observer->callback = std::move(callback);
     m_observers.push_back(std::move(observer));
@@ -43,8 +46,18 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
         if (o->name == name) receivers.push_back(o);
     }
     for (const std::shared_ptr<Observer>& o : receivers) {
-        if (!o->removed) o->callback(object);
+        // A target destroyed without removing itself (or by an earlier callback) is not called.
+        if (!o->removed && !(o->hasTarget && !o->watch)) o->callback(object);
     }
+    forgetDestroyedTargets();
+}
+
+void NotificationCenter::forgetDestroyedTargets() {
+    std::erase_if(m_observers, [](const std::shared_ptr<Observer>& o) {
+        if (!o->hasTarget || o->watch) return false;
+        o->removed = true;
+        return true;
+    });
 }
 
 bool NotificationCenter::hasObserver(Ref* target, const std::string& name) const {

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include "engine/base/WeakPtr.hpp"
+
 #include <string>
 #include <vector>
 
@@ -12,8 +14,9 @@ namespace engine {
 
 /// Observers register a callback for a notification name; a post calls every
 /// observer of that name, in the order they were added, with the posted
-/// object. Observers are identified by their target, which is not retained:
-/// a target removes itself (removeAllObservers) before it is destroyed.
+/// object. Observers are identified by their target, which is not retained
+/// but watched: a target should remove itself (removeAllObservers), and one
+/// destroyed without doing so is never called again and its entries go.
 ///
 /// Changes during a post are safe: an observer removed during a post (itself
 /// or another) is not called afterwards in that post, and one added during a
@@ -47,13 +50,16 @@ public:
 
 private:
     struct Observer {
-        Ref* target = nullptr;
+        Ref* target = nullptr;  ///< identity only
+        WeakPtr<Ref> watch;     ///< whether the target still lives
+        bool hasTarget = false;
         std::string name;
         Callback callback;
         bool removed = false;
     };
 
     NotificationCenter() = default;
+    void forgetDestroyedTargets();
 
     // Shared so that a post keeps the observers it is walking alive while
     // callbacks remove them from the list.

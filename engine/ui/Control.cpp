@@ -51,7 +51,7 @@ void Control::registerWithTouchDispatcher() {
 }
 
 void Control::addTargetWithActionForControlEvents(Ref* target, SEL_CCControlHandler action, unsigned events) {
-    if (target && action) m_actions.push_back(Registration{target, action, nullptr, events});
+    if (target && action) m_actions.push_back(Registration{target, WeakPtr<Ref>(target), action, nullptr, events});
 }
 
 void Control::removeTargetWithActionForControlEvents(Ref* target, SEL_CCControlHandler action, unsigned events) {
@@ -62,7 +62,7 @@ void Control::removeTargetWithActionForControlEvents(Ref* target, SEL_CCControlH
 }
 
 void Control::addHandlerForControlEvents(std::function<void(Control*, ControlEvent)> handler, unsigned events) {
-    if (handler) m_actions.push_back(Registration{nullptr, nullptr, std::move(handler), events});
+    if (handler) m_actions.push_back(Registration{nullptr, nullptr, nullptr, std::move(handler), events});
 }
 
 void Control::sendActionsForControlEvents(unsigned events) {
@@ -76,7 +76,7 @@ void Control::sendActionsForControlEvents(unsigned events) {
         for (const Registration& a : actions) {
             if (!(a.events & bit)) continue;
             if (a.handler) a.handler(this, event);
-            else (a.target->*a.selector)(this, event);
+            else if (Ref* target = a.watch.get()) (target->*a.selector)(this, event);
         }
     }
 }

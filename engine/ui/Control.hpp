@@ -1,6 +1,7 @@
 #pragma once
 // Control: the base of buttons and sliders: state, touch priority and event callbacks.
 
+#include "engine/base/WeakPtr.hpp"
 #include "engine/scene/Layer.hpp"
 
 #include <functional>
@@ -78,7 +79,8 @@ protected:
 
 private:
     struct Registration {
-        Ref* target; ///< not owned, as with menus
+        Ref* target;        ///< identity only
+        WeakPtr<Ref> watch; ///< not owned, as with menus: a destroyed target is skipped
         SEL_CCControlHandler selector;
         std::function<void(Control*, ControlEvent)> handler;
         unsigned events;

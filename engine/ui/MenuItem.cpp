@@ -22,8 +22,8 @@ void MenuItem::activate() {
     RefPtr<MenuItem> keepAlive(this);
     if (m_callback) {
         m_callback(this);
-    } else if (m_target && m_selector) {
-        (m_target->*m_selector)(this);
+    } else if (Ref* target = m_target.get(); target && m_selector) {
+        (target->*m_selector)(this);
     }
 }
 

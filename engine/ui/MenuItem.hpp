@@ -1,6 +1,7 @@
 #pragma once
 // MenuItem: a tappable entry of a Menu that calls its target when chosen.
 
+#include "engine/base/WeakPtr.hpp"
 #include "engine/schedule/Selectors.hpp"
 #include "engine/scene/Node.hpp"
 
@@ -37,7 +38,7 @@ public:
     void setCallback(std::function<void(Ref* sender)> callback) { m_callback = std::move(callback); }
 
 private:
-    Ref* m_target = nullptr; ///< not owned: the scene that owns the menu
+    WeakPtr<Ref> m_target; ///< not owned (usually the scene layer): a destroyed target is not called
     SEL_MenuHandler m_selector = nullptr;
     std::function<void(Ref*)> m_callback;
     bool m_selected = false;

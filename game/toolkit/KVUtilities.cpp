@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/storage/UserDefault.hpp"
+#include "game/core/bridge/AlbumCounter.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 
 #include <algorithm>
@@ -37,8 +38,7 @@ void placeLayer(engine::Node* layer, const engine::Size& design, float fractionX
 } // namespace
 
 std::string KVUtilities::albumFileName() {
-    const int counter = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
-    return convertIntToString(counter) + ".png";
+    return AlbumCounter::nextFileName();
 }
 
 float KVUtilities::calculateFitScaleTimes(const engine::Size& designSize) {

@@ -17,7 +17,8 @@ class TouchSet;
 /// (320 points wide, as high as the screen's aspect ratio makes it).
 class KVUtilities {
   public:
-    /// The album picture of the counter "CAKE_PICTURE": decimal counter + ".png".
+    /// The next album picture's file name: the counter "CAKE_PICTURE" + ".png", or the next
+    /// free number when that file holds a saved picture (AlbumCounter).
     static std::string albumFileName();
 
     /// min(W / w, H / h): the design box fits inside the window.

@@ -61,8 +61,8 @@ void TQShakeAccelerateSprite::update(float) {
         return;
     const bool shaken = std::fabs(m_fX) >= m_fThresholdX || std::fabs(m_fY) >= m_fThresholdY ||
                         std::fabs(m_fZ) >= m_fThresholdZ;
-    if (shaken && m_pDelegate)
-        m_pDelegate->startOrResumeShakeOutFlour(this);
+    if (TQShakeAccelerateSpriteDelegate* delegate = getDelegate(); shaken && delegate)
+        delegate->startOrResumeShakeOutFlour(this);
 }
 
 void TQShakeAccelerateSprite::onEnter() {

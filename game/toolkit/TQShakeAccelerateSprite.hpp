@@ -1,9 +1,11 @@
 #pragma once
 // TQShakeAccelerateSprite: a picture that reports a hard shake of the device while it is armed.
 
+#include "engine/base/WeakPtr.hpp"
 #include "engine/input/AccelerometerDelegate.hpp"
 #include "engine/input/TargetedTouchDelegate.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/toolkit/TQShakeAccelerateSpriteDelegate.hpp"
 
 #include <string>
 
@@ -27,7 +29,7 @@ class TQShakeAccelerateSprite : public engine::Sprite,
     const char* className() const override { return "TQShakeAccelerateSprite"; }
 
     /// Receiver of the shake report (not owned); none by default.
-    virtual TQShakeAccelerateSpriteDelegate* getDelegate() const { return m_pDelegate; }
+    virtual TQShakeAccelerateSpriteDelegate* getDelegate() const { return m_pDelegate.get(); }
     virtual void setDelegate(TQShakeAccelerateSpriteDelegate* delegate) { m_pDelegate = delegate; }
 
     /// Arms or disarms; while running this also takes or gives up the accelerometer.
@@ -56,7 +58,7 @@ class TQShakeAccelerateSprite : public engine::Sprite,
     void takeAccelerometer();
     void releaseAccelerometer();
 
-    TQShakeAccelerateSpriteDelegate* m_pDelegate = nullptr;
+    engine::WeakPtr<TQShakeAccelerateSpriteDelegate> m_pDelegate; ///< a Ref, watched, not owned
     bool m_bAccelerometerEnabled = false;
     bool m_bTouchEnabled = false;
     float m_fX = 0.0f, m_fY = 0.0f, m_fZ = 0.0f;

@@ -70,8 +70,8 @@ bool TQTouchableSprite::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     m_bDragging = getRect().containsPoint(local);
     if (!m_bDragging)
         return false;
-    if (m_pDelegate)
-        m_pDelegate->didStartMovingSprite(this);
+    if (TQTouchableSpriteDelegate* delegate = getDelegate())
+        delegate->didStartMovingSprite(this);
     m_lastTouchPoint = inParent;
     return true;
 }
@@ -82,16 +82,16 @@ void TQTouchableSprite::ccTouchMoved(engine::Touch* touch, engine::Event*) {
     const engine::Vec2 point = getPointInParentNode(touch, getParent());
     setPosition(getPosition() + (point - m_lastTouchPoint));
     m_lastTouchPoint = point;
-    if (m_pDelegate)
-        m_pDelegate->didMoveSprite(this);
+    if (TQTouchableSpriteDelegate* delegate = getDelegate())
+        delegate->didMoveSprite(this);
 }
 
 void TQTouchableSprite::endDrag() {
     if (!m_bTouchEnabled || !m_bDragging)
         return;
     m_bDragging = false;
-    if (m_pDelegate)
-        m_pDelegate->didEndMovingSprite(this);
+    if (TQTouchableSpriteDelegate* delegate = getDelegate())
+        delegate->didEndMovingSprite(this);
 }
 
 void TQTouchableSprite::ccTouchEnded(engine::Touch*, engine::Event*) { endDrag(); }
@@ -108,7 +108,7 @@ void TQTouchableSprite::onEnter() {
 void TQTouchableSprite::onExit() {
     engine::Sprite::onExit();
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-    m_pDelegate = nullptr;
+    m_pDelegate.reset();
     // The dispatcher forgets the claimed touch, so no end can arrive any more.
     m_bDragging = false;
 }

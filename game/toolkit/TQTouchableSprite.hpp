@@ -1,8 +1,10 @@
 #pragma once
 // TQTouchableSprite: a tool picture the child drags with one finger, reporting each step.
 
+#include "engine/base/WeakPtr.hpp"
 #include "engine/input/TargetedTouchDelegate.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/toolkit/TQTouchableSpriteDelegate.hpp"
 
 #include <string>
 
@@ -25,8 +27,8 @@ class TQTouchableSprite : public engine::Sprite, public engine::TargetedTouchDel
     virtual void initSprite();
     const char* className() const override { return "TQTouchableSprite"; }
 
-    /// Receiver of the drag callbacks (not owned); none by default.
-    virtual TQTouchableSpriteDelegate* getDelegate() const { return m_pDelegate; }
+    /// Receiver of the drag callbacks (a Ref, watched, not owned); none by default or once it is gone.
+    virtual TQTouchableSpriteDelegate* getDelegate() const { return m_pDelegate.get(); }
     virtual void setDelegate(TQTouchableSpriteDelegate* delegate) { m_pDelegate = delegate; }
 
     /// Touches on/off; true. Switching off mid-drag ends the drag silently (no end callback).
@@ -57,7 +59,7 @@ class TQTouchableSprite : public engine::Sprite, public engine::TargetedTouchDel
     void endDrag();
 
   private:
-    TQTouchableSpriteDelegate* m_pDelegate = nullptr;
+    engine::WeakPtr<TQTouchableSpriteDelegate> m_pDelegate;
     bool m_bTouchEnabled = false;
     bool m_bDragging = false;
     engine::Vec2 m_lastTouchPoint;

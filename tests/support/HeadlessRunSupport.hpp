@@ -1,6 +1,7 @@
 #pragma once
 // HeadlessRunSupport: reading what a run of the real `tiny-clinic --headless` left in its output folder.
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace headless {
 
@@ -17,24 +19,41 @@ namespace headless {
 inline const std::filesystem::path kBinary =
     std::filesystem::path(CLINIC_BINARY_DIR) / "hosts" / "desktop" / "tiny-clinic";
 
-/// Runs `script` on a `size` surface into `out`, emptied first (the game's
-/// data in out/data, its console in out/stdout.txt); returns the exit status.
-inline int runScript(const std::filesystem::path& script, const std::filesystem::path& out,
-                     const std::string& size = "480x800") {
-    std::filesystem::remove_all(out);
-    std::filesystem::create_directories(out);
-    const std::string command = "'" + kBinary.string() + "' --headless --size " + size + " --data '" +
-                                (out / "data").string() + "' --script '" + script.string() + "' --out '" +
-                                out.string() + "' > '" + (out / "stdout.txt").string() + "' 2>&1";
-    return std::system(command.c_str());
-}
-
 /// A whole file as text ("" when it cannot be read).
 inline std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+/// Fails the running test for each line of OUT/warnings.txt (the problem
+/// lines of the run) that contains none of the `expected` fragments.
+inline void checkWarnings(const std::filesystem::path& out, const std::vector<std::string>& expected) {
+    std::istringstream lines(readText(out / "warnings.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        bool declared = false;
+        for (const std::string& fragment : expected)
+            declared = declared || line.find(fragment) != std::string::npos;
+        if (!declared)
+            ADD_FAILURE() << "unexpected problem line in " << (out / "log.txt").string() << ": " << line;
+    }
+}
+
+/// Runs `script` on a `size` surface into `out`, emptied first (the game's
+/// data in out/data, its console in out/stdout.txt); returns the exit status.
+/// A problem line the run logs fails the test unless `expectedWarnings` holds
+/// a fragment of it.
+inline int runScript(const std::filesystem::path& script, const std::filesystem::path& out,
+                     const std::string& size = "480x800", const std::vector<std::string>& expectedWarnings = {}) {
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    const std::string command = "'" + kBinary.string() + "' --headless --size " + size + " --data '" +
+                                (out / "data").string() + "' --script '" + script.string() + "' --out '" +
+                                out.string() + "' > '" + (out / "stdout.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    checkWarnings(out, expectedWarnings);
+    return status;
 }
 
 /// OUT/NAME.json parsed; a discarded value when missing or malformed.

@@ -4,6 +4,7 @@
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/LogWatch.hpp"
 #include "engine/base/Ref.hpp"
 #include "engine/nodes/RenderFrame.hpp"
 #include "engine/render/HeadlessGLContext.hpp"
@@ -31,7 +32,8 @@ namespace scenetest {
 /// test gets a fresh director (fixed 1/60 s clock) on that surface, the
 /// built resource root, a temporary writable folder, and records platform
 /// calls and log lines. Teardown checks that no engine object outlives the
-/// test. Subclasses add their own services through the two hooks.
+/// test and that no problem line was logged that the test did not declare
+/// with expectLog(). Subclasses add their own services through the two hooks.
 template <int Width, int Height>
 class SceneTestBase : public ::testing::Test {
   public:
@@ -71,6 +73,8 @@ class SceneTestBase : public ::testing::Test {
         engine::SpriteFrameCache::instance().removeAllSpriteFrames();
         engine::TextureCache::instance().removeAllTextures();
         EXPECT_EQ(engine::Ref::liveObjectCount(), m_liveBefore) << "engine objects outlived the test";
+        for (const std::string& line : m_problems.unexpected())
+            ADD_FAILURE() << "unexpected problem line in the log: " << line;
         setPlatformBridge(m_previousBridge);
         restoreServices();
         engine::setLogSink(m_previousLog);
@@ -143,6 +147,9 @@ class SceneTestBase : public ::testing::Test {
         }
         return nullptr;
     }
+    /// Declares that a problem line containing `fragment` is part of what the test provokes.
+    void expectLog(const std::string& fragment) { m_problems.expect(fragment); }
+
     /// Whether a recorded list holds `line`.
     static bool has(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -165,6 +172,7 @@ class SceneTestBase : public ::testing::Test {
     }
 
     std::unique_ptr<engine::Renderer> m_renderer;
+    engine::LogWatch m_problems;
     engine::LogSink m_previousLog;
     PlatformBridge* m_previousBridge = nullptr;
     std::int64_t m_liveBefore = 0;

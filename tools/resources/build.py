@@ -4,7 +4,8 @@
     build.py --src resources --out BUILD/resources [--jobs N]
 
 Produces OUT/root (pictures at 1x/2x/3x, atlases, sounds, particles, strings,
-fonts, licences) and OUT/contact-sheet.png. Incremental: an output is remade
+fonts, licences) and OUT/contact-sheet.png; with --app-id also the desktop
+icons in OUT/icons (see icons.py). Incremental: an output is remade
 only when a source or the tool that makes it changed, and files in the root
 that no source produces any more are removed. A source that cannot be built
 is reported and skipped, so half-finished art never stops everyone's build;
@@ -25,6 +26,7 @@ sys.path.insert(0, HERE)
 
 import atlas  # noqa: E402
 import contact  # noqa: E402
+import icons  # noqa: E402
 import pictures  # noqa: E402
 import sounds  # noqa: E402
 
@@ -50,8 +52,8 @@ def write_json(path, data):
 class Build:
     """One run of the pipeline: what it produced and what went wrong."""
 
-    def __init__(self, src, out, jobs):
-        self.src, self.out, self.jobs = src, out, jobs
+    def __init__(self, src, out, jobs, app_id=None):
+        self.src, self.out, self.jobs, self.app_id = src, out, jobs, app_id
         self.root = os.path.join(out, "root")
         self.work = os.path.join(out, "work")
         self.expected = set()
@@ -183,7 +185,7 @@ class Build:
             rows = [line.split("\t") for line in f.read().splitlines()
                     if line.strip() and not line.startswith("#")]
         for row in rows:
-            found = self.find_font(row[1].strip()) if len(row) == 2 else None
+            found = self.find_font(row[1].strip()) if len(row) >= 2 else None
             if found is None:
                 self.problems.append(f"fonts.txt: font file for '{row[0]}' not found under {FONT_DIRS}")
                 continue
@@ -198,6 +200,9 @@ class Build:
         """Full licence texts shipped beside the fonts, where the system has them."""
         pairs = [("/usr/share/doc/fonts-comic-neue/copyright", "ComicNeue-LICENSE.txt"),
                  ("/usr/share/doc/fonts-motoya-l-maruberi/copyright", "MotoyaLMaruberi-COPYRIGHT.txt"),
+                 ("/usr/share/doc/fonts-comfortaa/copyright", "Comfortaa-LICENSE.txt"),
+                 ("/usr/share/doc/fonts-nanum/copyright", "Nanum-LICENSE.txt"),
+                 ("/usr/share/doc/fonts-wqy-microhei/copyright", "WenQuanYi-COPYRIGHT.txt"),
                  ("/usr/share/common-licenses/Apache-2.0", "Apache-2.0.txt")]
         return [(s, n) for s, n in pairs if os.path.exists(s)]
 
@@ -256,6 +261,11 @@ class Build:
         self.prune()
         if contact.build(self.out, self.root, self.picture_outputs, self.atlas_names()):
             self.note("contact sheet drawn")
+        if self.app_id:
+            made, problems = icons.build(self.src, self.out, self.app_id)
+            self.problems += problems
+            for _ in range(made):
+                self.note("icon files made")
         for p in dict.fromkeys(self.problems):
             print(f"resources: warning: {p}", file=sys.stderr)
         if self.counts:
@@ -270,8 +280,9 @@ def main():
     ap.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)),
                     help="parallel renders and sound jobs (default: the CPUs this process may use)")
     ap.add_argument("--strict", action="store_true", help="fail when any source could not be built")
+    ap.add_argument("--app-id", help="application id: also render the desktop icons into OUT/icons")
     args = ap.parse_args()
-    b = Build(os.path.abspath(args.src), os.path.abspath(args.out), max(1, args.jobs))
+    b = Build(os.path.abspath(args.src), os.path.abspath(args.out), max(1, args.jobs), args.app_id)
     b.run()
     return 1 if args.strict and b.problems else 0
 

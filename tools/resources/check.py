@@ -15,6 +15,7 @@ import math
 import os
 import plistlib
 import re
+import struct
 import subprocess
 import sys
 
@@ -39,7 +40,7 @@ STRING_KEYS = ("Pencil", "Color Pen", "Highlighter", "Two-color pen", "Two-color
                # The grown-ups' question of the hosts.
                "Ask a grown-up", "For grown-ups: enter the digits of these numbers.", ", ",
                "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
-               "Entered so far:", "Cancel")
+               "Entered so far:", "OK", "Cancel")
 
 PARTICLE_KEYS = (
     "emitterType maxParticles duration particleLifespan particleLifespanVariance angle angleVariance "
@@ -279,46 +280,56 @@ class Checker:
             self.fault(f"{where}: {name} has an entry longer than {strings.ENTRY_LIMIT} bytes")
 
     def font_table(self):
+        """Font name -> file, plus "fallback" -> the list of fallback files in order."""
         path = os.path.join(self.root, "fonts", "fonts.txt")
-        table = {}
+        table = {"fallback": []}
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
                 for line in f.read().splitlines():
-                    parts = line.split("\t")
-                    if len(parts) == 2 and not line.startswith("#"):
-                        table[parts[0]] = parts[1]
+                    parts = [p.strip() for p in line.split("\t")]
+                    if len(parts) < 2 or line.startswith("#"):
+                        continue
+                    if parts[0] == "fallback":
+                        table["fallback"].append(parts[1])
+                    else:
+                        table.setdefault(parts[0], parts[1])
         return table
 
     def check_font(self, where, name):
-        file = self.font_table().get(name)
-        if file is None:
+        found = self.font_table().get(name)
+        files = found if isinstance(found, list) else [found] if found else []
+        if not files:
             self.fault(f"{where}: fonts/fonts.txt maps no file to '{name}'")
-            return
-        path = os.path.join(self.root, "fonts", file)
-        try:
-            with open(path, "rb") as f:
-                magic = f.read(4)
-        except OSError:
-            self.fault(f"{where}: font file {path} missing")
-            return
-        if magic not in (b"OTTO", b"\x00\x01\x00\x00", b"true"):
-            self.fault(f"{where}: {path} is not a TrueType/OpenType font")
+        for file in files:
+            path = os.path.join(self.root, "fonts", file)
+            try:
+                with open(path, "rb") as f:
+                    magic = f.read(4)
+            except OSError:
+                self.fault(f"{where}: font file {path} missing")
+                continue
+            if magic not in (b"OTTO", b"\x00\x01\x00\x00", b"true", b"ttcf"):
+                self.fault(f"{where}: {path} is not a TrueType/OpenType font")
 
     def check_coverage(self):
-        """Every character of the menu texts must have a glyph in the menu
-        font or in the fallback font, or the child sees empty boxes."""
+        """Every character of every strings table must have a glyph in the
+        menu font or in one of the fallback faces, or the child sees empty boxes."""
         table = self.font_table()
-        faces = [os.path.join(self.root, "fonts", table[k]) for k in (MENU_FONT, "fallback") if k in table]
+        faces = [os.path.join(self.root, "fonts", f)
+                 for f in ([table[MENU_FONT]] if MENU_FONT in table else []) + table["fallback"]]
         try:
             have = set().union(*(fontcmap.characters(f) for f in faces))
-        except (OSError, ValueError, IndexError) as err:
+        except (OSError, ValueError, IndexError, struct.error) as err:
             self.fault(f"fonts: cannot read the character maps of {faces}: {err}")
             return
-        for name in ("en.txt", "jp.txt"):
+        folder = os.path.join(self.src, "strings")
+        tables = sorted(f for f in os.listdir(folder) if f.endswith(".txt")) if os.path.isdir(folder) else []
+        for name in tables:
             try:
                 with open(os.path.join(self.root, name), "rb") as f:
                     texts = "".join(strings.parse(f.read()).values())
-            except OSError:
+            except OSError as err:
+                self.fault(f"{name}: strings table missing from the root: {err}")
                 continue
             lacking = sorted({c for c in texts if not c.isspace() and ord(c) not in have})
             if lacking:

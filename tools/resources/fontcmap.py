@@ -4,9 +4,17 @@ import struct
 
 
 def _table(data, tag):
-    count = struct.unpack(">H", data[4:6])[0]
+    if data[:4] == b"ttcf":
+        # A collection: the first face is the one FreeType opens by default.
+        data_offset = struct.unpack(">I", data[12:16])[0]
+        return _table_at(data, data_offset, tag)
+    return _table_at(data, 0, tag)
+
+
+def _table_at(data, base, tag):
+    count = struct.unpack(">H", data[base + 4:base + 6])[0]
     for i in range(count):
-        rec = data[12 + 16 * i:28 + 16 * i]
+        rec = data[base + 12 + 16 * i:base + 28 + 16 * i]
         if rec[:4] == tag:
             offset, length = struct.unpack(">II", rec[8:16])
             return data[offset:offset + length]

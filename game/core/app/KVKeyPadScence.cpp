@@ -6,13 +6,13 @@
 bool KVKeyPadScence::init() {
     if (!engine::Layer::init())
         return false;
-    engine::log("", "~~~~~~~~~~~~~~~1");
+    engine::logInfo("", "~~~~~~~~~~~~~~~1");
     setKeypadEnabled(true);
     return true;
 }
 
 void KVKeyPadScence::keyBackClicked() {
-    engine::log("", "~~~~~~~~~~~~~~~2");
+    engine::logInfo("", "~~~~~~~~~~~~~~~2");
     showExitConfirmDlg();
 }
 

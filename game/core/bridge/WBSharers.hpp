@@ -14,7 +14,8 @@ class WBSharers {
     static void saveToAlbumWithFile(const std::string& path);
     /// Opens the mail composer with the PNG at `path` (absolute) attached.
     static void shareByEmailWithFile(const std::string& path);
-    /// The platform's album report, on the GL thread: nonzero advances the
-    /// counter by one and flushes the store; zero leaves it. Logs either way.
+    /// The platform's album report, on the GL thread: nonzero moves the counter
+    /// past the picture handed over (AlbumCounter) and flushes the store; zero
+    /// leaves it. Logs either way.
     static void pictureDidSave(int saved);
 };

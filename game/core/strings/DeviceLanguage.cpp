@@ -1,5 +1,7 @@
 #include "game/core/strings/DeviceLanguage.hpp"
 
+#include "engine/render/FontCatalog.hpp"
+
 namespace KVSupports {
 
 namespace {
@@ -13,6 +15,9 @@ std::string& language() {
 
 void setDeviceLanguage(const std::string& code) {
     language() = code;
+    // The labels' fallback faces follow the language, so a Chinese text
+    // takes its Han from the Chinese face.
+    engine::FontCatalog::instance().setLanguage(code);
 }
 
 std::string deviceLanguage() {

@@ -7,7 +7,8 @@ namespace KVSupports {
 
 /// Sets the device language the host found ("en", "ja", ...: a lower-case
 /// ISO 639-1 code; the Android host passes the locale's language, the desktop
-/// host its --lang option or its locale). Takes effect for tables built later.
+/// host its --lang option or its locale). Takes effect for tables built later;
+/// the font catalogue's fallback order follows it at once.
 void setDeviceLanguage(const std::string& code);
 
 /// The language last set; "en" until a host sets one.

@@ -10,8 +10,15 @@ namespace KVSupports {
 
 namespace {
 
-const char* tableFileFor(const std::string& language) {
-    return language == "ja" ? "jp.txt" : "en.txt";
+// Japanese keeps the file name it always had; the other languages with a
+// table are named by their code; everything else reads English.
+std::string tableFileFor(const std::string& language) {
+    static const char* const kTables[] = {"de", "fr", "es", "it", "pt", "ru", "zh", "ko"};
+    if (language == "ja") return "jp.txt";
+    for (const char* code : kTables) {
+        if (language == code) return language + ".txt";
+    }
+    return "en.txt";
 }
 
 // Splits at double quotes, skipping empty pieces, keeping at most `limit`.

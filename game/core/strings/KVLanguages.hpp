@@ -8,7 +8,9 @@
 
 namespace KVSupports {
 
-/// Picks "jp.txt" for a Japanese device and "en.txt" otherwise, reads it once
+/// Picks "jp.txt" for a Japanese device, "<code>.txt" for German, French,
+/// Spanish, Italian, Portuguese, Russian, Chinese (simplified) and Korean
+/// (de fr es it pt ru zh ko), and "en.txt" otherwise, reads it once
 /// and answers lookups; a text without a translation is shown as its key.
 ///
 /// File format: an entry runs from a double quote to the next semicolon; its

@@ -1,5 +1,6 @@
 #include "game/doodle/scene/DrawScene.hpp"
 
+#include "engine/base/Log.hpp"
 #include "engine/nodes/RenderTexture.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
@@ -96,9 +97,9 @@ void DrawScene::buildCanvas() {
                                                   static_cast<int>(size.height - topBarHeight()));
     if (!canvas)
         return;
-    canvas->setPosition(Vec2(size.width * 0.5f, (size.height - topBarHeight()) * 0.5f));
-    if (m_drawDelegate) {
-        engine::Node* cover = m_drawDelegate->coverDoodleNode(this);
+    canvas->setPosition(picturePlace());
+    if (DrawSceneDelegate* delegate = getDrawDelegate()) {
+        engine::Node* cover = delegate->coverDoodleNode(this);
         if (cover) {
             setDoodleCoverNode(cover);
             cover->removeFromParentAndCleanup(true);
@@ -112,14 +113,19 @@ void DrawScene::buildCanvas() {
 void DrawScene::loadBackground() {
     if (m_backgroundNode && m_backgroundNode->getParent())
         m_backgroundNode->removeFromParentAndCleanup(true);
-    engine::Node* node = m_drawDelegate ? m_drawDelegate->backgroundNode(this) : nullptr;
+    DrawSceneDelegate* delegate = getDrawDelegate();
+    engine::Node* node = delegate ? delegate->backgroundNode(this) : nullptr;
     if (!node)
         return;
     setBackgroundNode(node);
     node->removeFromParentAndCleanup(true);
-    const engine::Size size = getContentSize();
-    node->setPosition(Vec2(size.width * 0.5f, (size.height - topBarHeight()) * 0.5f));
+    node->setPosition(picturePlace());
     addChild(node, 1);
+}
+
+Vec2 DrawScene::picturePlace() const {
+    const engine::Size size = getContentSize();
+    return Vec2(size.width * 0.5f, (size.height - topBarHeight()) * 0.5f);
 }
 
 void DrawScene::saveCanvas() {
@@ -142,8 +148,10 @@ void DrawScene::backButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
         return;
     m_bLeaving = true;
     saveCanvas();
-    if (m_drawDelegate)
-        m_drawDelegate->didDoodleFinish(m_backgroundNode.get(), m_doodleCoverNode.get());
+    if (DrawSceneDelegate* delegate = getDrawDelegate())
+        delegate->didDoodleFinish(m_backgroundNode.get(), m_doodleCoverNode.get());
+    else if (m_drawDelegate.expired())
+        engine::log("DOODLE", "the scene that lent the picture is gone; the drawing is dropped");
     engine::Director::getInstance()->popScene();
 }
 

@@ -2,6 +2,7 @@
 // DrawScene: the doodle scene's layer: the canvas over a lent picture, the top bar and the drop-down menus.
 
 #include "engine/base/RefPtr.hpp"
+#include "engine/base/WeakPtr.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Control.hpp"
@@ -24,7 +25,8 @@ class DrawScene : public engine::Layer {
     /// Height of the top bar, points (× WBConstant::s_scale).
     static constexpr float kTopBarHeight = 97.0f;
 
-    /// An engine scene holding a new doodle layer for `delegate` (may be null).
+    /// An engine scene holding a new doodle layer for `delegate` (may be null;
+    /// otherwise a Ref, the scene that pushes this one, watched for its life).
     static engine::Scene* scene(DrawSceneDelegate* delegate);
     /// Shows the busy indicator, then builds the layer; null on failure.
     static DrawScene* create(DrawSceneDelegate* delegate);
@@ -37,13 +39,16 @@ class DrawScene : public engine::Layer {
 
     DrawTopBar* getDrawTopBar() const { return m_drawTopBar; }
     void setDrawTopBar(DrawTopBar* bar) { m_drawTopBar = bar; }
-    DrawSceneDelegate* getDrawDelegate() const { return m_drawDelegate; }
+    /// The delegate while it lives; null once it is gone (it is watched, not owned).
+    DrawSceneDelegate* getDrawDelegate() const { return m_drawDelegate.get(); }
     void setDrawDelegate(DrawSceneDelegate* delegate) { m_drawDelegate = delegate; }
     engine::Node* getBackgroundNode() const { return m_backgroundNode.get(); }
     void setBackgroundNode(engine::Node* node) { m_backgroundNode = node; }
     engine::Node* getDoodleCoverNode() const { return m_doodleCoverNode.get(); }
     void setDoodleCoverNode(engine::Node* node) { m_doodleCoverNode = node; }
     DrawPenCanvas* getDrawPenCanvas() const { return m_drawPenCanvas; }
+    /// Where the picture to draw on and the canvas are centred: the middle below the top bar.
+    engine::Vec2 picturePlace() const;
     void setDrawPenCanvas(DrawPenCanvas* canvas) { m_drawPenCanvas = canvas; }
 
     /// The tool whose button is active: DrawTopBar::kSelectedPen, kSelectedStamp or kSelectedEraser.
@@ -88,7 +93,9 @@ class DrawScene : public engine::Layer {
     static void hideMenuPopLayer(engine::Ref* menu);
 
     DrawTopBar* m_drawTopBar = nullptr; ///< child
-    DrawSceneDelegate* m_drawDelegate = nullptr;
+    // Watched, not owned: the delegate is a scene of its own, which a scene
+    // change may free while this one still runs.
+    engine::WeakPtr<DrawSceneDelegate> m_drawDelegate;
     engine::RefPtr<engine::Node> m_backgroundNode;
     engine::RefPtr<engine::Node> m_doodleCoverNode;
     DrawPenCanvas* m_drawPenCanvas = nullptr; ///< child

@@ -10,6 +10,7 @@
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/GameSharedService.hpp"
+#include "game/scenes/face/PatientLook.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
@@ -104,7 +105,8 @@ void EndoscopeScene::createLayers() {
     m_pDeskHolder = m_pDeskLayer;
     m_pTopHolder = m_pTopLayer;
     m_pBackgroundHolder = KVBgLayer::layerWithFile("changj1.png");
-    KVUtilities::scaleLayerToLeftTop(m_pStageLayer, m_designSize);
+    // The figure stands where the face scene stood it (middle-bottom), on every screen shape.
+    KVUtilities::scaleLayerToMiddleBottom(m_pStageLayer, m_designSize);
     KVUtilities::scaleLayerToLeftTop(m_pTopLayer, m_designSize);
     KVUtilities::scaleLayerToLeftbottom(m_pDeskLayer, m_designSize);
 }
@@ -195,13 +197,33 @@ void EndoscopeScene::createEndoscope() {
     m_homePositions.push_back(scope->getPosition());
 }
 
+Vec2 EndoscopeScene::onHead(const char* headPicture, const Vec2& point) const {
+    // The carried figure's head picture: the ear target is measured from its
+    // bottom-left corner (the face scene stands it a little low).
+    engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
+    if (!figure || figure->getParent() != m_pStageLayer)
+        return point;
+    for (engine::Node* child : figure->getChildren()) {
+        auto* head = dynamic_cast<engine::Sprite*>(child);
+        if (!head || head->getPictureName() != headPicture)
+            continue;
+        const engine::Size size = head->getContentSize();
+        const Vec2 inFigure =
+            head->getPosition() + Vec2((point.x - head->getAnchorPoint().x * size.width) * head->getScaleX(),
+                                       (point.y - head->getAnchorPoint().y * size.height) * head->getScaleY());
+        return figure->getPosition() + Vec2(inFigure.x * figure->getScaleX(), inFigure.y * figure->getScaleY());
+    }
+    return point;
+}
+
 void EndoscopeScene::createTargetMarker() {
     if (m_pTargetMarker)
         return;
     m_pTargetMarker = pictureSprite("tip.png");
     m_pStageLayer->addChild(m_pTargetMarker, kTargetZ);
-    const float y = m_patientId == kOldManId ? 400.0f : 295.0f;
-    m_pTargetMarker->setPosition(Vec2(423.0f * m_markerScale, y * m_markerScale));
+    // On the patient's drawn ear (the one the scope can reach from the table's side).
+    const face::PatientLook& look = face::patientLook(m_patientId);
+    m_pTargetMarker->setPosition(onHead(look.headPicture, look.earTarget * m_markerScale));
     m_pTargetMarker->setScale(kTargetStartScale);
     m_pTargetMarker->runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::ScaleTo::create(kPulseTime, 0.9f), engine::ScaleTo::create(kPulseTime, 1.1f)})));

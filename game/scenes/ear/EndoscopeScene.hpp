@@ -30,8 +30,6 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
   public:
     static constexpr int kNextArrowTag = 202;
     static constexpr int kEndoscopeTag = 409;
-    /// The old man, whose ear sits higher.
-    static constexpr int kOldManId = 3;
 
     /// Drops unused textures, then a scene of the layer (z 0), background (0),
     /// stage (1), desk (2) and top (4) layers; null on failure.
@@ -84,6 +82,9 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     void createHelpPicture();
     void takeOverPatientFigure();
     void createEndoscope();
+    /// `point` of the carried figure's head picture (points from its bottom-left
+    /// corner) in the stage layer; `point` itself when there is no such head.
+    engine::Vec2 onHead(const char* headPicture, const engine::Vec2& point) const;
     void createTargetMarker();
     void restartHelpPicture();
     /// Whether the endoscope's tip lies in the target's current (pulsing) box.

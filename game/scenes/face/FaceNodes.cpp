@@ -2,6 +2,7 @@
 
 #include "engine/actions/Animate.hpp"
 #include "engine/actions/Animation.hpp"
+#include "engine/nodes/ParticleSystem.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/SpriteFrame.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -40,6 +41,19 @@ engine::Animate* stillAnimation(const std::string& picture, int frames, float de
     animation->setDelayPerUnit(delay);
     animation->setRestoreOriginalFrame(false);
     return engine::Animate::create(animation);
+}
+
+engine::ParticleSystem* addParticles(const char* plist, engine::Node* parent, int z, const engine::Vec2& position,
+                                     float scale) {
+    engine::ParticleSystem* particles = engine::ParticleSystem::create(plist);
+    if (!particles)
+        return nullptr;
+    particles->setAutoRemoveOnFinish(true);
+    particles->setPosition(position);
+    if (scale != 1.0f)
+        particles->setScale(scale);
+    parent->addChild(particles, z);
+    return particles;
 }
 
 int randomBelow(int n) { return static_cast<int>(lrand48() % n); }

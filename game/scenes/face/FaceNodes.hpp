@@ -8,6 +8,7 @@
 namespace engine {
 class Animate;
 class Node;
+class ParticleSystem;
 class Sprite;
 } // namespace engine
 
@@ -23,6 +24,10 @@ engine::Vec2 convertPoint(const engine::Node* from, const engine::Vec2& point, c
 /// A frame animation of `frames` copies of `picture`, `delay` seconds each,
 /// leaving the last frame shown; null (logged) when the picture is missing.
 engine::Animate* stillAnimation(const std::string& picture, int frames, float delay);
+/// A particle system of `plist` that removes itself when finished, added to
+/// `parent` at `z` and `position`; null (logged) when the definition is missing.
+engine::ParticleSystem* addParticles(const char* plist, engine::Node* parent, int z, const engine::Vec2& position,
+                                     float scale = 1.0f);
 /// A draw of the C library's never-seeded 48-bit generator, modulo `n` (> 0).
 int randomBelow(int n);
 

@@ -1,12 +1,54 @@
+// The face treatment scene: set-up, the drag protocol of the tools, paging, the hand-over, and the callbacks
+// that end each part's steps.
+
 #include "game/scenes/face/MainOperateScene.hpp"
 
-#include "engine/nodes/LayerColor.hpp"
-#include "engine/nodes/ParticleSystem.hpp"
+#include "engine/actions/Actions.hpp"
+#include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "engine/nodes/TransitionCrossFade.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "game/core/app/GameSharedService.hpp"
+#include "game/scenes/ear/EndoscopeScene.hpp"
+#include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/PatientLook.hpp"
+#include "game/toolkit/DesignBox.hpp"
+#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/TQTouchableSprite.hpp"
+
+using engine::Vec2;
+using face::Cue;
+
+namespace {
+
+constexpr float W = DesignBox::kWidth;
+constexpr float H = DesignBox::kHeight;
+constexpr float kHandOverFade = 0.3f;
+// Background, figure, desk, top, pop-up: the z-orders that keep them in this drawing order.
+constexpr int kBackgroundZ = 0, kFigureZ = 1, kDeskZ = 2, kTopZ = 4, kPopupZ = 5;
+
+// Tools that make the patient smile when picked up; all the others hurt.
+bool makesSmile(int index) {
+    switch (index) {
+    case face::kLamp:
+    case face::kSwab:
+    case face::kTonic:
+    case face::kOintment:
+    case face::kBandAid:
+    case face::kTowel: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+MainOperateScene::MainOperateScene()
+    : m_rig(*this), m_tray(*this, m_stage), m_direct(*this, m_stage, m_tray, m_blemishes),
+      m_syringe(*this, m_stage, m_tray, m_blemishes), m_swab(*this, m_stage, m_tray, m_blemishes),
+      m_tonic(*this, m_stage, m_tray, m_blemishes), m_tweezers(*this, m_stage, m_tray, m_blemishes) {}
 
 engine::Scene* MainOperateScene::scene() {
     engine::TextureCache::instance().removeUnusedTextures();
@@ -15,14 +57,7 @@ engine::Scene* MainOperateScene::scene() {
     if (!scene || !layer)
         return nullptr;
     scene->addChild(layer, 0);
-    // Background, figure, desk, top, pop-up: the z-orders that keep them in this drawing order.
-    static const int kLayerZ[] = {0, 1, 2, 4, 5};
-    for (std::size_t i = 0; i < layer->m_pendingLayers.size(); ++i) {
-        if (layer->m_pendingLayers[i])
-            scene->addChild(layer->m_pendingLayers[i], kLayerZ[i]);
-    }
-    // The engine scene owns them from now on.
-    layer->m_pendingLayers.clear();
+    layer->m_pendingLayers.addTo(scene);
     return scene;
 }
 
@@ -36,42 +71,380 @@ MainOperateScene* MainOperateScene::create() {
     return layer;
 }
 
+MainOperateScene::~MainOperateScene() {
+    unscheduleAllSelectors();
+    stopAllActions();
+}
+
+// --- set-up ----------------------------------------------------------------------
+
 bool MainOperateScene::init() {
     if (!KVBaseScene::init())
         return false;
-    m_designSize = engine::Size(320.0f, 480.0f);
-    resetTreatmentState();
     setTouchEnabled(true);
     m_patientId = GameSharedService::getGameInstance()->m_nPatientId;
-    m_patchStageSprites.clear();
-    for (int i = 0; i < 3; ++i)
-        m_patchStageSprites.emplace_back(engine::Sprite::create());
+    m_rig.setPatient(m_patientId);
+    m_blemishes.setPatient(m_patientId);
+    m_swab.setPatient(m_patientId);
     createLayers();
     createTopStrip();
-    createArrows();
-    m_faceScale = 0.5f;
+    m_tray.createArrows(m_topStripHeight, this, menu_selector(MainOperateScene::topMenuCallBack));
     buildCurrentFace();
-    m_patchPrepared.fill(false);
-    m_patchDone.fill(false);
     placeHead();
     createAllDirtyThings();
     playZhengChangAction();
     placeTables();
     initToolBar();
     // A tool picture the install lacks leaves the tray unusable.
-    if (m_tools.size() != std::size_t(kToolCount))
+    if (m_tray.tools().size() != std::size_t(kToolCount))
         return false;
-    showTools(kSprayBottle, kTweezers, false);
+    // Only the first page's tools show at first.
+    m_tray.showTools(kSprayBottle, kTweezers, false);
     createHints();
     return true;
 }
 
-MainOperateScene::~MainOperateScene() {
-    unscheduleAllSelectors();
-    stopAllActions();
+void MainOperateScene::createLayers() {
+    m_figureLayer = engine::Layer::create();
+    m_stage.deskLayer = engine::Layer::create();
+    m_stage.topLayer = engine::Layer::create();
+    m_stage.popupLayer = engine::Layer::create();
+    engine::Node* background = KVBgLayer::layerWithFile("changj2.png");
+    m_pendingLayers.hold(background ? background : engine::Layer::create(), kBackgroundZ);
+    m_pendingLayers.hold(m_figureLayer, kFigureZ);
+    m_pendingLayers.hold(m_stage.deskLayer, kDeskZ);
+    m_pendingLayers.hold(m_stage.topLayer, kTopZ);
+    m_pendingLayers.hold(m_stage.popupLayer, kPopupZ);
+    KVUtilities::scaleLayerToMiddleBottom(m_figureLayer, DesignBox::size());
+    KVUtilities::scaleLayerToLeftbottom(m_stage.deskLayer, DesignBox::size());
+    KVUtilities::scaleLayerToLeftTop(m_stage.topLayer, DesignBox::size());
+    KVUtilities::scaleLayerToMiddleBottom(m_stage.popupLayer, DesignBox::size());
 }
 
-const MainOperateScene::SpriteList& MainOperateScene::listOrEmpty(const std::optional<SpriteList>& list) {
-    static const SpriteList kEmpty;
-    return list ? *list : kEmpty;
+void MainOperateScene::createTopStrip() {
+    // Never shown: its height is the vertical unit of the layout.
+    engine::Sprite* strip = face::pictureSprite("ui_ad.png");
+    strip->setAnchorPoint(Vec2(0.0f, 1.0f));
+    strip->setPosition(Vec2(0.0f, H));
+    if (strip->getContentSize().width > 0.0f)
+        strip->setScaleX(W / strip->getContentSize().width);
+    strip->setVisible(false);
+    m_stage.topLayer->addChild(strip, 1);
+    m_topStripHeight = strip->getContentSize().height;
+}
+
+void MainOperateScene::placeHead() {
+    engine::Sprite* head = m_rig.head();
+    head->setPosition(Vec2((W - head->getContentSize().width) * 0.5f, -0.6f * m_topStripHeight));
+}
+
+void MainOperateScene::createAllDirtyThings() { m_blemishes.createAllDirtyThings(m_rig.head(), m_topStripHeight); }
+
+void MainOperateScene::placeTables() {
+    auto table = [](engine::Node* layer, float y, int z) {
+        engine::Sprite* desk = face::pictureSprite("zhuozi.png");
+        desk->setAnchorPoint(Vec2(0.0f, 0.0f));
+        desk->setPosition(Vec2(0.0f, y));
+        if (desk->getContentSize().width > 0.0f)
+            desk->setScaleX(W / desk->getContentSize().width);
+        layer->addChild(desk, z);
+    };
+    table(m_stage.deskLayer, -0.3f * m_topStripHeight, 0);
+    // The figure's own table travels with it into the later scenes.
+    table(m_figureLayer, -1.4f * m_topStripHeight, 2);
+}
+
+void MainOperateScene::initToolBar() {
+    m_stage.toolTray = m_tray.build(m_topStripHeight, this);
+    m_direct.decorate();
+}
+
+void MainOperateScene::createHints() {
+    m_tray.createHelpBubble();
+    m_syringe.createHintArrow();
+    m_tonic.createSwabIndicator();
+}
+
+// --- the face --------------------------------------------------------------------
+
+void MainOperateScene::createWhiteBoyFirst() { buildFace(1); }
+void MainOperateScene::createWhiteGirl() { buildFace(2); }
+void MainOperateScene::createOldMan() { buildFace(3); }
+void MainOperateScene::createWhiteBoySecond() { buildFace(4); }
+void MainOperateScene::createXixueBoy() { buildFace(5); }
+void MainOperateScene::createJiangshiBoy() { buildFace(6); }
+
+// The first call builds; later calls only bring back the neutral pictures.
+void MainOperateScene::buildFace(int lookOf) {
+    const face::PatientLook& look = face::patientLook(lookOf);
+    m_rig.build(look, m_figureLayer, W);
+    m_stage.head = m_rig.head();
+    m_blemishes.buildWithFace(look, m_rig);
+}
+
+void MainOperateScene::buildCurrentFace() {
+    switch (m_patientId) {
+    case 2: createWhiteGirl(); break;
+    case 3: createOldMan(); break;
+    case 4: createWhiteBoySecond(); break;
+    case 5: createXixueBoy(); break;
+    case 6: createJiangshiBoy(); break;
+    default: createWhiteBoyFirst(); break;
+    }
+}
+
+void MainOperateScene::playZhengChangAction() { m_rig.playZhengChangAction(); }
+void MainOperateScene::playZhayanAnimation(float) { m_rig.playZhayanAnimation(); }
+void MainOperateScene::scheduleZhengChang(float) { buildCurrentFace(); }
+
+void MainOperateScene::playSmileAnimation() {
+    stopAllAnimation();
+    m_rig.smile();
+}
+
+void MainOperateScene::scheduleSmile() {
+    buildCurrentFace();
+    playZhengChangAction();
+}
+
+void MainOperateScene::playTongkuAnimation() { m_rig.playTongkuAnimation(); }
+
+void MainOperateScene::stopAllAnimation() {
+    m_rig.stopExpressions();
+    buildCurrentFace();
+}
+
+void MainOperateScene::moveYanzhuToFollowToucheEvent(const Vec2& point, engine::Node* node) {
+    m_rig.moveYanzhuToFollowToucheEvent(point, node);
+}
+
+Vec2 MainOperateScene::calculateRoundPosition(const Vec2& target, const Vec2& centre) {
+    return face::FaceRig::calculateRoundPosition(target, centre);
+}
+
+// --- the scene's own touches -----------------------------------------------------
+
+void MainOperateScene::ccTouchesBegan(engine::TouchSet* touches, engine::Event*) {
+    moveYanzhuToFollowToucheEvent(KVUtilities::getLocationByTouchesInNode(touches, this), this);
+    m_syringe.tap(touches);
+}
+
+void MainOperateScene::ccTouchesMoved(engine::TouchSet* touches, engine::Event*) {
+    moveYanzhuToFollowToucheEvent(KVUtilities::getLocationByTouchesInNode(touches, this), this);
+}
+
+void MainOperateScene::ccTouchesEnded(engine::TouchSet*, engine::Event*) {}
+
+// --- the drag protocol -------------------------------------------------------------
+
+bool MainOperateScene::busy() const { return m_syringe.engaged() || m_tweezers.busy() || m_direct.busy(); }
+
+void MainOperateScene::didStartMovingSprite(TQTouchableSprite* tool) {
+    const int index = face::ToolTray::toolIndex(tool);
+    if (index < 0)
+        return;
+    moveYanzhuToFollowToucheEvent(tool->getPosition(), tool->getParent());
+    face::ToolTray::applyMovementLimit(tool, index);
+    // A staged procedure or the swab's flight home blocks every cure; the tool still drags.
+    if (busy() || m_swab.swabReturning())
+        return;
+    if (!m_swab.closeUpActive())
+        m_tray.popHelpBubble(index);
+    if (m_direct.pickUp(tool, index))
+        face::ToolTray::applyMovementLimit(tool, index);
+    m_tray.showArrows(false, false);
+    reactToPickUp(index);
+    face::ToolTray::hold(tool);
+}
+
+void MainOperateScene::reactToPickUp(int index) {
+    stopAllAnimation();
+    if (makesSmile(index))
+        playSmileAnimation();
+    else
+        playTongkuAnimation();
+}
+
+void MainOperateScene::didMoveSprite(TQTouchableSprite* tool) {
+    const int index = face::ToolTray::toolIndex(tool);
+    if (index < 0)
+        return;
+    m_tray.showArrows(false, false);
+    face::ToolTray::applyMovementLimit(tool, index);
+    if (busy() || m_swab.swabReturning())
+        return;
+    moveYanzhuToFollowToucheEvent(tool->getPosition(), tool->getParent());
+    runToolRule(tool, index);
+}
+
+void MainOperateScene::runToolRule(TQTouchableSprite* tool, int index) {
+    // The close-up belongs to the swab: every other rule waits until it has closed.
+    if (m_swab.closeUpActive() && index != kSwab)
+        return;
+    bool engaged = false;
+    switch (index) {
+    case kSyringe: engaged = m_syringe.engage(tool); break;
+    case kSwab: m_swab.move(tool); break;
+    case kTonic: engaged = m_tonic.grow(tool); break;
+    case kTweezers: engaged = m_tweezers.grip(tool, this); break;
+    default: engaged = m_direct.move(tool, index); break;
+    }
+    if (engaged)
+        m_lastActingTool = index;
+}
+
+void MainOperateScene::didEndMovingSprite(TQTouchableSprite* tool) {
+    const int index = face::ToolTray::toolIndex(tool);
+    if (index < 0)
+        return;
+    if (index == kSwab)
+        m_swab.released();
+    m_tray.sendHome(tool, index);
+    if (!busy() && !m_swab.closeUpActive())
+        m_tray.fadeHelpBubble();
+    m_direct.release(index, busy());
+    if (index == kTonic)
+        m_tonic.released();
+    stopAllAnimation();
+    playZhengChangAction();
+}
+
+void MainOperateScene::toolBackDeskCallback(engine::Node* node) {
+    const int index = face::ToolTray::toolIndex(node);
+    if (index < 0)
+        return;
+    auto* tool = dynamic_cast<TQTouchableSprite*>(node);
+    if (tool && index != kTweezers)
+        tool->setTouchEnabled(true);
+    node->setZOrder(1);
+    if (index == kSyringe && m_syringe.engaged() && m_lastActingTool == index) {
+        m_syringe.complete();
+        // The pain that began at the pick-up ends with the injection.
+        stopAllAnimation();
+        playZhengChangAction();
+    } else if (index == kSprayBottle && m_lastActingTool == index) {
+        m_direct.resetSprayBottle();
+        m_tray.showArrows(true, true);
+    } else if (index == kTweezers) {
+        // After a pull, so is the pain that began when the tweezers were picked up.
+        if (m_tweezers.returned()) {
+            stopAllAnimation();
+            playZhengChangAction();
+        }
+    } else if (index == kSwab) {
+        m_swab.arrivedHome();
+    }
+    if (index == kHose)
+        m_direct.hoseHome();
+    if (!m_swab.closeUpActive() && !busy() && index != kTweezers)
+        m_tray.showArrows(index > kTonic, true);
+}
+
+void MainOperateScene::toolCheckZiwaideng(engine::Node* tool) { face::ToolTray::toolCheckZiwaideng(tool); }
+void MainOperateScene::toolCheckJiguangbi(engine::Node* tool) { face::ToolTray::toolCheckJiguangbi(tool); }
+void MainOperateScene::toolCheckPenshuiMoveCheck(engine::Node* tool) { face::ToolTray::toolCheckPenshuiMoveCheck(tool); }
+
+// --- paging and hand-over ------------------------------------------------------------
+
+void MainOperateScene::topMenuCallBack(engine::Ref* item) {
+    engine::AudioEngine::instance().playEffect("main_button.wav");
+    auto* node = dynamic_cast<engine::Node*>(item);
+    const int tag = node ? node->getTag() : engine::Node::kInvalidTag;
+    if (tag == kBackArrowTag)
+        m_tray.pageBack();
+    else if (tag == kNextArrowTag && m_tray.onLastPage())
+        handOver();
+    else if (tag == kNextArrowTag)
+        m_tray.pageNext();
+}
+
+void MainOperateScene::toolLayerMoveCallBack() { m_tray.toolLayerMoveCallBack(); }
+
+void MainOperateScene::handOver() {
+    stopAllAnimation();
+    unscheduleAllSelectors();
+    // The figure, with every blemish as treated, lives on in the later scenes.
+    GameSharedService::getGameInstance()->m_pPatientNode = m_figureLayer;
+    if (engine::Scene* ear = EndoscopeScene::scene())
+        engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kHandOverFade, ear));
+}
+
+// --- callbacks of the parts' steps ------------------------------------------------------
+
+void MainOperateScene::playPenwuParticle(float) { m_direct.playPenwuParticle(); }
+
+void MainOperateScene::penwuCallback() {
+    m_direct.noseSprayOver();
+    m_tonic.sprayOver();
+}
+
+void MainOperateScene::chuangketieCanUsing(engine::Node* node) { m_direct.chuangketieCanUsing(node); }
+void MainOperateScene::playPneshuiSound(float) { m_direct.playPneshuiSound(); }
+void MainOperateScene::waterFadeOutCallback(engine::Node* node) { face::DirectTools::waterFadeOutCallback(node); }
+void MainOperateScene::toolMoveToTargetPCallbackZhenguan(engine::Node* node) { m_syringe.settled(node); }
+void MainOperateScene::texiaoTipCallback(engine::Node*) { m_swab.texiaoTipCallback(); }
+void MainOperateScene::hongzhongRemove(engine::Node*) { m_swab.hongzhongRemove(); }
+void MainOperateScene::texiaoTipRemoveCallback(engine::Node*) { m_swab.texiaoTipRemoveCallback(); }
+void MainOperateScene::playXifayeParticle(float) { m_tonic.playXifayeParticle(); }
+void MainOperateScene::toolNieziMoveTopBimaoCallback(engine::Node*) { m_tweezers.toolNieziMoveTopBimaoCallback(); }
+void MainOperateScene::toolNieziMoveDownCallback() { m_tweezers.toolNieziMoveDownCallback(); }
+void MainOperateScene::toolNieziMoveBottomBimaoCallback() { m_tweezers.toolNieziMoveBottomBimaoCallback(); }
+void MainOperateScene::baBimaoShakeActionCallBack(engine::Node* node) { m_tweezers.baBimaoShakeActionCallBack(node); }
+void MainOperateScene::startOrResumeShakeOutFlour(TQShakeAccelerateSprite* sprite) { m_tweezers.shakenOut(sprite); }
+
+// --- FaceCues -------------------------------------------------------------------------------
+
+engine::FiniteTimeAction* MainOperateScene::call(Cue cue) {
+    using engine::CallFunc;
+    using engine::CallFuncN;
+    using S = MainOperateScene;
+    switch (cue) {
+    case Cue::kSmileEnd: return CallFunc::create(this, callfunc_selector(S::scheduleSmile));
+    case Cue::kToolHome: return CallFuncN::create(this, callfuncN_selector(S::toolBackDeskCallback));
+    case Cue::kTraySlid: return CallFunc::create(this, callfunc_selector(S::toolLayerMoveCallBack));
+    case Cue::kSprayStepOver: return CallFunc::create(this, callfunc_selector(S::penwuCallback));
+    case Cue::kBandAidRisen: return CallFuncN::create(this, callfuncN_selector(S::chuangketieCanUsing));
+    case Cue::kDropDried: return CallFuncN::create(this, callfuncN_selector(S::waterFadeOutCallback));
+    case Cue::kSyringeSettled: return CallFuncN::create(this, callfuncN_selector(S::toolMoveToTargetPCallbackZhenguan));
+    case Cue::kCloseUpShown: return CallFuncN::create(this, callfuncN_selector(S::texiaoTipCallback));
+    case Cue::kSwellingGone: return CallFuncN::create(this, callfuncN_selector(S::hongzhongRemove));
+    case Cue::kCloseUpClosed: return CallFuncN::create(this, callfuncN_selector(S::texiaoTipRemoveCallback));
+    case Cue::kTweezersAtHair: return CallFuncN::create(this, callfuncN_selector(S::toolNieziMoveTopBimaoCallback));
+    case Cue::kHairLifted: return CallFunc::create(this, callfunc_selector(S::toolNieziMoveDownCallback));
+    case Cue::kTweezersDown: return CallFunc::create(this, callfunc_selector(S::toolNieziMoveBottomBimaoCallback));
+    case Cue::kShakeTipBounced: return CallFuncN::create(this, callfuncN_selector(S::baBimaoShakeActionCallBack));
+    default: break;
+    }
+    return engine::DelayTime::create(0.0f);
+}
+
+namespace {
+
+engine::SEL_SCHEDULE timerOf(Cue cue) {
+    using S = MainOperateScene;
+    switch (cue) {
+    case Cue::kBlink: return schedule_selector(S::playZhayanAnimation);
+    case Cue::kBlinkEnd: return schedule_selector(S::scheduleZhengChang);
+    case Cue::kSprayIdle: return schedule_selector(S::playPenwuParticle);
+    case Cue::kWaterSound: return schedule_selector(S::playPneshuiSound);
+    case Cue::kTonicIdle: return schedule_selector(S::playXifayeParticle);
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void MainOperateScene::repeat(Cue cue, float interval) {
+    if (engine::SEL_SCHEDULE timer = timerOf(cue))
+        schedule(timer, interval);
+}
+
+void MainOperateScene::once(Cue cue, float delay) {
+    if (engine::SEL_SCHEDULE timer = timerOf(cue))
+        scheduleOnce(timer, delay);
+}
+
+void MainOperateScene::stop(Cue cue) {
+    if (engine::SEL_SCHEDULE timer = timerOf(cue))
+        unschedule(timer);
 }

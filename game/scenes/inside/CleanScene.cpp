@@ -1,10 +1,10 @@
-// Building the inside view: layers, the saved content node (new or restored), lens, joystick, back button; destruction.
+// The inside view: set-up with the saved content, the drag protocol of the tools and the knob, the way back,
+// and the callbacks that end each part's steps.
 
 #include "game/scenes/inside/CleanScene.hpp"
 
+#include "engine/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
-#include "engine/base/Log.hpp"
-#include "engine/nodes/Sprite.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Menu.hpp"
@@ -13,50 +13,25 @@
 #include "game/scenes/ear/EndoscopeScene.hpp"
 #include "game/scenes/inside/BugSprite.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
-#include "game/scenes/inside/StatefulSprite.hpp"
+#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 using engine::Vec2;
-using inside::sizeScale;
+using inside::Cue;
 
 namespace {
 
-constexpr float W = 320.0f; // design box
-constexpr float H = 480.0f;
 constexpr int kContentLayerZ = 1;
 constexpr int kToolLayerZ = 2;
 constexpr int kSceneLayerZ = 3;
 constexpr int kTopLayerZ = 4;
-constexpr int kContentNodeZ = 2;
-constexpr int kForeignBodyZ = 2;
-constexpr int kScarZ = 1;
-constexpr int kLensZ = 5;
-constexpr int kKnobZ = 5;
-constexpr int kJoystickZ = 6;
 constexpr int kBackMenuZ = 6;
-constexpr std::uint8_t kMaskCopyOpacity = 75;
-constexpr float kViewCentreY = 500.0f * sizeScale;
-constexpr float kTopBand = 100.0f * sizeScale; // kept clear at the top of the box
-constexpr int kForeignBodyPictures = 7;
-constexpr int kScarPictures = 2;
-const int kForeignBodyMinRadius = int(5.0f * sizeScale);
-const int kForeignBodyMaxRadius = int(240.0f * sizeScale);
-const int kScarMinRadius = int(170.0f * sizeScale);
-const int kScarMaxRadius = int(240.0f * sizeScale);
-
-std::string numberedPicture(const char* format, int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, format, number);
-    return name;
-}
 
 } // namespace
+
+CleanScene::CleanScene() : m_bugs(*this, m_content), m_view(*this, m_sound), m_tools(*this, m_sound, m_content, m_bugs) {}
 
 const char* CleanScene::framePicture(int patientId) {
     if (patientId >= 1 && patientId <= 4)
@@ -72,13 +47,7 @@ engine::Scene* CleanScene::scene() {
     if (KVBgLayer* frame = KVBgLayer::layerWithFile(framePicture(GameSharedService::getGameInstance()->m_nPatientId)))
         scene->addChild(frame, 0);
     scene->addChild(layer, kSceneLayerZ);
-    scene->addChild(layer->m_pContentHolder.get(), kContentLayerZ);
-    scene->addChild(layer->m_pToolHolder.get(), kToolLayerZ);
-    scene->addChild(layer->m_pTopHolder.get(), kTopLayerZ);
-    // The engine scene owns them from now on.
-    layer->m_pContentHolder.reset();
-    layer->m_pToolHolder.reset();
-    layer->m_pTopHolder.reset();
+    layer->m_pendingLayers.addTo(scene);
     return scene;
 }
 
@@ -93,26 +62,22 @@ CleanScene* CleanScene::create() {
 }
 
 CleanScene::~CleanScene() {
-    // Removals whose animation was cut short by leaving still take the item out
-    // of the saved content.
-    for (const SpriteList* list : {&m_suckedList, &m_treatedList, &m_dyingList})
-        for (const engine::RefPtr<engine::Sprite>& item : *list)
-            removeFromContent(item.get());
+    // Removals whose animation was cut short by leaving still take the item
+    // out of the saved content.
+    m_content.commitRemovals();
+    m_bugs.commitRemovals();
     unschedule(schedule_selector(CleanScene::updateJingZiPosition));
-    for (SpriteList* list : {&m_bugList, &m_suckedList, &m_dyingList, &m_foreignBodyList, &m_scarList, &m_treatedList})
-        list->clear();
 }
 
 bool CleanScene::init() {
     if (!KVBaseScene::init())
         return false;
     setTouchEnabled(true);
-    m_designSize = engine::Size(W, H);
     createLayers();
     takeContentNode();
     initTool();
-    createLens();
-    createJoystick();
+    m_view.createLens(this);
+    m_view.createJoystick(m_pTopLayer, this);
     schedule(schedule_selector(CleanScene::updateJingZiPosition), 1.0f / 60.0f);
     createBackButton();
     return true;
@@ -122,60 +87,43 @@ void CleanScene::createLayers() {
     m_pContentLayer = engine::Layer::create();
     m_pToolLayer = engine::Layer::create();
     m_pTopLayer = engine::Layer::create();
-    m_pContentHolder = m_pContentLayer;
-    m_pToolHolder = m_pToolLayer;
-    m_pTopHolder = m_pTopLayer;
-    KVUtilities::scaleLayerToMiddleBottom(this, m_designSize);
-    KVUtilities::scaleLayerToMiddleBottom(m_pToolLayer, m_designSize);
-    KVUtilities::scaleLayerToMiddleBottom(m_pContentLayer, m_designSize);
-    KVUtilities::scaleLayerToMiddleTop(m_pTopLayer, m_designSize);
+    m_pendingLayers.hold(m_pContentLayer, kContentLayerZ);
+    m_pendingLayers.hold(m_pToolLayer, kToolLayerZ);
+    m_pendingLayers.hold(m_pTopLayer, kTopLayerZ);
+    KVUtilities::scaleLayerToMiddleBottom(this, DesignBox::size());
+    KVUtilities::scaleLayerToMiddleBottom(m_pToolLayer, DesignBox::size());
+    KVUtilities::scaleLayerToMiddleBottom(m_pContentLayer, DesignBox::size());
+    KVUtilities::scaleLayerToMiddleTop(m_pTopLayer, DesignBox::size());
 }
 
 void CleanScene::takeContentNode() {
-    GameSharedService* state = GameSharedService::getGameInstance();
-    if (!state->m_pInsideViewNode) {
-        m_pContentNode = engine::Node::create();
-        m_pContentNode->setAnchorPoint(Vec2(0.0f, 0.0f));
-        m_pContentNode->setPosition(Vec2(0.0f, 0.0f));
-        m_pContentLayer->addChild(m_pContentNode.get(), kContentNodeZ);
+    if (m_content.take(m_pContentLayer)) {
         initThroatInfo();
-        state->m_pInsideViewNode = m_pContentNode;
-        return;
+        m_content.save();
+    } else {
+        initThroatInfoFromSave();
     }
-    // The shared state keeps its reference while the node changes parents.
-    m_pContentNode = state->m_pInsideViewNode;
-    if (m_pContentNode->getParent())
-        m_pContentNode->removeFromParentAndCleanup(true);
-    m_pContentNode->setAnchorPoint(Vec2(0.0f, 0.0f));
-    m_pContentNode->setPosition(Vec2(0.0f, 0.0f));
-    m_pContentLayer->addChild(m_pContentNode.get(), kContentNodeZ);
-    initThroatInfoFromSave();
 }
 
-void CleanScene::createLens() {
-    m_pViewMaskCopy = inside::pictureSprite("kuijing2.png");
-    m_pViewMaskCopy->setPosition(Vec2(W * 0.5f, H * 0.5f));
-    m_pViewMaskCopy->setOpacity(kMaskCopyOpacity);
-    addChild(m_pViewMaskCopy);
-    m_pLens = inside::pictureSprite("jingtou2.png");
-    m_pLens->setPosition(Vec2(W * 0.5f, H * 0.5f));
-    addChild(m_pLens, kLensZ);
+void CleanScene::initThroatInfo() {
+    m_bugs.initBugs();
+    m_content.initYiWu();
+    m_content.initBaHen();
 }
 
-void CleanScene::createJoystick() {
-    m_pJoystickBase = inside::pictureSprite("anjian2.png");
-    const engine::Size base = m_pJoystickBase->getContentSize();
-    m_pJoystickBase->setPosition(Vec2(W - base.width * 0.5f, H - kTopBand - base.height * 0.5f));
-    m_pTopLayer->addChild(m_pJoystickBase, kJoystickZ);
-    m_pKnob = TQTouchableSprite::spriteWithFileName("anjian1.png");
-    if (!m_pKnob) {
-        engine::log("INSIDE", "no joystick knob: 'anjian1.png' could not be loaded");
-        return;
-    }
-    m_pKnob->setPosition(Vec2(base.width * 0.5f, base.height * 0.5f));
-    m_pJoystickBase->addChild(m_pKnob, kKnobZ);
-    m_pKnob->setDelegate(this);
-    m_lastKnobPosition = m_pJoystickBase->convertToWorldSpace(m_pKnob->getPosition());
+void CleanScene::initThroatInfoFromSave() {
+    m_content.relistForeignBodies();
+    m_bugs.relist();
+    m_content.relistScars();
+}
+
+bool CleanScene::bInserRect(const SpriteList& list, const engine::Rect& rect) {
+    return inside::InsideContent::bInserRect(list, rect);
+}
+
+void CleanScene::initTool() {
+    m_view.createViewMask(m_pToolLayer);
+    m_tools.createTray(m_pToolLayer, m_pTopLayer, this);
 }
 
 void CleanScene::createBackButton() {
@@ -185,7 +133,7 @@ void CleanScene::createBackButton() {
     m_pTopLayer->addChild(menu, kBackMenuZ);
     if (!m_pBackButton)
         return;
-    m_pBackButton->setPosition(Vec2(m_pBackButton->getContentSize().width * 0.5f, m_pJoystickBase->getPositionY()));
+    m_pBackButton->setPosition(Vec2(m_pBackButton->getContentSize().width * 0.5f, m_view.joystickBase()->getPositionY()));
     menu->addItem(m_pBackButton);
 }
 
@@ -195,104 +143,98 @@ void CleanScene::onClickBack(engine::Ref*) {
         engine::Director::getInstance()->replaceScene(ear);
 }
 
-// --- saved content ----------------------------------------------------------------
+// --- bugs --------------------------------------------------------------------------------
 
-Vec2 CleanScene::contentPoint(const Vec2& layerPoint) const {
-    return m_pContentNode->convertToNodeSpace(m_pContentLayer->convertToWorldSpace(layerPoint));
+engine::FiniteTimeAction* CleanScene::createBusRunningTrack(BugSprite* bug, const Vec2& centre, int radius,
+                                                            int maxRadius, int minRadius) {
+    return m_bugs.createBusRunningTrack(bug, centre, radius, maxRadius, minRadius);
 }
 
-Vec2 CleanScene::pointOnRing(float radius, float degrees) const {
-    return pointOnRing(Vec2(W * 0.5f, kViewCentreY), radius, degrees);
+void CleanScene::bugAction(engine::Node* bug, void*) { m_bugs.bugAction(bug); }
+
+// --- the drag protocol ----------------------------------------------------------------------
+
+void CleanScene::didStartMovingSprite(TQTouchableSprite* tool) {
+    m_pCurrentTool = tool;
+    tool->stopActionByTag(inside::kSlideHomeTag);
+    // The help picture of a held tool shows where the joystick was.
+    if (m_tools.isTrayTool(tool))
+        m_view.TopToolMoveInOut(false);
+    if (m_view.isKnob(tool))
+        m_view.grabKnob();
+    else
+        m_tools.pickUp(tool);
 }
 
-Vec2 CleanScene::pointOnRing(const Vec2& centre, float radius, float degrees) const {
-    const float a = inside::radians(degrees);
-    return contentPoint(centre + Vec2(radius * std::cos(a), radius * std::sin(a)));
+void CleanScene::didMoveSprite(TQTouchableSprite* tool) {
+    m_tools.checkPosition(tool);
+    // With two fingers only the tool picked up last treats.
+    if (tool != m_pCurrentTool)
+        return;
+    if (m_view.isKnob(tool))
+        m_view.limitKnob();
+    else
+        m_tools.treat(tool);
 }
 
-void CleanScene::initThroatInfo() {
-    initBugs();
-    initYiWu();
-    initBaHen();
-}
-
-void CleanScene::placeOnRing(engine::Sprite* item, int rMin, int rMax, const SpriteList& others, float* angle) {
-    const engine::Size size = item->getContentSize();
-    const inside::RingSpot spot = inside::findRingSpot(
-        [&] {
-            const int d = inside::randomBelow(rMax - rMin) + rMin;
-            const float theta = float(inside::randomBelow(360));
-            return inside::RingSpot{pointOnRing(float(d), theta), theta, d};
-        },
-        [&](const inside::RingSpot& s) {
-            const float c = std::fabs(std::cos(inside::radians(s.angle)));
-            const float n = std::fabs(std::sin(inside::radians(s.angle)));
-            const engine::Rect test(s.position.x - 0.5f * size.width * c, s.position.y - 0.5f * size.height * n,
-                                    size.width * c, size.height * n);
-            return !bInserRect(others, test);
-        },
-        kMaxPlacementTries);
-    item->setPosition(spot.position);
-    *angle = spot.angle;
-}
-
-void CleanScene::initYiWu() {
-    for (int tag = kForeignBodyTag; tag < kForeignBodyTag + kForeignBodyCount; ++tag) {
-        const int k = inside::randomBelow(kForeignBodyPictures) + 1;
-        engine::Sprite* body = engine::Sprite::create(numberedPicture("zdx_%d.png", k));
-        if (!body)
-            continue;
-        float angle = 0.0f;
-        placeOnRing(body, kForeignBodyMinRadius, kForeignBodyMaxRadius, m_foreignBodyList, &angle);
-        m_pContentNode->addChild(body, kForeignBodyZ, tag);
-        m_foreignBodyList.emplace_back(body);
+void CleanScene::didEndMovingSprite(TQTouchableSprite* tool) {
+    if (m_tools.isTrayTool(tool)) {
+        m_view.TopToolMoveInOut(true);
+        m_tools.putDown(tool);
+    } else if (m_view.isKnob(tool)) {
+        m_view.releaseKnob();
     }
 }
 
-void CleanScene::initBaHen() {
-    for (int tag = kScarTag; tag < kScarTag + kScarCount; ++tag) {
-        const int k = inside::randomBelow(kScarPictures) + 1;
-        StatefulSprite* scar = StatefulSprite::create(numberedPicture("bh%d.png", k));
-        if (!scar)
-            continue;
-        float angle = 0.0f;
-        placeOnRing(scar, kScarMinRadius, kScarMaxRadius, m_scarList, &angle);
-        // The engine turns clockwise: the scar lies along its radius.
-        scar->setRotation(-angle);
-        scar->m_nState = StatefulSprite::kUntreated;
-        m_pContentNode->addChild(scar, kScarZ, tag);
-        m_scarList.emplace_back(scar);
+// --- callbacks of the parts' steps -------------------------------------------------------------
+
+void CleanScene::doWithJiGuangBiCallBack(engine::Node* bug) { m_bugs.died(bug); }
+void CleanScene::shaChongFinish(engine::Node* bug) { m_bugs.died(bug); }
+void CleanScene::xiTanAction(engine::Node* body) { m_content.sucked(body); }
+void CleanScene::ActionEndChuangShangYao(engine::Node* blob) { inside::InsideTools::ActionEndChuangShangYao(blob); }
+void CleanScene::playShaChongParticle(float) { m_tools.playShaChongParticle(); }
+void CleanScene::soundLaserSchedule(float) { m_tools.soundLaserSchedule(); }
+void CleanScene::soundXiGuanSchedule(float) { m_tools.soundXiGuanSchedule(); }
+void CleanScene::soundYaoganSchedule(float) { m_view.soundYaoganSchedule(); }
+void CleanScene::updateJingZiPosition(float) { m_view.updateJingZiPosition(); }
+
+// --- InsideCues --------------------------------------------------------------------------------
+
+engine::FiniteTimeAction* CleanScene::call(Cue cue, void* data) {
+    using engine::CallFuncN;
+    using S = CleanScene;
+    switch (cue) {
+    case Cue::kBurnt: return CallFuncN::create(this, callfuncN_selector(S::doWithJiGuangBiCallBack));
+    case Cue::kSprayedAway: return CallFuncN::create(this, callfuncN_selector(S::shaChongFinish));
+    case Cue::kSucked: return CallFuncN::create(this, callfuncN_selector(S::xiTanAction));
+    case Cue::kOintmentRested: return CallFuncN::create(this, callfuncN_selector(S::ActionEndChuangShangYao));
+    case Cue::kLapDone: return engine::CallFuncND::create(this, callfuncND_selector(S::bugAction), data);
+    default: break;
+    }
+    return engine::DelayTime::create(0.0f);
+}
+
+namespace {
+
+engine::SEL_SCHEDULE timerOf(Cue cue) {
+    using S = CleanScene;
+    switch (cue) {
+    case Cue::kLaserSound: return schedule_selector(S::soundLaserSchedule);
+    case Cue::kSuctionSound: return schedule_selector(S::soundXiGuanSchedule);
+    case Cue::kSprayPuff: return schedule_selector(S::playShaChongParticle);
+    case Cue::kJoystickSound: return schedule_selector(S::soundYaoganSchedule);
+    default: return nullptr;
     }
 }
 
-bool CleanScene::bInserRect(const SpriteList& list, const engine::Rect& rect) {
-    for (const engine::RefPtr<engine::Sprite>& sprite : list) {
-        const engine::Size size = sprite->getContentSize();
-        const float m = std::max(size.width, size.height);
-        const Vec2 p = sprite->getPosition();
-        if (engine::Rect(p.x - m * 0.5f, p.y - m * 0.5f, m, m).intersectsRect(rect))
-            return true;
-    }
-    return false;
+} // namespace
+
+void CleanScene::repeat(Cue cue, float interval) {
+    if (engine::SEL_SCHEDULE timer = timerOf(cue))
+        schedule(timer, interval);
 }
 
-void CleanScene::initThroatInfoFromSave() {
-    for (int tag = kForeignBodyTag; tag < kForeignBodyTag + kForeignBodyCount; ++tag)
-        if (auto* body = dynamic_cast<engine::Sprite*>(m_pContentNode->getChildByTag(tag)))
-            m_foreignBodyList.emplace_back(body);
-    for (int tag = kBugTag; tag < kBugTag + kBugCount; ++tag) {
-        if (auto* bug = dynamic_cast<BugSprite*>(m_pContentNode->getChildByTag(tag))) {
-            m_bugList.emplace_back(bug);
-            initBugsFormSave(bug);
-        }
-    }
-    for (int tag = kScarTag; tag < kScarTag + kScarCount; ++tag) {
-        auto* scar = dynamic_cast<StatefulSprite*>(m_pContentNode->getChildByTag(tag));
-        if (!scar)
-            continue;
-        if (scar->m_nState == StatefulSprite::kUntreated)
-            m_scarList.emplace_back(scar);
-        else
-            scar->removeFromParentAndCleanup(true);
-    }
+void CleanScene::stop(Cue cue) {
+    if (engine::SEL_SCHEDULE timer = timerOf(cue))
+        unschedule(timer);
 }

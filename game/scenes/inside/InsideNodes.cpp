@@ -3,6 +3,7 @@
 #include "game/scenes/inside/InsideNodes.hpp"
 
 #include "engine/actions/Animate.hpp"
+#include "engine/actions/MoveTo.hpp"
 #include "engine/actions/Animation.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/nodes/Sprite.hpp"
@@ -37,6 +38,12 @@ engine::Animate* frameAnimation(std::initializer_list<const char*> pictures, flo
 }
 
 int randomBelow(int n) { return static_cast<int>(lrand48() % n); }
+
+void slideHome(engine::Node* tool, const engine::Vec2& home) {
+    engine::Action* slide = engine::MoveTo::create(0.3f, home);
+    slide->setTag(kSlideHomeTag);
+    tool->runAction(slide);
+}
 
 float radians(float degrees) { return degrees * kPi / 180.0f; }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animate;
+class Node;
 class Sprite;
 } // namespace engine
 
@@ -29,6 +30,11 @@ engine::Animate* frameAnimation(std::initializer_list<const char*> pictures, flo
 int randomBelow(int n);
 /// Degrees -> radians with the view's pi.
 float radians(float degrees);
+
+/// The tag of a tool's slide home, stopped when the tool is caught again.
+constexpr int kSlideHomeTag = 77;
+/// `tool` slides to `home` in 0.3 s (its touch stays on: it can be caught on its way).
+void slideHome(engine::Node* tool, const engine::Vec2& home);
 
 /// One candidate place on a ring: where, at which angle (degrees) and radius (points).
 struct RingSpot {

@@ -1,164 +1,150 @@
-// The inside view's tray of four tools, their drag protocol and sounds, the joystick and the view it moves.
+// The inside view's tools: the tray, pick-up and release with their sounds, and what each tool treats.
+
+#include "game/scenes/inside/InsideTools.hpp"
 
 #include "engine/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/nodes/ParticleSystem.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "game/scenes/inside/CleanScene.hpp"
+#include "engine/scene/Layer.hpp"
+#include "game/scenes/inside/InsideBugs.hpp"
+#include "game/scenes/inside/InsideContent.hpp"
+#include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
+#include "game/scenes/inside/LoopSound.hpp"
+#include "game/scenes/inside/StatefulSprite.hpp"
+#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
 #include <algorithm>
-#include <cmath>
 
+using engine::Rect;
 using engine::Vec2;
-using inside::sizeScale;
+
+namespace inside {
 
 namespace {
 
-constexpr float W = 320.0f; // design box
-constexpr float H = 480.0f;
+constexpr float W = DesignBox::kWidth;
+constexpr float H = DesignBox::kHeight;
 constexpr int kToolZ = 5;
 constexpr int kBeamZ = -1;
 constexpr int kHelpZ = 7;
-constexpr int kSlideHomeTag = 77; // the slide home, stopped when the tool is caught again
-constexpr float kSlideHomeTime = 0.3f;
 constexpr float kTopBand = 100.0f * sizeScale;
 constexpr float kLampLift = 0.93f;    // of the lamp's own height
 constexpr float kSuctionLift = 0.86f; // of the tube's own height
 constexpr float kLaserRepeat = 1.5f;
 constexpr float kSuctionRepeat = 3.0f;
 constexpr float kSprayRepeat = 0.8f;
-constexpr float kJoystickRepeat = 1.5f;
-constexpr float kViewStep = 6.0f * sizeScale; // points per frame and axis
-constexpr float kLensMargin = 5.0f * sizeScale;
+constexpr float kBurnSpot = 0.822f; // of the beam's height, above its foot
+constexpr float kBurnTime = 0.1f;
+constexpr float kSuckTime = 0.3f;
+constexpr float kSuckedScale = 0.3f;
+constexpr float kSuctionReach = 140.0f * sizeScale; // to the right of the mouth
+constexpr float kSuctionBand = 80.0f * sizeScale;
+constexpr float kSprayReach = 140.0f * sizeScale; // to the left of the nozzle
+constexpr float kSprayBand = 100.0f * sizeScale;
+constexpr float kJumpShift = 4.0f * sizeScale;
+constexpr float kJumpHeight = 30.0f * sizeScale;
+constexpr float kJumpTime = 0.3f;
+constexpr float kFallTime = 0.3f;
+constexpr float kBlobGrowTime = 0.3f;
+constexpr float kBlobRestTime = 5.0f;
+constexpr float kHealFadeTime = 2.0f;
+constexpr int kParticleZ = -1;
+constexpr float kSprayTurn = 180.0f;
+constexpr float kCanFrameTime = 0.05f;
 
 } // namespace
 
 // --- tray -------------------------------------------------------------------------------
 
-void CleanScene::initTool() {
-    m_pViewMask = inside::pictureSprite("kuijing2.png");
-    m_pViewMask->setPosition(Vec2(W * 0.5f, H * 0.5f));
-    m_pToolLayer->addChild(m_pViewMask);
-
-    TQTouchableSprite* lamp = m_tools[kLamp] = createTool("ziwaideng2.png", Vec2(0.615f, 1.0f));
+void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate) {
+    TQTouchableSprite* lamp = m_tools[kLamp] = createTool(toolLayer, "ziwaideng2.png", Vec2(0.615f, 1.0f), delegate);
     const float lampY = lamp ? 0.15f * lamp->getContentSize().height : 0.0f;
     if (lamp) {
         lamp->setPosition(Vec2(0.15f * W, lampY));
-        m_pBeam = inside::pictureSprite("ziwaideng2_1.png");
-        m_pBeam->setAnchorPoint(Vec2(0.5f, 0.0f));
-        m_pBeam->setPosition(Vec2(0.5f * lamp->getContentSize().width, 0.97f * lamp->getContentSize().height));
-        lamp->addChild(m_pBeam, kBeamZ);
-        m_pBeam->setVisible(false);
+        m_beam = pictureSprite("ziwaideng2_1.png");
+        m_beam->setAnchorPoint(Vec2(0.5f, 0.0f));
+        m_beam->setPosition(Vec2(0.5f * lamp->getContentSize().width, 0.97f * lamp->getContentSize().height));
+        lamp->addChild(m_beam, kBeamZ);
+        m_beam->setVisible(false);
     }
-    if (TQTouchableSprite* tube = m_tools[kOintment] = createTool("yaogao2.png", Vec2(0.5f, 1.0f)))
+    if (TQTouchableSprite* tube = m_tools[kOintment] = createTool(toolLayer, "yaogao2.png", Vec2(0.5f, 1.0f), delegate))
         tube->setPosition(Vec2(0.33f * W, lampY));
-    if (TQTouchableSprite* can = m_tools[kInsecticide] = createTool("shachong1.png", Vec2(0.0f, 0.89f)))
+    if (TQTouchableSprite* can = m_tools[kInsecticide] = createTool(toolLayer, "shachong1.png", Vec2(0.0f, 0.89f), delegate))
         can->setPosition(Vec2(0.46f * W, lampY - 0.13f * can->getContentSize().height));
-    if (TQTouchableSprite* suction = m_tools[kSuction] = createTool("xiguan1.png", Vec2(1.0f, 0.945f)))
+    if (TQTouchableSprite* suction = m_tools[kSuction] = createTool(toolLayer, "xiguan1.png", Vec2(1.0f, 0.945f), delegate))
         suction->setPosition(Vec2(0.92f * W, lampY - 0.055f * suction->getContentSize().height));
     for (int i = 0; i < kToolCount; ++i)
         if (m_tools[i])
             m_homePositions[i] = m_tools[i]->getPosition();
-    createHelpPictures();
+    createHelpPictures(topLayer);
 }
 
-TQTouchableSprite* CleanScene::createTool(const char* picture, const Vec2& anchor) {
+TQTouchableSprite* InsideTools::createTool(engine::Layer* toolLayer, const char* picture, const Vec2& anchor,
+                                           TQTouchableSpriteDelegate* delegate) {
     TQTouchableSprite* tool = TQTouchableSprite::spriteWithFileName(picture);
     if (!tool) {
         engine::log("INSIDE", "no tool: '%s' could not be loaded", picture);
         return nullptr;
     }
     tool->setAnchorPoint(anchor);
-    m_pToolLayer->addChild(tool, kToolZ);
-    tool->setDelegate(this);
+    toolLayer->addChild(tool, kToolZ);
+    tool->setDelegate(delegate);
     tool->setTouchEnabled(true);
     return tool;
 }
 
-void CleanScene::createHelpPictures() {
+void InsideTools::createHelpPictures(engine::Layer* topLayer) {
     // Made in this order; they share the joystick's corner, one z-order above it.
     const std::pair<Tool, const char*> helps[] = {
         {kSuction, "help_15.png"}, {kLamp, "help_14.png"}, {kOintment, "help_16.png"}, {kInsecticide, "help_17.png"}};
     for (const auto& [which, picture] : helps) {
-        engine::Sprite* help = inside::pictureSprite(picture);
+        engine::Sprite* help = pictureSprite(picture);
         help->setVisible(false);
-        m_pTopLayer->addChild(help, kHelpZ);
+        topLayer->addChild(help, kHelpZ);
         const engine::Size size = help->getContentSize();
         help->setPosition(Vec2(W - size.width * 0.5f, H - kTopBand - size.height * 0.5f));
         m_helpPictures[which] = help;
     }
 }
 
-bool CleanScene::isTrayTool(const TQTouchableSprite* sprite) const {
+bool InsideTools::isTrayTool(const TQTouchableSprite* sprite) const {
     return sprite && std::find(m_tools.begin(), m_tools.end(), sprite) != m_tools.end();
 }
 
-void CleanScene::showHelp(Tool which, bool shown) {
+void InsideTools::showHelp(Tool which, bool shown) {
     if (m_helpPictures[which])
         m_helpPictures[which]->setVisible(shown);
 }
 
-void CleanScene::TopToolMoveInOut(bool show) {
-    if (m_pJoystickBase)
-        m_pJoystickBase->setVisible(show);
-}
+// --- pick-up, movement, release ---------------------------------------------------------------
 
-// --- drag protocol ------------------------------------------------------------------------
-
-void CleanScene::didStartMovingSprite(TQTouchableSprite* tool) {
-    m_pCurrentTool = tool;
-    tool->stopActionByTag(kSlideHomeTag);
-    if (isTrayTool(tool))
-        TopToolMoveInOut(false);
-    pickUp(tool);
-}
-
-void CleanScene::pickUp(TQTouchableSprite* tool) {
-    engine::AudioEngine& audio = engine::AudioEngine::instance();
+void InsideTools::pickUp(TQTouchableSprite* tool) {
     if (tool == m_tools[kLamp]) {
-        m_pBeam->setVisible(true);
-        m_soundId = audio.playEffect("laser.mp3");
-        schedule(schedule_selector(CleanScene::soundLaserSchedule), kLaserRepeat);
+        m_beam->setVisible(true);
+        m_sound.play("laser.mp3");
+        m_cues.repeat(Cue::kLaserSound, kLaserRepeat);
         showHelp(kLamp, true);
     } else if (tool == m_tools[kSuction]) {
-        m_soundId = audio.playEffect("shui.mp3");
-        schedule(schedule_selector(CleanScene::soundXiGuanSchedule), kSuctionRepeat);
+        m_sound.play("shui.mp3");
+        m_cues.repeat(Cue::kSuctionSound, kSuctionRepeat);
         showHelp(kSuction, true);
     } else if (tool == m_tools[kOintment]) {
         showHelp(kOintment, true);
     } else if (tool == m_tools[kInsecticide]) {
         showHelp(kInsecticide, true);
         playShaChongParticle();
-        schedule(schedule_selector(CleanScene::playShaChongParticle), kSprayRepeat);
+        m_cues.repeat(Cue::kSprayPuff, kSprayRepeat);
         if (engine::Action* animation = shaChongJIAction())
             tool->runAction(animation);
-    } else if (tool == m_pKnob) {
-        m_soundId = audio.playEffect("machine1.mp3");
-        schedule(schedule_selector(CleanScene::soundYaoganSchedule), kJoystickRepeat);
     }
 }
 
-void CleanScene::didMoveSprite(TQTouchableSprite* tool) {
-    checkPosition(tool);
-    // With two fingers only the tool picked up last treats.
-    if (tool != m_pCurrentTool)
-        return;
-    if (tool == m_pKnob)
-        limitKnob();
-    else if (tool == m_tools[kLamp])
-        doWithJiGuangBi();
-    else if (tool == m_tools[kSuction])
-        doWithXiGuan();
-    else if (tool == m_tools[kOintment])
-        doWithChuangShangYao();
-    else if (tool == m_tools[kInsecticide])
-        doWithShaChongJi();
-}
-
-void CleanScene::checkPosition(TQTouchableSprite* tool) {
+void InsideTools::checkPosition(TQTouchableSprite* tool) {
     float share = 0.0f;
     if (tool == m_tools[kLamp])
         share = kLampLift;
@@ -171,97 +157,174 @@ void CleanScene::checkPosition(TQTouchableSprite* tool) {
         tool->setPositionY(top);
 }
 
-void CleanScene::didEndMovingSprite(TQTouchableSprite* tool) {
-    if (isTrayTool(tool))
-        TopToolMoveInOut(true);
-    putDown(tool);
+void InsideTools::treat(TQTouchableSprite* tool) {
+    if (tool == m_tools[kLamp])
+        doWithJiGuangBi();
+    else if (tool == m_tools[kSuction])
+        doWithXiGuan();
+    else if (tool == m_tools[kOintment])
+        doWithChuangShangYao();
+    else if (tool == m_tools[kInsecticide])
+        doWithShaChongJi();
 }
 
-void CleanScene::putDown(TQTouchableSprite* tool) {
-    engine::AudioEngine& audio = engine::AudioEngine::instance();
+void InsideTools::putDown(TQTouchableSprite* tool) {
     for (int i = 0; i < kToolCount; ++i) {
         if (tool != m_tools[i])
             continue;
         if (i == kLamp) {
-            m_pBeam->setVisible(false);
-            audio.stopEffect(m_soundId);
-            unschedule(schedule_selector(CleanScene::soundLaserSchedule));
+            m_beam->setVisible(false);
+            m_sound.stop();
+            m_cues.stop(Cue::kLaserSound);
         } else if (i == kSuction) {
-            audio.stopEffect(m_soundId);
-            unschedule(schedule_selector(CleanScene::soundXiGuanSchedule));
+            m_sound.stop();
+            m_cues.stop(Cue::kSuctionSound);
         } else if (i == kInsecticide) {
-            audio.stopEffect(m_soundId);
-            unschedule(schedule_selector(CleanScene::playShaChongParticle));
-            if (m_pCanAnimation) {
-                tool->stopAction(m_pCanAnimation.get());
-                m_pCanAnimation.reset();
+            m_sound.stop();
+            m_cues.stop(Cue::kSprayPuff);
+            if (m_canAnimation) {
+                tool->stopAction(m_canAnimation.get());
+                m_canAnimation.reset();
             }
             if (engine::Texture2D* idle = engine::TextureCache::instance().addImage("shachong1.png"))
                 tool->setTexture(idle);
         }
         showHelp(Tool(i), false);
-        sendHome(tool, m_homePositions[i]);
+        slideHome(tool, m_homePositions[i]);
         return;
     }
-    if (tool == m_pKnob) {
-        audio.stopEffect(m_soundId);
-        unschedule(schedule_selector(CleanScene::soundYaoganSchedule));
-        // The last accepted position stays as it was.
-        const engine::Size base = m_pJoystickBase->getContentSize();
-        sendHome(tool, Vec2(base.width * 0.5f, base.height * 0.5f));
+}
+
+void InsideTools::soundLaserSchedule() { m_sound.play("laser.mp3"); }
+
+void InsideTools::soundXiGuanSchedule() { m_sound.play("shui.mp3"); }
+
+// --- laser ---------------------------------------------------------------------------------------
+
+void InsideTools::doWithJiGuangBi() {
+    TQTouchableSprite* lamp = m_tools[kLamp];
+    if (!lamp || !m_beam)
+        return;
+    const engine::Size beam = m_beam->getContentSize();
+    const Vec2 t = m_content.toContent(lamp, m_beam->getPosition() + Vec2(0.0f, kBurnSpot * beam.height));
+    const Rect area(t.x - 0.5f * beam.width, t.y - 0.45f * beam.width, beam.width, 0.9f * beam.width);
+    const SpriteList bugs = m_bugs.bugList();
+    for (const engine::RefPtr<engine::Sprite>& bug : bugs) {
+        if (!m_bugs.isKillable(bug.get()) || !area.containsPoint(bug->getPosition()))
+            continue;
+        if (engine::ParticleSystem* smoke = engine::ParticleSystem::create("smoke.plist")) {
+            smoke->setAnchorPoint(Vec2(0.5f, 0.0f));
+            smoke->setPosition(Vec2(beam.width, beam.height));
+            smoke->setAutoRemoveOnFinish(true);
+            m_beam->addChild(smoke, kParticleZ);
+        }
+        engine::AudioEngine::instance().playEffect("burn.mp3");
+        bug->runAction(engine::Sequence::create({engine::ScaleTo::create(kBurnTime, 0.0f), m_cues.call(Cue::kBurnt)}));
+        m_bugs.markDying(bug.get());
     }
 }
 
-void CleanScene::sendHome(TQTouchableSprite* tool, const Vec2& home) {
-    // Touch stays on: the tool can be caught again on its way.
-    engine::Action* slide = engine::MoveTo::create(kSlideHomeTime, home);
-    slide->setTag(kSlideHomeTag);
-    tool->runAction(slide);
-}
+// --- suction -------------------------------------------------------------------------------------
 
-// --- sounds -----------------------------------------------------------------------------------
-
-void CleanScene::soundLaserSchedule(float) { m_soundId = engine::AudioEngine::instance().playEffect("laser.mp3"); }
-
-void CleanScene::soundXiGuanSchedule(float) { m_soundId = engine::AudioEngine::instance().playEffect("shui.mp3"); }
-
-void CleanScene::soundYaoganSchedule(float) { m_soundId = engine::AudioEngine::instance().playEffect("machine1.mp3"); }
-
-// --- joystick and view --------------------------------------------------------------------------
-
-float CleanScene::knobRadius() const {
-    if (!m_pJoystickBase || !m_pKnob)
-        return 0.0f;
-    return m_pJoystickBase->getContentSize().width * 0.5f - m_pKnob->getContentSize().width * 0.5f - 5.0f * sizeScale;
-}
-
-Vec2 CleanScene::baseCentreInWorld() const {
-    const engine::Size base = m_pJoystickBase->getContentSize();
-    return m_pJoystickBase->convertToWorldSpace(Vec2(base.width * 0.5f, base.height * 0.5f));
-}
-
-void CleanScene::limitKnob() {
-    const Vec2 knob = m_pJoystickBase->convertToWorldSpace(m_pKnob->getPosition());
-    const Vec2 offset = knob - baseCentreInWorld();
-    // A move that leaves the circle is ignored: the knob does not slide along the edge.
-    if (std::sqrt(offset.x * offset.x + offset.y * offset.y) <= knobRadius())
-        m_lastKnobPosition = knob;
-    m_pKnob->setPosition(m_pJoystickBase->convertToNodeSpace(m_lastKnobPosition));
-}
-
-void CleanScene::updateJingZiPosition(float) {
-    if (!m_pKnob || !m_pLens)
+void InsideTools::doWithXiGuan() {
+    TQTouchableSprite* tube = m_tools[kSuction];
+    if (!tube)
         return;
-    const Vec2 offset = m_pJoystickBase->convertToWorldSpace(m_pKnob->getPosition()) - baseCentreInWorld();
-    const float half = knobRadius() * 0.5f;
-    const auto step = [half](float d) { return d > half ? kViewStep : (d < -half ? -kViewStep : 0.0f); };
-    const engine::Size lens = m_pLens->getContentSize();
-    Vec2 p = m_pLens->getPosition() + Vec2(step(offset.x), step(offset.y));
-    // (Written so a lens wider than the box cannot give an empty range.)
-    p.x = std::max(kLensMargin + lens.width * 0.5f, std::min(p.x, W - (kLensMargin + lens.width * 0.5f)));
-    p.y = std::max(kLensMargin + lens.height * 0.5f, std::min(p.y, H - (kTopBand + lens.height * 0.5f)));
-    m_pLens->setPosition(p);
-    const Vec2 world = convertToWorldSpace(p);
-    m_pViewMask->setPosition(m_pToolLayer->convertToNodeSpace(world));
-    m_pViewMaskCopy->setPosition(convertToNodeSpace(world));
+    const Vec2 t = m_content.toContent(tube->getParent(), tube->getPosition());
+    const Rect area(t.x, t.y - 0.5f * kSuctionBand, kSuctionReach, kSuctionBand);
+    for (const engine::RefPtr<engine::Sprite>& body : m_content.foreignBodyList()) {
+        if (InsideContent::listed(m_content.suckedList(), body.get()) || !area.containsPoint(body->getPosition()))
+            continue;
+        body->runAction(engine::Sequence::create(
+            {engine::Spawn::create({engine::MoveTo::create(kSuckTime, t), engine::ScaleTo::create(kSuckTime, kSuckedScale)}),
+             m_cues.call(Cue::kSucked)}));
+        m_content.markSucked(body.get());
+    }
+    // Rebuilt after the walk, in the old order, without what is being sucked away.
+    m_content.dropSucked();
 }
+
+// --- insecticide ---------------------------------------------------------------------------------
+
+void InsideTools::doWithShaChongJi() {
+    TQTouchableSprite* can = m_tools[kInsecticide];
+    if (!can)
+        return;
+    const Vec2 t = m_content.toContent(can->getParent(), can->getPosition());
+    const Rect area(t.x - kSprayReach, t.y - 0.5f * kSprayBand, kSprayReach, kSprayBand);
+    const SpriteList bugs = m_bugs.bugList();
+    for (const engine::RefPtr<engine::Sprite>& bug : bugs) {
+        if (!m_bugs.isKillable(bug.get()) || !area.containsPoint(bug->getPosition()))
+            continue;
+        const Vec2 p = bug->getPosition();
+        // Its lap and its crawl go on while it hops and drops out of the view.
+        bug->runAction(engine::Sequence::create(
+            {engine::JumpTo::create(kJumpTime, Vec2(p.x + kJumpShift, p.y - kJumpShift), kJumpHeight, 1),
+             engine::MoveTo::create(kFallTime, Vec2(p.x + kJumpShift, -bug->getContentSize().height)),
+             m_cues.call(Cue::kSprayedAway)}));
+        m_bugs.markDying(bug.get());
+    }
+}
+
+void InsideTools::playShaChongParticle() {
+    TQTouchableSprite* can = m_tools[kInsecticide];
+    if (!can)
+        return;
+    if (engine::ParticleSystem* puff = engine::ParticleSystem::create("penwu.plist")) {
+        can->addChild(puff, kParticleZ);
+        puff->setRotation(kSprayTurn);
+        puff->setAutoRemoveOnFinish(true);
+        const engine::Size size = can->getContentSize();
+        puff->setPosition(Vec2(0.05f * size.width, size.height * can->getAnchorPoint().y));
+    }
+    m_sound.play("penwu.mp3");
+}
+
+engine::Action* InsideTools::shaChongJIAction() {
+    if (!m_canAnimation) {
+        engine::Animate* frames = frameAnimation(
+            {"shachong1.png", "shachong1.png", "shachong1.png", "shachong2.png", "shachong2.png", "shachong2.png"},
+            kCanFrameTime);
+        if (frames)
+            m_canAnimation = engine::RepeatForever::create(frames);
+    }
+    return m_canAnimation.get();
+}
+
+// --- ointment ------------------------------------------------------------------------------------
+
+void InsideTools::doWithChuangShangYao() {
+    TQTouchableSprite* tube = m_tools[kOintment];
+    engine::Texture2D* dab = engine::TextureCache::instance().addImage("yao3.png");
+    if (!tube || !dab)
+        return;
+    const Vec2 t = m_content.toContent(tube->getParent(), tube->getPosition());
+    const engine::Size blobSize = dab->contentSize();
+    for (const engine::RefPtr<engine::Sprite>& item : m_content.scarList()) {
+        auto* scar = dynamic_cast<StatefulSprite*>(item.get());
+        if (!scar || scar->m_nState != StatefulSprite::kUntreated)
+            continue;
+        const Vec2 at = scar->getPosition();
+        if (!Rect(at.x - 0.5f * blobSize.width, at.y - 0.5f * blobSize.height, blobSize.width, blobSize.height).containsPoint(t))
+            continue;
+        engine::Sprite* blob = engine::Sprite::createWithTexture(dab);
+        if (!blob)
+            continue;
+        blob->setScale(0.0f);
+        blob->setPosition(Vec2(scar->getContentSize().width * 0.5f, scar->getContentSize().height * 0.5f));
+        scar->addChild(blob);
+        scar->m_nState = StatefulSprite::kOintmentApplied;
+        blob->runAction(engine::Sequence::create({engine::ScaleTo::create(kBlobGrowTime, 1.0f),
+                                                  engine::DelayTime::create(kBlobRestTime), m_cues.call(Cue::kOintmentRested)}));
+        m_content.markTreated(scar);
+    }
+}
+
+void InsideTools::ActionEndChuangShangYao(engine::Node* blob) {
+    // Opacity does not pass to children: scar and dab fade side by side.
+    if (engine::Node* scar = blob->getParent())
+        scar->runAction(engine::FadeOut::create(kHealFadeTime));
+    blob->runAction(engine::FadeOut::create(kHealFadeTime));
+}
+
+} // namespace inside

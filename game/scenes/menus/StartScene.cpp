@@ -1,5 +1,6 @@
 #include "game/scenes/menus/StartScene.hpp"
 
+#include "engine/base/WeakPtr.hpp"
 #include "engine/actions/DelayTime.hpp"
 #include "engine/actions/ScaleTo.hpp"
 #include "engine/actions/Sequence.hpp"
@@ -105,7 +106,11 @@ void StartScene::addMusicButton() {
 }
 
 void StartScene::addPromotionButton() {
-    engine::ControlButton* button = createPromotionButton([this] { openVeltoClick(); });
+    engine::ControlButton* button = createPromotionButton([scene = engine::WeakPtr<StartScene>(this)] {
+        // The button lives in a sibling layer of this one: watch, do not assume, this layer's life.
+        if (StartScene* self = scene.get())
+            self->openVeltoClick();
+    });
     if (!button)
         return;
     const engine::Size picture = button->getContentSize();

@@ -1,5 +1,6 @@
 #include "game/scenes/result/DisplayScene.hpp"
 
+#include "engine/base/WeakPtr.hpp"
 #include "engine/actions/CallFuncN.hpp"
 #include "engine/actions/DelayTime.hpp"
 #include "engine/actions/FadeIn.hpp"
@@ -118,7 +119,8 @@ void DisplayScene::createLayers() {
     m_pLeftTopHolder = m_pLeftTopLayer = engine::Layer::create();
     m_pBottomHolder = m_pBottomLayer = engine::Layer::create();
     KVUtilities::scaleLayerToRightbottom(this, m_designSize);
-    KVUtilities::scaleLayerToLeftTop(m_pPictureLayer, m_designSize);
+    // The figure stands where the face and ear scenes stood it (middle-bottom).
+    KVUtilities::scaleLayerToMiddleBottom(m_pPictureLayer, m_designSize);
     KVUtilities::scaleLayerToLeftTop(m_pStarLayer, m_designSize);
     KVUtilities::scaleLayerToLeftTop(m_pLeftTopLayer, m_designSize);
     KVUtilities::scaleLayerToRightbottom(m_pBottomLayer, m_designSize);
@@ -179,7 +181,11 @@ void DisplayScene::addDrawButton() {
 }
 
 void DisplayScene::addPromotionButton() {
-    engine::ControlButton* button = createPromotionButton([this] { openVeltoClick(); });
+    engine::ControlButton* button = createPromotionButton([scene = engine::WeakPtr<DisplayScene>(this)] {
+        // The button lives in a sibling layer of this one: watch, do not assume, this layer's life.
+        if (DisplayScene* self = scene.get())
+            self->openVeltoClick();
+    });
     if (!button)
         return;
     const engine::Size picture = button->getContentSize();
@@ -270,16 +276,34 @@ void DisplayScene::openVeltoClick(engine::Ref*) { WBSpread::openVeltoUrl(); }
 
 // --- the doodle scene's delegate ----------------------------------------
 
-engine::Node* DisplayScene::backgroundNode(PlumoDraw::DrawScene*) {
+engine::Node* DisplayScene::backgroundNode(PlumoDraw::DrawScene* doodleLayer) {
     if (!m_pPictureNode)
         return nullptr;
     if (m_pBackgroundLayer && m_pBackgroundLayer->getParent() != m_pPictureNode.get()) {
+        // The room keeps its place on the screen: inside the picture node it
+        // undoes the node's own placement (the picture layer's fit and offset).
+        const engine::Vec2 roomOrigin = m_pPictureNode->convertToNodeSpace(engine::Vec2(0.0f, 0.0f));
+        const float pictureScale = m_pPictureLayer->getScale();
         engine::RefPtr<engine::Node> keep(m_pBackgroundLayer);
         if (m_pBackgroundLayer->getParent())
             m_pBackgroundLayer->removeFromParentAndCleanup(false);
         m_pPictureNode->addChild(m_pBackgroundLayer, kZBackgroundInPicture);
+        m_pBackgroundLayer->setPosition(roomOrigin);
+        m_pBackgroundLayer->setScale(pictureScale > 0.0f ? 1.0f / pictureScale : 1.0f);
     }
+    if (doodleLayer)
+        keepPictureOnScreenIn(doodleLayer->picturePlace());
     return m_pPictureNode.get();
+}
+
+void DisplayScene::keepPictureOnScreenIn(const engine::Vec2& doodlePlace) {
+    // The doodle scene puts the node's anchor at doodlePlace at the node's own
+    // scale; anchored at the point that shows there now and scaled like the
+    // picture layer, figure and room stay exactly where they are on the screen.
+    const engine::Vec2 shownThere = m_pPictureNode->convertToNodeSpace(doodlePlace);
+    m_pPictureNode->setAnchorPoint(
+        engine::Vec2(shownThere.x / kDesignWidth, shownThere.y / kDesignHeight));
+    m_pPictureNode->setScale(m_pPictureLayer->getScale());
 }
 
 void DisplayScene::onEnter() {
@@ -290,7 +314,12 @@ void DisplayScene::onEnter() {
         didDoodleFinish(m_pPictureNode.get(), nullptr);
 }
 
-engine::Node* DisplayScene::coverDoodleNode(PlumoDraw::DrawScene*) { return m_pDrawing.get(); }
+engine::Node* DisplayScene::coverDoodleNode(PlumoDraw::DrawScene*) {
+    // The doodle canvas paints it at its own scale: screen points, as it was made.
+    if (m_pDrawing)
+        m_pDrawing->setScale(1.0f);
+    return m_pDrawing.get();
+}
 
 void DisplayScene::didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) {
     if (!backgroundNode)
@@ -302,16 +331,23 @@ void DisplayScene::didDoodleFinish(engine::Node* backgroundNode, engine::Node* c
         engine::RefPtr<engine::Node> keepBackground(m_pBackgroundLayer);
         m_pBackgroundLayer->removeFromParentAndCleanup(false);
         engineScene->addChild(m_pBackgroundLayer, kZBackgroundInPicture);
+        m_pBackgroundLayer->setPosition(engine::Vec2(0.0f, 0.0f));
+        m_pBackgroundLayer->setScale(1.0f);
     }
     if (backgroundNode->getParent())
         backgroundNode->removeFromParentAndCleanup(true);
+    // Where the doodle scene centred the drawing, in this layer's points; the
+    // drawing is in screen points, so it is shown at the inverse of the layer's fit.
+    const engine::Vec2 drawingCentre = m_pPictureLayer->convertToNodeSpace(backgroundNode->getPosition());
     m_pPictureLayer->addChild(backgroundNode, kZPictureNodeBack);
+    backgroundNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    backgroundNode->setScale(1.0f);
     backgroundNode->setPosition(engine::Vec2(0.5f * kDesignWidth, 0.5f * kDesignHeight));
     if (coverNode)
-        takeDrawing(coverNode);
+        takeDrawing(coverNode, drawingCentre);
 }
 
-void DisplayScene::takeDrawing(engine::Node* coverNode) {
+void DisplayScene::takeDrawing(engine::Node* coverNode, const engine::Vec2& centre) {
     engine::RefPtr<engine::Node> previous = m_pDrawing;
     m_pDrawing = coverNode;
     // The earlier drawing is painted into the new one, so only one lies over the patient.
@@ -320,5 +356,7 @@ void DisplayScene::takeDrawing(engine::Node* coverNode) {
     if (coverNode->getParent())
         coverNode->removeFromParentAndCleanup(true);
     m_pPictureLayer->addChild(coverNode, kZDrawing);
-    coverNode->setPosition(m_pPictureNode->getPosition());
+    coverNode->setPosition(centre);
+    const float layerScale = m_pPictureLayer->getScale();
+    coverNode->setScale(layerScale > 0.0f ? 1.0f / layerScale : 1.0f);
 }

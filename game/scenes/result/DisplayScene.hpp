@@ -79,7 +79,8 @@ class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
     /// A star's twinkle is over: it goes, and a new one starts somewhere else.
     void removeStarCallFunc(engine::Node* star);
 
-    /// Lends the picture node, with the background moved into it at z -500; null before init.
+    /// Lends the picture node, with the background moved into it at z -500 at its
+    /// screen place, anchored so figure and room stay put in the doodle; null before init.
     engine::Node* backgroundNode(PlumoDraw::DrawScene* doodleLayer) override;
     /// The drawing kept from the previous doodle visit, or null on the first.
     engine::Node* coverDoodleNode(PlumoDraw::DrawScene* doodleLayer) override;
@@ -112,7 +113,11 @@ class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
     void startStar(engine::Sprite* star);
     void addToEngineScene(engine::Scene* scene, engine::Node* patientNode);
     void captureInto(const std::string& fileName);
-    void takeDrawing(engine::Node* coverNode);
+    /// Lays the doodle's drawing (screen points) over the patient, centred on `centre` of the picture layer.
+    void takeDrawing(engine::Node* coverNode, const engine::Vec2& centre);
+    /// Anchors and scales the picture node so the doodle scene, placing it at
+    /// `doodlePlace`, shows it where it is on this screen.
+    void keepPictureOnScreenIn(const engine::Vec2& doodlePlace);
 
     engine::Size m_designSize;
     // Held until scene() has added them to the engine scene.

@@ -148,7 +148,7 @@ void WindowHost::openAccelerometer() {
         if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
         m_accelerometer = SDL_SensorOpen(i);
         if (m_accelerometer) {
-            engine::log("HOST", "accelerometer: %s", SDL_SensorGetName(m_accelerometer));
+            engine::logInfo("HOST", "accelerometer: %s", SDL_SensorGetName(m_accelerometer));
             return;
         }
     }

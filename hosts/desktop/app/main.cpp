@@ -5,6 +5,7 @@
 #include "hosts/desktop/driver/HeadlessRun.hpp"
 #include "hosts/desktop/services/Options.hpp"
 #include "hosts/desktop/services/ResourceRoot.hpp"
+#include "hosts/desktop/Version.hpp"
 
 #include <iostream>
 
@@ -28,12 +29,16 @@ int runHeadless(const desktop::Options& options, const std::string& resourceDir)
 int main(int argc, char** argv) {
     const auto parsed = desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.error) {
-        std::cerr << "tiny-clinic: " << *parsed.error << "\n" << desktop::usageText();
+        std::cerr << "tiny-clinic: " << *parsed.error << "\n" << desktop::usageHint();
         return 2;
     }
     const desktop::Options& options = parsed.options;
     if (options.help) {
         std::cout << desktop::usageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "tiny-clinic " << desktop::kVersion << "\n";
         return 0;
     }
     std::string resources = options.resourceDir;

@@ -93,7 +93,7 @@ bool DemoApplication::applicationDidFinishLaunching() {
     if (!scene || !layer) return false;
     scene->addChild(layer);
     director->runWithScene(scene);
-    engine::log("DEMO", "the game is not built in; running the engine demo");
+    engine::logInfo("DEMO", "the game is not built in; running the engine demo");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/FileUtils.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/audio/RecordingAudioBackend.hpp"
+#include "engine/base/LogWatch.hpp"
 #include "engine/render/HeadlessGLContext.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
@@ -46,6 +47,8 @@ HeadlessHost::~HeadlessHost() {
     engine::AudioEngine::instance().end();
     if (m_logSinkInstalled) engine::setLogSink(m_previousSink);
     if (m_logFile) std::fclose(m_logFile);
+    m_problems.reset();
+    if (m_warningsFile) std::fclose(m_warningsFile);
 }
 
 bool HeadlessHost::start(std::string& error) {
@@ -71,7 +74,8 @@ bool HeadlessHost::openOutputs(std::string& error) {
     }
     m_logFile = std::fopen(outPath("log.txt").c_str(), "w");
     m_framesFile = std::fopen(outPath("frames.csv").c_str(), "w");
-    if (!m_logFile || !m_framesFile) {
+    m_warningsFile = std::fopen(outPath("warnings.txt").c_str(), "w");
+    if (!m_logFile || !m_framesFile || !m_warningsFile) {
         error = "cannot write into '" + m_config.outDir + "'";
         return false;
     }
@@ -85,6 +89,11 @@ bool HeadlessHost::openOutputs(std::string& error) {
         if (previous) previous(line);
     });
     m_logSinkInstalled = true;
+    std::FILE* warnings = m_warningsFile;
+    m_problems = std::make_unique<engine::LogWatch>([warnings](const std::string& line) {
+        std::fprintf(warnings, "%s\n", line.c_str());
+        std::fflush(warnings);
+    });
     return true;
 }
 

@@ -2,6 +2,7 @@
 // HeadlessHost: the game on the headless GL context, driven frame by frame by a script.
 
 #include "engine/base/Log.hpp"
+#include "engine/base/LogWatch.hpp"
 #include "engine/platform/AppRunner.hpp"
 #include "hosts/desktop/script/ScriptRunner.hpp"
 
@@ -35,8 +36,9 @@ struct HeadlessConfig {
 
 /// Runs the real app with the fixed 1/60 s clock, the recording platform
 /// bridge (OUT/bridge.log) behind the desktop's grown-ups' question (answered
-/// by the script's `gate-answer`; closed until one is given), the recording audio backend (OUT/audio.log), the
-/// engine log copied to OUT/log.txt and one OUT/frames.csv row per frame.
+/// by the script's `gate-answer`; closed until one is given), the recording
+/// audio backend (OUT/audio.log), the engine log copied to OUT/log.txt (its
+/// problem lines also to OUT/warnings.txt) and one OUT/frames.csv row per frame.
 class HeadlessHost : public DriverTarget {
 public:
     HeadlessHost(HeadlessConfig config, engine::AppRunner::Factory factory);
@@ -81,6 +83,8 @@ private:
     std::FILE* m_logFile = nullptr;
     std::FILE* m_framesFile = nullptr;
     engine::LogSink m_previousSink;
+    std::FILE* m_warningsFile = nullptr;
+    std::unique_ptr<engine::LogWatch> m_problems; ///< streams problem lines to OUT/warnings.txt
     bool m_logSinkInstalled = false;
     int m_frame = 0;
     bool m_drawnOnce = false;

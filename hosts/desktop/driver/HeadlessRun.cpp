@@ -2,31 +2,17 @@
 
 #include "hosts/desktop/script/Script.hpp"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace driver {
-
-namespace {
-
-bool readScript(const std::string& path, std::string& text) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
-} // namespace
 
 int runHeadless(const HeadlessRunRequest& request, engine::AppRunner::Factory factory) {
     ParsedScript script;
     if (!request.scriptPath.empty()) {
         std::string text;
-        if (!readScript(request.scriptPath, text)) {
-            std::cerr << "tiny-clinic: cannot read script '" << request.scriptPath << "'\n";
+        std::string readError;
+        if (!readScriptFile(request.scriptPath, text, readError)) {
+            std::cerr << "tiny-clinic: " << readError << "\n";
             return 2;
         }
         script = parseScript(text);

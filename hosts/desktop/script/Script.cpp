@@ -1,6 +1,10 @@
 #include "hosts/desktop/script/Script.hpp"
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -24,9 +28,25 @@ bool parseFloat(const std::string& s, float& out) {
     char* end = nullptr;
     errno = 0;
     const float v = std::strtof(s.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+    // ERANGE also flags a tiny number that underflows to a denormal or zero: that is still a number.
+    const bool overflow = errno == ERANGE && std::fabs(v) == HUGE_VALF;
+    if (overflow || *end != '\0' || !std::isfinite(v)) return false;
     out = v;
     return true;
+}
+
+// Longest duration whose frame count the frame counter can hold.
+constexpr double kMaxSeconds = double(INT_MAX) / 60.0;
+
+std::string checkDuration(float seconds) {
+    if (seconds < 0) return "negative duration";
+    if (double(seconds) > kMaxSeconds) {
+        char text[96];
+        std::snprintf(text, sizeof text, "duration %g s is longer than the %.0f s a script can count in frames",
+                      double(seconds), kMaxSeconds);
+        return text;
+    }
+    return "";
 }
 
 bool parseTouchId(const std::string& s, int& out) {
@@ -99,7 +119,7 @@ private:
         m_cmd.kind = k;
         if (auto e = arity(1); !e.empty()) return e;
         if (auto e = number(1, m_cmd.seconds); !e.empty()) return e;
-        return m_cmd.seconds < 0 ? "negative duration" : "";
+        return checkDuration(m_cmd.seconds);
     }
     std::string tap() {
         m_cmd.kind = Kind::Tap;
@@ -118,7 +138,7 @@ private:
         if (auto e = point(1, m_cmd.from); !e.empty()) return e;
         if (auto e = point(3, m_cmd.to); !e.empty()) return e;
         if (auto e = number(5, m_cmd.seconds); !e.empty()) return e;
-        if (m_cmd.seconds < 0) return "negative duration";
+        if (auto e = checkDuration(m_cmd.seconds); !e.empty()) return e;
         if (m_words.size() == 7 && !parseTouchId(m_words[6], m_cmd.touchId))
             return "bad touch id '" + m_words[6] + "' (0-9)";
         return "";
@@ -173,11 +193,30 @@ private:
 
 } // namespace
 
-int framesFor(float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
+int framesFor(float seconds) { return static_cast<int>(std::llround(double(seconds) * 60.0)); }
+
+bool readScriptFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = "'" + path + "' is a directory, not a script";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read script '" + path + "'";
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
 
 ParsedScript parseScript(const std::string& text) {
     ParsedScript result;
-    std::istringstream in(text);
+    // Editors on some systems start UTF-8 files with a byte-order mark.
+    const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;

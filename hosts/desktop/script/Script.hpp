@@ -52,13 +52,21 @@ struct ParsedScript {
     std::optional<std::string> error;
 };
 
-/// Parses a whole script. `#` starts a comment; blank lines are skipped.
+/// Parses a whole script. `#` starts a comment; blank lines are skipped; a
+/// UTF-8 byte-order mark at the start is skipped. Durations must fit the
+/// frame counter (at most INT_MAX frames).
 /// Names of screenshots and dumps may hold only letters, digits, '-', '_'
 /// and '.', and may not start with '.', so a script can never write outside
 /// its output folder.
 ParsedScript parseScript(const std::string& text);
 
-/// Number of frames a duration in seconds lasts at 60 frames per second.
+/// Number of frames a duration in seconds lasts at 60 frames per second
+/// (parsed durations always fit in an int).
 int framesFor(float seconds);
+
+/// Reads a script file into `text`; false with `error` when it cannot be
+/// read or is a directory. A leading UTF-8 byte-order mark is left for
+/// parseScript, which skips it.
+bool readScriptFile(const std::string& path, std::string& text, std::string& error);
 
 } // namespace driver

@@ -24,7 +24,7 @@ void DesktopBridge::showExitConfirmDlg() {
 
 void DesktopBridge::saveToAlbumWithFile(const std::string& path) {
     const std::string saved = m_album.saveCopy(path);
-    if (!saved.empty()) engine::log("ALBUM", "saved '%s'", saved.c_str());
+    if (!saved.empty()) engine::logInfo("ALBUM", "saved '%s'", saved.c_str());
     WBSharers::pictureDidSave(saved.empty() ? 0 : 1);
 }
 
@@ -47,7 +47,7 @@ void DesktopBridge::openVeltoUrl() {
 }
 
 void DesktopBridge::loadChartBoost() {
-    engine::log("BRIDGE", "loadChartBoost: no app-promotion service on the desktop");
+    engine::logInfo("BRIDGE", "loadChartBoost: no app-promotion service on the desktop");
 }
 
 } // namespace desktop

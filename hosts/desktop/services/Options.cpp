@@ -62,6 +62,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--headless") { o.headless = true; continue; }
         if (arg == "--help" || arg == "-h") { o.help = true; continue; }
+        if (arg == "--version") { o.version = true; continue; }
+        if (arg == "--fullscreen") { o.fullscreen = true; continue; }
         if (arg != "--size" && arg != "--frames" && !texts.count(arg)) {
             result.error = "unknown option '" + arg + "'";
             return result;
@@ -79,10 +81,24 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "usage: tiny-clinic [--size WxH] [--data DIR] [--lang CODE] [--resources DIR] [--promo-url URL]\n"
-           "                   [--frames N] [--screenshot FILE]\n"
-           "       tiny-clinic --headless [--size WxH] [--data DIR] [--lang CODE] [--script FILE]\n"
-           "                   [--out DIR] [--frames N] [--resources DIR]\n";
+    return "usage: tiny-clinic [OPTION...]               play in a window\n"
+           "       tiny-clinic --headless [OPTION...]    play a script with no window\n"
+           "\n"
+           "  --size WxH         surface in pixels, 16-8192 a side (window 540x960, headless 480x800)\n"
+           "  --fullscreen       window: start full screen (F11 toggles)\n"
+           "  --data DIR         the game's data folder (default $XDG_DATA_HOME/tiny-clinic; headless OUT/data)\n"
+           "  --lang CODE        language, e.g. en, ja or ja_JP.UTF-8 (default: the locale; headless en)\n"
+           "  --resources DIR    the resource root (default: found next to the executable)\n"
+           "  --promo-url URL    window: the promotion site, http or https\n"
+           "  --frames N         quit after N frames (headless: N more after the script)\n"
+           "  --screenshot FILE  window: save the last frame as PNG at exit\n"
+           "  --headless         no window: the fixed 1/60 s clock driven by --script\n"
+           "  --script FILE      headless: the script to play\n"
+           "  --out DIR          headless: where logs, screenshots and dumps go (default ./tiny-clinic-out)\n"
+           "  --help, -h         show this help and exit\n"
+           "  --version          print the version and exit\n";
 }
+
+std::string usageHint() { return "try 'tiny-clinic --help' for the options\n"; }
 
 } // namespace desktop

@@ -20,7 +20,9 @@ struct Options {
     std::string resourceDir;   ///< --resources DIR; "" = found next to the executable
     std::string promoUrl;      ///< --promo-url URL; "" = settings / default
     std::string screenshotPath; ///< --screenshot FILE (windowed): the last frame as PNG at exit
-    bool help = false;         ///< --help
+    bool fullscreen = false;   ///< --fullscreen (windowed): start full screen; F11 toggles
+    bool help = false;         ///< --help, -h
+    bool version = false;      ///< --version
 };
 
 /// Default surfaces: the window 540 x 960, headless 480 x 800.
@@ -36,7 +38,10 @@ struct ParsedOptions {
 /// Parses argv[1..]. Sizes are "WxH", each side 16..8192; --frames N >= 0.
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 
-/// The usage text for --help and errors.
+/// The --help text: the two usage lines, then every option on a line of its own.
 std::string usageText();
+
+/// The one-line pointer to --help printed after a command-line error.
+std::string usageHint();
 
 } // namespace desktop

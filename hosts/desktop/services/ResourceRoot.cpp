@@ -7,10 +7,16 @@ namespace desktop {
 
 namespace fs = std::filesystem;
 
+#ifndef CLINIC_INSTALLED_RESOURCES
+// The install's resource folder relative to its bin folder (CMake passes the
+// one its GNUInstallDirs layout gives).
+#define CLINIC_INSTALLED_RESOURCES "../share/tiny-clinic/resources"
+#endif
+
 std::vector<std::string> resourceRootCandidates(const std::string& executable) {
     const fs::path dir = fs::path(executable).parent_path();
     return {(dir / ".." / ".." / "resources" / "root").lexically_normal().string(),
-            (dir / ".." / "share" / "tiny-clinic" / "resources").lexically_normal().string()};
+            (dir / CLINIC_INSTALLED_RESOURCES).lexically_normal().string()};
 }
 
 std::string findResourceRoot(const std::string& executable) {

@@ -84,14 +84,23 @@ TEST_F(FileUtilsTest, RelativeFoldersBecomeAbsolute) {
     EXPECT_EQ(files.getWritablePath(), root.path() + "/data/");
 }
 
-TEST_F(FileUtilsTest, SearchPathsComeBeforeTheRootAndAbsoluteNamesStandAlone) {
+TEST_F(FileUtilsTest, SearchPathsComeBeforeTheRootAndAbsoluteNamesMustLieInside) {
     put("2x/pic.png");
     put("extra/2x/pic.png");
     files.setContentScaleFactor(2.0f);
     files.setSearchPaths({"extra"});
     EXPECT_EQ(files.fullPathForFilename("pic.png"), files.resourceRoot() + "extra/2x/pic.png");
+    // An absolute name inside the folders is one handed back; anywhere else it is refused.
+    EXPECT_EQ(files.fullPathForFilename(files.resourceRoot() + "extra/2x/pic.png"),
+              files.resourceRoot() + "extra/2x/pic.png");
     const std::string outside = root.write("elsewhere/x.txt", "x");
-    EXPECT_EQ(files.fullPathForFilename(outside), outside);
+    LogCapture capture;
+    EXPECT_EQ(files.fullPathForFilename(outside), "");
+    EXPECT_EQ(files.fullPathForFilename("/etc/passwd"), "");
+    EXPECT_EQ(files.fullPathForFilename(files.resourceRoot() + "../elsewhere/x.txt"), "");
+    ASSERT_EQ(capture.lines().size(), 3u);
+    EXPECT_NE(capture.lines()[1].find("refused: an absolute path outside the resource folders"), std::string::npos)
+        << capture.lines()[1];
 }
 
 TEST_F(FileUtilsTest, MissingOrEscapingNamesGiveNoPathAndOneLogLine) {

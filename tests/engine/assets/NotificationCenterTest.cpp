@@ -91,4 +91,20 @@ TEST_F(NotificationCenterTest, RemoveAllObserversCountsAndLeavesOthers) {
     EXPECT_EQ(journal, (std::vector<std::string>{"b"}));
 }
 
+TEST_F(NotificationCenterTest, ATargetDestroyedWithoutRemovingItselfIsNeverCalledAgain) {
+    auto* forgetful = new Target();
+    forgetful->journal = &journal;
+    forgetful->label = "gone";
+    // Destroyed by an earlier observer of the same post, as a scene change may do.
+    observe(0, "n", [&forgetful] {
+        if (forgetful) forgetful->release();
+        forgetful = nullptr;
+    });
+    center.addObserver(forgetful, &Target::onEvent, "n");
+    center.postNotification("n");
+    center.postNotification("n");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a", "a"}));
+    EXPECT_EQ(center.observerCount(), 1u) << "the destroyed target's entry is gone";
+}
+
 } // namespace

@@ -55,7 +55,11 @@ struct SetProbe : Layer {
 struct Keys : Layer {
     std::vector<std::string>* log = nullptr;
     std::string name;
-    void keyBackClicked() override { log->push_back(name + ":back"); }
+    std::function<void()> onBack;
+    void keyBackClicked() override {
+        log->push_back(name + ":back");
+        if (onBack) onBack();
+    }
     void keyMenuClicked() override { log->push_back(name + ":menu"); }
 };
 
@@ -205,6 +209,42 @@ TEST_F(InputTest, BackAndMenuKeysReachEveryDelegateInRegistrationOrder) {
     menu->removeFromParent();
     director()->handleKeyBack();
     EXPECT_EQ(m_log, (std::vector<std::string>{"scene:back", "menu:back", "scene:menu", "menu:menu", "scene:back"}));
+}
+
+TEST_F(InputTest, ALeavingSceneHearsNoFurtherKeyOrTouchUntilTheChangeIsApplied) {
+    auto* keys = new Keys();
+    keys->init();
+    keys->autorelease();
+    keys->log = &m_log;
+    keys->name = "scene";
+    keys->setKeypadEnabled(true);
+    auto* menuKeys = new Keys();
+    menuKeys->init();
+    menuKeys->autorelease();
+    menuKeys->log = &m_log;
+    menuKeys->name = "menu";
+    menuKeys->setKeypadEnabled(true);
+    Probe* held = Probe::make(&m_log, "held", 0, true);
+    m_scene->addChild(keys);
+    m_scene->addChild(menuKeys);
+    m_scene->addChild(held);
+    tap(3, 1, 1, 0); // a finger already down on the scene
+    m_log.clear();
+    keys->onBack = [] { director()->replaceScene(Scene::create()); };
+
+    director()->handleKeyBack();
+    EXPECT_TRUE(director()->isSceneChangePending());
+    director()->handleKeyBack();
+    tap(4, 1, 1, 0);
+    tap(3, 2, 2, 1);
+    tap(3, 2, 2, 2);
+    // The first delegate asked to leave: the second never hears that key, and
+    // the held finger lets go as a cancel instead of a lift.
+    EXPECT_EQ(m_log, (std::vector<std::string>{"scene:back", "held:cancelled"}));
+    frames(1);
+    EXPECT_FALSE(director()->isSceneChangePending());
+    EXPECT_FALSE(director()->getTouchDispatcher()->isWithholding());
+    EXPECT_FALSE(director()->getKeypadDispatcher()->isWithholding());
 }
 
 TEST_F(InputTest, AccelerometerHasOneReceiverTheLatest) {

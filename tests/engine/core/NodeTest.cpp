@@ -161,7 +161,8 @@ TEST_F(NodeTest, BadHierarchyCallsAreIgnored) {
     RefPtr<Node> b = Node::create();
     Node* child = Node::create();
     a->addChild(child);
-    b->addChild(child); // already has a parent
+    // A programming mistake: debug builds stop and say so, release builds refuse it and carry on.
+    EXPECT_DEBUG_DEATH(b->addChild(child), "already has a parent; call removeFromParent");
     a->addChild(nullptr);
     a->addChild(a.get());
     b->removeChild(child); // not b's child

@@ -2,6 +2,8 @@
 
 #include "../render/GLTestSupport.hpp"
 
+#include "engine/assets/FileUtils.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/nodes/LabelTTF.hpp"
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/ParticleSystem.hpp"
@@ -14,6 +16,7 @@
 #include "engine/scene/Scene.hpp"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using enginetest::near;
@@ -22,6 +25,7 @@ namespace {
 
 const char* kLatinFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
 const char* kJapaneseFont = "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf";
+const char* kKoreanFont = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf";
 
 class NodesTest : public enginetest::GLTest {
 protected:
@@ -70,6 +74,32 @@ TEST_F(NodesTest, LabelDrawsGlyphsAndFallsBackForJapanese) {
     label->setString("\xE3\x81\x82"); // HIRAGANA LETTER A
     std::unique_ptr<Image> kana = drawAlone(label);
     EXPECT_GT(inked(*kana, 0, 0, 64, 64), 80) << "drawn from the fallback face";
+
+    // The chain goes on past a face that lacks the character: Hangul is not in the Japanese face.
+    ASSERT_TRUE(std::filesystem::exists(kKoreanFont)) << "install fonts-nanum";
+    EXPECT_FALSE(TextRasterizer::hasGlyph(kJapaneseFont, U'\uD55C'));
+    ASSERT_EQ(FontCatalog::instance().fallbackPaths().size(), 1u);
+    LabelTTF* hangul = LabelTTF::create("\xED\x95\x9C", "ChalkboardSE-Bold", 40); // HANGUL SYLLABLE HAN
+    hangul->setPosition(32, 32);
+    const int before = inked(*drawAlone(hangul), 0, 0, 64, 64);
+    std::filesystem::path table = std::filesystem::temp_directory_path() / "label-chain-root";
+    std::filesystem::create_directories(table / "fonts");
+    // Bare file names: found in the system font folders, as an installed game finds them.
+    std::ofstream(table / "fonts/fonts.txt") << "ChalkboardSE-Bold\tComicNeue-Bold.otf\nfallback\tMTLmr3m.ttf\n"
+                                                "fallback\tNanumSquareRoundB.ttf\n";
+    const std::string oldRoot = FileUtils::instance().resourceRoot();
+    FileUtils::instance().setResourceRoot(table.string() + "/");
+    FontCatalog::instance().reset();
+    LabelTTF* chained = LabelTTF::create("\xED\x95\x9C", "ChalkboardSE-Bold", 40);
+    ASSERT_TRUE(chained);
+    chained->setPosition(32, 32);
+    const int after = inked(*drawAlone(chained), 0, 0, 64, 64);
+    EXPECT_GT(after, 80) << "the second fallback face draws it";
+    EXPECT_NE(after, before) << "the first fallback alone could not";
+    FileUtils::instance().setResourceRoot(oldRoot);
+    std::filesystem::remove_all(table);
+    FontCatalog::instance().reset();
+    FontCatalog::instance().registerFont("ChalkboardSE-Bold", kLatinFont);
 
     FontCatalog::instance().setFallbackPath("");
     LabelTTF* without = LabelTTF::create("\xE3\x81\x82", "ChalkboardSE-Bold", 40);
@@ -164,6 +194,25 @@ TEST_F(NodesTest, ParticleSystemEndsAndRemovesItself) {
     EXPECT_EQ(puff->getParticleCount(), 0u);
     EXPECT_EQ(puff->getParent(), nullptr) << "removed itself when finished";
     EXPECT_EQ(ParticleSystem::create("missing.plist"), nullptr);
+}
+
+TEST_F(NodesTest, AParticleTextureNameThatLeavesTheResourceFoldersIsRefused) {
+    // A real picture one folder above the resource root, named two ways.
+    const std::string outside = writePng("outside.png", 4, 4, [](int, int) { return Color4B(255, 0, 0, 255); });
+    FileUtils::instance().setResourceRoot(path("res"));
+    for (const std::string& name : {std::string("../outside.png"), outside, std::string("/etc/passwd")}) {
+        std::string plist = particlePlist(0, 0.2f, 0, 0, 0.3f);
+        plist.replace(plist.find("dot.png"), 7, name);
+        writeText("res/bad.plist", plist);
+        std::vector<std::string> lines;
+        const LogSink previous = setLogSink([&](const std::string& line) { lines.push_back(line); });
+        RefPtr<ParticleSystem> system = ParticleSystem::create("bad.plist");
+        setLogSink(previous);
+        ASSERT_TRUE(system) << name << ": the particles still run, as squares";
+        EXPECT_EQ(system->getTexture(), nullptr) << name;
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "PARTICLE: texture name '" + name + "' refused: absolute or with '..'");
+    }
 }
 
 TEST_F(NodesTest, ParticleModesHonourTheSystemsRotation) {

@@ -2,7 +2,13 @@
 
 #include "GLTestSupport.hpp"
 
+#include "engine/base/Log.hpp"
+
 #include <png.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using enginetest::near;
@@ -67,4 +73,92 @@ TEST_F(ImageTest, BadInputFailsWithoutCrashing) {
     EXPECT_TRUE(image.isEmpty());
     EXPECT_TRUE(image.encodePng(true).empty());
     EXPECT_FALSE(image.initWithRawData(bytes.data(), 0, 4, false));
+}
+
+namespace {
+
+void putChunk(std::string& png, const char* type, const std::string& body) {
+    auto be32 = [&png](std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>((v >> shift) & 0xFF));
+    };
+    be32(static_cast<std::uint32_t>(body.size()));
+    const std::string typed = std::string(type) + body;
+    png += typed;
+    be32(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
+}
+
+// A complete, valid grey PNG of `side` x `side` black pixels: tiny on disk, huge decoded.
+std::string blackSquarePng(std::uint32_t side) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string header;
+    for (std::uint32_t v : {side, side})
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<char>((v >> shift) & 0xFF));
+    header += std::string("\x08\x00\x00\x00\x00", 5); // 8-bit grey, no interlace
+    putChunk(png, "IHDR", header);
+    z_stream z{};
+    deflateInit(&z, Z_BEST_COMPRESSION);
+    const std::vector<Bytef> row(side + 1, 0); // filter byte 0, then the pixels
+    std::string data;
+    std::vector<Bytef> out(1 << 16);
+    for (std::uint32_t y = 0; y < side; ++y) {
+        z.next_in = const_cast<Bytef*>(row.data());
+        z.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            deflate(&z, flush);
+            data.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    putChunk(png, "IDAT", data);
+    putChunk(png, "IEND", "");
+    return png;
+}
+
+} // namespace
+
+TEST_F(ImageTest, APictureOfMorePixelsThanTheLimitIsRefusedWithOneLine) {
+    EXPECT_GE(Image::kMaxPixels, Image::kLargestShippedPixels);
+    const std::string big = path("huge.png");
+    std::ofstream(big, std::ios::binary) << blackSquarePng(12000);
+    ASSERT_LT(std::filesystem::file_size(big), 1u << 20) << "a small file";
+    const std::string ok = path("ok.png");
+    std::ofstream(ok, std::ios::binary) << blackSquarePng(64);
+    std::vector<std::string> lines;
+    const LogSink previous = setLogSink([&](const std::string& line) { lines.push_back(line); });
+    Image image;
+    const bool decodedBig = image.initWithImageFile(big);
+    setLogSink(previous);
+    EXPECT_FALSE(decodedBig);
+    EXPECT_TRUE(image.isEmpty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "IMAGE: cannot decode '" + big + "': 12000x12000 is more than the " +
+                            std::to_string(Image::kMaxPixels) + " pixels a picture may have");
+    ASSERT_TRUE(image.initWithImageFile(ok)) << "the same kind of file, of a sane size";
+    EXPECT_EQ(image.pixelAt(10, 10), Color4B(0, 0, 0, 255));
+}
+
+TEST_F(ImageTest, TheLimitFollowsTheLargestPictureTheGameShips) {
+    // Every PNG of the resource build, read by its header: the largest one is
+    // the one the limit was derived from (update the constant with the art).
+    const std::filesystem::path root(CLINIC_RESOURCE_DIR);
+    if (!std::filesystem::is_directory(root)) GTEST_SKIP() << "no resource build at " << root;
+    std::uint64_t largest = 0;
+    std::string largestName;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".png") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        unsigned char h[24] = {};
+        in.read(reinterpret_cast<char*>(h), sizeof h);
+        const auto be32 = [&h](int at) {
+            return std::uint64_t(h[at]) << 24 | std::uint64_t(h[at + 1]) << 16 | std::uint64_t(h[at + 2]) << 8 | h[at + 3];
+        };
+        if (be32(16) * be32(20) > largest) {
+            largest = be32(16) * be32(20);
+            largestName = entry.path().string();
+        }
+    }
+    EXPECT_EQ(largest, Image::kLargestShippedPixels) << largestName;
 }

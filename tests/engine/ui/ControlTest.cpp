@@ -219,3 +219,28 @@ TEST_F(ControlTest, SliderClampsAndReportsEveryValueSetFromCodeOrTouch) {
     EXPECT_FLOAT_EQ(s->getThumbSprite()->getPositionX(), 75.0f);
     EXPECT_FLOAT_EQ(s->getProgressSprite()->getContentSize().width, 75.0f);
 }
+
+TEST_F(ControlTest, ButtonsAndMenuItemsSkipATargetThatIsGone) {
+    struct Target : Ref {
+        int calls = 0;
+        void pressed(Ref*, ControlEvent) { ++calls; }
+        void chosen(Ref*) { ++calls; }
+    };
+    std::vector<std::string> log;
+    ControlButton* button = makeButton(log);
+    auto* target = new Target();
+    button->addTargetWithActionForControlEvents(target, cccontrol_selector(Target::pressed),
+                                                kControlEventTouchUpInside);
+    MenuItemSprite* item = MenuItemSprite::create(Node::create(), nullptr, target, menu_selector(Target::chosen));
+    scene->addChild(button);
+    scene->addChild(Menu::create({item}));
+    button->sendActionsForControlEvents(kControlEventTouchUpInside);
+    item->activate();
+    EXPECT_EQ(target->calls, 2);
+    // The target goes first (a sibling layer, a scene that was replaced):
+    // the button's other handlers still run, nothing calls into freed memory.
+    target->release();
+    button->sendActionsForControlEvents(kControlEventTouchUpInside);
+    item->activate();
+    EXPECT_EQ(log, (std::vector<std::string>{"upIn", "upIn"}));
+}

@@ -159,3 +159,30 @@ TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {
     tap(0, 150, 50, 2);
     EXPECT_TRUE(counter->chosen.empty());
 }
+
+TEST_F(MenuTest, TwoButtonsLiftedTogetherOnlyTheFirstActsWhenItLeavesTheScene) {
+    // A second menu, as a scene with its buttons in two corners has.
+    Menu* other = Menu::create();
+    other->setPosition(Vec2(0, 0));
+    auto* c = MenuItemSprite::create(box(40, 40), box(40, 40), counter, menu_selector(Counter::choose));
+    c->setTag(3);
+    c->setPosition(Vec2(50, 250));
+    other->addChild(c);
+    scene->addChild(other);
+    frames(1);
+    a->setCallback([this](Ref* sender) {
+        counter->choose(sender);
+        director()->replaceScene(Scene::create());
+    });
+    const int ids[] = {0, 1};
+    const Vec2 points[] = {Vec2(50, 50), Vec2(50, 250)};
+    director()->handleTouchesBegin(ids, points);
+    ASSERT_TRUE(a->isSelected());
+    ASSERT_TRUE(c->isSelected());
+    // Both fingers lift in one report: the first item asks for a new scene,
+    // so the second lets go without being chosen.
+    director()->handleTouchesEnd(ids, points);
+    EXPECT_EQ(counter->chosen, std::vector<int>{1});
+    EXPECT_FALSE(c->isSelected());
+    EXPECT_EQ(other->getSelectedItem(), nullptr);
+}

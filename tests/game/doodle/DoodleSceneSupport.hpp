@@ -10,8 +10,9 @@ namespace doodletest {
 
 /// Plays the result scene's part of the round trip: a blue picture node
 /// (320 x 480, centred at (160, 240)) lent as the background, the last drawing
-/// kept and lent again, both put back on its own scene.
-class TestDelegate : public PlumoDraw::DrawSceneDelegate {
+/// kept and lent again, both put back on its own scene. A Ref, as the doodle
+/// scene watches its delegate's life.
+class TestDelegate : public engine::Ref, public PlumoDraw::DrawSceneDelegate {
   public:
     TestDelegate() {
         m_scene = engine::Scene::create();
@@ -76,6 +77,7 @@ class DoodleSceneTest : public DoodleTest {
     void TearDown() override {
         director()->end();
         m_delegate->forget();
+        m_delegate.reset(); // a Ref too: gone before the leak count
         DoodleTest::TearDown();
     }
     /// Pushes a new doodle scene and lets it appear.

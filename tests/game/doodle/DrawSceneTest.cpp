@@ -7,6 +7,9 @@
 #include "game/doodle/menus/pens/DrawPensMenu.hpp"
 #include "game/doodle/menus/stamps/DrawStampsMenu.hpp"
 
+#include <algorithm>
+#include <memory>
+
 namespace doodletest {
 namespace {
 
@@ -132,6 +135,26 @@ TEST_F(DoodleSceneTest, WithoutADelegateTheSceneStillWorks) {
     director()->handleKeyBack();
     frames(1);
     EXPECT_EQ(director()->getRunningScene(), m_delegate->scene());
+}
+
+TEST_F(DoodleSceneTest, ADelegateDestroyedMeanwhileIsNotCalledAndTheSceneStillLeaves) {
+    expectLog("the scene that lent the picture is gone");
+    auto lender = std::make_unique<TestDelegate>();
+    director()->pushScene(DrawScene::scene(lender.get()));
+    frames(1);
+    auto* doodle = dynamic_cast<DrawScene*>(findByClass(director()->getRunningScene(), "DrawScene"));
+    ASSERT_TRUE(doodle);
+    ASSERT_EQ(doodle->getBackgroundNode(), lender->picture());
+    lender->forget();
+    lender.reset();
+    EXPECT_EQ(doodle->getDrawDelegate(), nullptr);
+    director()->handleKeyBack();
+    frames(1);
+    EXPECT_EQ(director()->getRunningScene(), m_delegate->scene());
+    EXPECT_EQ(m_delegate->finishCalls, 0);
+    EXPECT_NE(std::find(m_log.begin(), m_log.end(),
+                        "DOODLE: the scene that lent the picture is gone; the drawing is dropped"),
+              m_log.end());
 }
 
 } // namespace

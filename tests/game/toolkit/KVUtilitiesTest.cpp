@@ -95,6 +95,8 @@ TEST_F(UtilitiesTest, BackgroundCoversTheWindowByTheFillFactor) {
     EXPECT_NEAR(background->getScale(), 1.1111f, 1e-4);
     EXPECT_NEAR(background->getPositionX(), 160.0f, 1e-3);
     EXPECT_NEAR(background->getPositionY(), 266.667f, 1e-3);
+    expectLog("no-such-background.png");
+    expectLog("BGLAYER: no background");
     EXPECT_EQ(KVBgLayer::layerWithFile("no-such-background.png"), nullptr);
 }
 
@@ -130,7 +132,10 @@ TEST_F(UtilitiesTest, AlbumSavesFollowTheCounterTheReportAdvances) {
         int counter;        // counter after both saves
     } cases[] = {{1, "1.png", 2}, {0, "0.png", 0}};
     for (const Case& c : cases) {
+        // A fresh install: no counter and no saved pictures.
         engine::UserDefault::instance().deleteValueForKey(WBSharers::kAlbumCounterKey);
+        for (const char* saved : {"0.png", "1.png"})
+            std::filesystem::remove(writable() + saved);
         m_calls.clear();
         m_bridge->setAlbumReply(c.reply);
         for (int i = 0; i < 2; ++i) {

@@ -86,7 +86,7 @@ TEST_F(PopLayerTest, PopupInsideAHiddenParentBlocksNothing) {
 
 namespace {
 
-class ShakeJournal : public TQShakeAccelerateSpriteDelegate {
+class ShakeJournal : public engine::Ref, public TQShakeAccelerateSpriteDelegate {
   public:
     int reports = 0;
     bool disarm = false;

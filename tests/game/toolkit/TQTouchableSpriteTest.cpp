@@ -12,7 +12,7 @@ using engine::Vec2;
 namespace {
 
 // Records every callback as "start:tag", "move:tag", "end:tag".
-class Journal : public TQTouchableSpriteDelegate {
+class Journal : public engine::Ref, public TQTouchableSpriteDelegate {
   public:
     std::vector<std::string> lines;
     std::function<void(TQTouchableSprite*)> onMove;
@@ -177,6 +177,7 @@ TEST_F(TouchableSpriteTest, LeavingTheSceneDropsRegistrationAndDelegate) {
 }
 
 TEST_F(TouchableSpriteTest, MissingPictureGivesNoSprite) {
+    expectLog("no-such-tool.png");
     EXPECT_EQ(TQTouchableSprite::spriteWithFileName("no-such-tool.png"), nullptr);
     EXPECT_STREQ(addTool(1, 10, 10, 0, 0)->className(), "TQTouchableSprite");
 }

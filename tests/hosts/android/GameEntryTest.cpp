@@ -6,16 +6,43 @@
 #include "hosts/android/jni/game/GameEntry.hpp"
 #include "hosts/android/jni/AppEntryHooks.hpp"
 
+#include <EGL/egl.h>
+
 namespace {
 
+// A phone's GL surface view makes its window surface current before any
+// entry point runs, so the game draws into framebuffer 0. The fixture's
+// context has no window surface; a pbuffer of the surface size stands in.
 class GameEntryTest : public gametest::GameTest {
   protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        m_display = eglGetCurrentDisplay();
+        EGLContext context = eglGetCurrentContext();
+        EGLint configId = 0;
+        ASSERT_TRUE(eglQueryContext(m_display, context, EGL_CONFIG_ID, &configId));
+        const EGLint wanted[] = {EGL_CONFIG_ID, configId, EGL_NONE};
+        EGLConfig config = nullptr;
+        EGLint count = 0;
+        ASSERT_TRUE(eglChooseConfig(m_display, wanted, &config, 1, &count) && count == 1);
+        const EGLint size[] = {EGL_WIDTH, kSurfaceWidth, EGL_HEIGHT, kSurfaceHeight, EGL_NONE};
+        m_surface = eglCreatePbufferSurface(m_display, config, size);
+        ASSERT_NE(m_surface, EGL_NO_SURFACE) << "the headless config has no pbuffer support";
+        ASSERT_TRUE(eglMakeCurrent(m_display, m_surface, m_surface, context));
+    }
     void TearDown() override {
         // The process-wide runner stays launched; its scenes go with the director.
         director()->end();
         setAppEntryHooks({});
         GameTest::TearDown();
+        if (m_surface != EGL_NO_SURFACE) {
+            context().makeCurrent();
+            eglDestroySurface(m_display, m_surface);
+        }
     }
+
+    EGLDisplay m_display = EGL_NO_DISPLAY;
+    EGLSurface m_surface = EGL_NO_SURFACE;
 };
 
 } // namespace

@@ -26,7 +26,7 @@ class DrawPenTypeSegmentedControl : public engine::Node {
     virtual int getSelectedIndex() const { return m_selectedIndex; }
     /// Enables the old segment and disables (selects) segment `index`; a repeat does nothing.
     virtual void setSelectedIndex(int index);
-    virtual engine::Ref* getListener() const { return m_valueChanged.target; }
+    virtual engine::Ref* getListener() const { return m_valueChanged.target.get(); }
     virtual void setListener(engine::Ref* listener) { m_valueChanged.target = listener; }
     virtual engine::SEL_MenuHandler getValueChangedSelector() const { return m_valueChanged.selector; }
     virtual void setValueChangedSelector(engine::SEL_MenuHandler s) { m_valueChanged.selector = s; }

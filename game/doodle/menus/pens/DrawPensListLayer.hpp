@@ -26,7 +26,7 @@ class DrawPensListLayer : public engine::Node {
     virtual bool initWithWidthAndHeight(float width, float height);
     const char* className() const override { return "DrawPensListLayer"; }
 
-    virtual engine::Ref* getListener() const { return m_valueChanged.target; }
+    virtual engine::Ref* getListener() const { return m_valueChanged.target.get(); }
     virtual void setListener(engine::Ref* listener) { m_valueChanged.target = listener; }
     virtual engine::SEL_MenuHandler getValueChangedSelector() const { return m_valueChanged.selector; }
     virtual void setValueChangedSelector(engine::SEL_MenuHandler s) { m_valueChanged.selector = s; }

@@ -1,6 +1,7 @@
 #pragma once
 // DrawPensMenu: the panel that chooses the pen kind, its colour and its width.
 
+#include "engine/base/WeakPtr.hpp"
 #include "engine/nodes/LabelTTF.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/scene/Layer.hpp"
@@ -28,7 +29,7 @@ class DrawPensMenu : public engine::Layer {
     const char* className() const override { return "DrawPensMenu"; }
 
     void keyBackClicked() override;
-    virtual engine::Ref* getListener() const { return m_listener; }
+    virtual engine::Ref* getListener() const { return m_listener.get(); }
     virtual void setListener(engine::Ref* listener) { m_listener = listener; }
     virtual engine::SEL_MenuHandler getPenStyleChangedSelector() const { return m_penStyleChanged; }
     virtual void setPenStyleChangedSelector(engine::SEL_MenuHandler s) { m_penStyleChanged = s; }
@@ -65,7 +66,7 @@ class DrawPensMenu : public engine::Layer {
     void showTitle(const char* key);
     void notify(engine::SEL_MenuHandler selector);
 
-    engine::Ref* m_listener = nullptr; ///< not owned
+    engine::WeakPtr<engine::Ref> m_listener; ///< not owned; watched
     engine::SEL_MenuHandler m_penStyleChanged = nullptr;
     engine::SEL_MenuHandler m_close = nullptr;
     engine::Sprite* m_panel = nullptr;

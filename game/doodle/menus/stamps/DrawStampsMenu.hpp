@@ -1,6 +1,7 @@
 #pragma once
 // DrawStampsMenu: the panel that chooses one of the 24 stamps.
 
+#include "engine/base/WeakPtr.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/scene/Layer.hpp"
 #include "engine/ui/ControlButton.hpp"
@@ -18,7 +19,7 @@ class DrawStampsMenu : public engine::Layer {
     const char* className() const override { return "DrawStampsMenu"; }
 
     void keyBackClicked() override;
-    virtual engine::Ref* getListener() const { return m_listener; }
+    virtual engine::Ref* getListener() const { return m_listener.get(); }
     virtual void setListener(engine::Ref* listener) { m_listener = listener; }
     virtual engine::SEL_MenuHandler getStampChangedSelector() const { return m_stampChanged; }
     virtual void setStampChangedSelector(engine::SEL_MenuHandler s) { m_stampChanged = s; }
@@ -40,7 +41,7 @@ class DrawStampsMenu : public engine::Layer {
     void buildTitleAndGrid();
     void notify(engine::SEL_MenuHandler selector);
 
-    engine::Ref* m_listener = nullptr; ///< not owned
+    engine::WeakPtr<engine::Ref> m_listener; ///< not owned; watched
     engine::SEL_MenuHandler m_stampChanged = nullptr;
     engine::SEL_MenuHandler m_close = nullptr;
     engine::Sprite* m_panel = nullptr;

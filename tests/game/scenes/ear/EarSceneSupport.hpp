@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the ear scene tests: a carried figure, opening the scene, dragging the endoscope by real touches.
 
+#include "game/scenes/face/PatientLook.hpp"
 #include "../../toolkit/GameTestSupport.hpp"
 
 #include "engine/nodes/Sprite.hpp"
@@ -17,18 +18,21 @@ namespace gametest {
 class EarSceneTest : public GameTest {
   protected:
     /// A stand-in for the face scene's figure: a layer with a head picture.
-    static engine::Layer* makeFigure() {
+    /// A stand-in figure: the patient's head picture, standing as low as the face scene stands it.
+    static engine::Layer* makeFigure(int patientId = 4) {
         engine::Layer* figure = engine::Layer::create();
-        engine::Sprite* head = engine::Sprite::create("boy2.png");
+        engine::Sprite* head = engine::Sprite::create(face::patientLook(patientId).headPicture);
         figure->addChild(head, 1);
         head->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+        head->setPosition(kHeadCorner);
         return figure;
     }
+    static inline const engine::Vec2 kHeadCorner{0.0f, -30.0f};
     /// Runs the ear scene for `patientId`, carrying `figure` (a fresh stand-in when null).
     EndoscopeScene* open(int patientId, engine::Node* figure = nullptr) {
         GameSharedService* state = GameSharedService::getGameInstance();
         state->m_nPatientId = patientId;
-        state->m_pPatientNode = figure ? figure : makeFigure();
+        state->m_pPatientNode = figure ? figure : makeFigure(patientId);
         // Scene tests look at nodes, not pixels: frames need not draw.
         director()->setDrawHook(nullptr);
         director()->runWithScene(EndoscopeScene::scene());

@@ -31,8 +31,9 @@ TEST_F(EarSceneTest, SceneStacksItsLayersAndPlacesTheStaticLayout) {
     EXPECT_EQ(layers[3], scene->getDeskLayer());
     EXPECT_EQ(layers[4], scene->getTopLayer());
     EXPECT_EQ(layers[4]->getZOrder(), 4);
-    // Window 320 x 533.3: the stage and top layers hang from the top edge, the desk stands on the bottom.
-    EXPECT_NEAR(scene->getStageLayer()->getPositionY(), kWindowHeight - 480.0f, 1e-3);
+    // Window 320 x 533.3: the stage stands on the bottom like the face scene's figure layer,
+    // the top layer hangs from the top edge, the desk stands on the bottom.
+    EXPECT_EQ(scene->getStageLayer()->getPosition(), Vec2(0, 0));
     EXPECT_NEAR(scene->getTopLayer()->getPositionY(), kWindowHeight - 480.0f, 1e-3);
     EXPECT_EQ(scene->getDeskLayer()->getPosition(), Vec2(0, 0));
 
@@ -86,7 +87,9 @@ TEST_F(EarSceneTest, EntryTakesOverTheFigureAndLaysOutTheScopeAndTheTarget) {
     engine::Sprite* target = scene->targetMarker();
     EXPECT_EQ(target->getPictureName(), "tip.png");
     EXPECT_EQ(target->getZOrder(), 10);
-    EXPECT_EQ(target->getPosition(), Vec2(211.5f, 147.5f));
+    const Vec2 ear = face::patientLook(4).earTarget;
+    EXPECT_EQ(target->getPosition(), (kHeadCorner + Vec2(0.5f * ear.x, 0.5f * ear.y)) * 0.75f)
+        << "on the carried head's ear, at the figure's scale";
     EXPECT_FALSE(target->isVisible());
     // The pulse runs while it is hidden: 0.8 -> 0.9 in 0.3 s, -> 1.1 in 0.3 s, again.
     seconds(0.3);
@@ -97,16 +100,27 @@ TEST_F(EarSceneTest, EntryTakesOverTheFigureAndLaysOutTheScopeAndTheTarget) {
     EXPECT_NEAR(target->getScale(), 0.9f, 0.01f);
 }
 
-TEST_F(EarSceneTest, TheOldMansEarSitsHigher) {
-    const struct {
-        int patient;
-        float y;
-    } cases[] = {{1, 147.5f}, {2, 147.5f}, {3, 200.0f}, {4, 147.5f}, {5, 147.5f}, {6, 147.5f}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.patient);
-        EndoscopeScene* scene = open(c.patient);
-        EXPECT_EQ(scene->patientId(), c.patient);
-        EXPECT_EQ(scene->targetMarker()->getPosition(), Vec2(211.5f, c.y));
+TEST_F(EarSceneTest, TheTargetSitsOnEachPatientsDrawnEarWithinTheScopesReach) {
+    for (int patient = face::kFirstPatient; patient <= face::kLastPatient; ++patient) {
+        SCOPED_TRACE(patient);
+        EndoscopeScene* scene = open(patient);
+        EXPECT_EQ(scene->patientId(), patient);
+        engine::Sprite* target = scene->targetMarker();
+        const Vec2 ear = face::patientLook(patient).earTarget;
+        EXPECT_EQ(target->getPosition(), kHeadCorner + Vec2(0.5f * ear.x, 0.5f * ear.y));
+        // On the head's left side, inside its picture.
+        const engine::Size head = engine::Sprite::create(face::patientLook(patient).headPicture)->getContentSize();
+        EXPECT_GT(ear.x * 0.5f, 0.0f);
+        EXPECT_LT(ear.x * 0.5f, 0.25f * head.width);
+        EXPECT_GT(ear.y * 0.5f, 0.3f * head.height);
+        EXPECT_LT(ear.y * 0.5f, 0.7f * head.height);
+        // Even at its smallest pulse the box meets the area the clamp lets the tip into.
+        const float w = scope()->getContentSize().width;
+        const float half = 0.9f * 0.5f * target->getContentSize().width;
+        EXPECT_GT(target->getPositionX() + half, 0.2f * w);
+        EXPECT_LT(target->getPositionX() - half, 0.98f * w);
+        EXPECT_GT(target->getPositionY() + half, 72.0f);
+        EXPECT_LT(target->getPositionY() - half, 408.0f);
     }
 }
 
@@ -202,9 +216,9 @@ TEST_F(EarSceneTest, ThePulseDecidesWhetherTheTipIsOnTheTarget) {
     EndoscopeScene* scene = open(1);
     engine::Sprite* target = scene->targetMarker();
     const float half = target->getContentSize().width / 2;
-    // At the rim of the box at scale 1.1, outside it at 0.9 (left of it: the
-    // clamp stops the tip at 225.4 on the right).
-    const Vec2 rim = target->getPosition() - Vec2(1.05f * half, 0);
+    // At the rim of the box at scale 1.1, outside it at 0.9 (right of it: the
+    // clamp stops the tip at 0.2 of the scope's width on the left).
+    const Vec2 rim = target->getPosition() + Vec2(1.05f * half, 0);
     seconds(0.3); // scale 0.9
     grab();
     moveTipTo(scene->getStageLayer()->convertToWorldSpace(rim));

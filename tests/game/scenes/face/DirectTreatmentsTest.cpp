@@ -20,37 +20,37 @@ Vec2 anchorFor(const engine::Node* tool, const engine::Node* pointNode, const Ve
 TEST_F(FaceSceneTest, LampLightFadesTheForeheadMarksItCovers) {
     MainOperateScene* scene = open(1);
     TQTouchableSprite* lamp = tool(MainOperateScene::kLamp);
-    const auto& mark = scene->foreheadMarkSprites()[0];
+    const auto& mark = scene->blemishes().foreheadMarkSprites()[0];
     grab(lamp);
     seconds(0.25);
-    EXPECT_EQ(scene->lampGlow()->getOpacity(), 255);
-    moveAnchorTo(lamp, anchorFor(lamp, scene->lampGlow(), scene->lampHitBox()->getPosition(), worldMiddle(mark)));
+    EXPECT_EQ(scene->directTools().lampGlow()->getOpacity(), 255);
+    moveAnchorTo(lamp, anchorFor(lamp, scene->directTools().lampGlow(), scene->directTools().lampHitBox()->getPosition(), worldMiddle(mark)));
     EXPECT_EQ(mark->getOpacity(), 250);
     seconds(0.55);
     EXPECT_EQ(mark->getOpacity(), 0);
     release();
     seconds(0.25);
-    EXPECT_EQ(scene->lampGlow()->getOpacity(), 0);
+    EXPECT_EQ(scene->directTools().lampGlow()->getOpacity(), 0);
 }
 
 TEST_F(FaceSceneTest, LaserPenBurnsOneFreckleAMovementWithSmokeAndSound) {
     MainOperateScene* scene = open(2);
     page(true);
     TQTouchableSprite* pen = tool(MainOperateScene::kLaserPen);
-    const auto& freckles = scene->freckleSprites();
+    const auto& freckles = scene->blemishes().freckleSprites();
     // A point where the first two freckles overlap.
     const engine::Rect a = freckles[0]->boundingBox(), b = freckles[1]->boundingBox();
     const Vec2 both((std::max(a.minX(), b.minX()) + std::min(a.maxX(), b.maxX())) * 0.5f,
                     (std::max(a.minY(), b.minY()) + std::min(a.maxY(), b.maxY())) * 0.5f);
     ASSERT_TRUE(a.containsPoint(both) && b.containsPoint(both));
     grab(pen);
-    EXPECT_TRUE(scene->laserDot()->isVisible());
-    const std::size_t headChildren = scene->head()->getChildrenCount();
-    moveAnchorTo(pen, anchorFor(pen, pen, scene->laserBeam()->getPosition(), scene->head()->convertToWorldSpace(both)));
+    EXPECT_TRUE(scene->directTools().laserDot()->isVisible());
+    const std::size_t headChildren = scene->rig().head()->getChildrenCount();
+    moveAnchorTo(pen, anchorFor(pen, pen, scene->directTools().laserBeam()->getPosition(), scene->rig().head()->convertToWorldSpace(both)));
     EXPECT_EQ(freckles[0]->getOpacity(), 240);
     EXPECT_EQ(freckles[1]->getOpacity(), 255) << "one freckle per movement";
     EXPECT_EQ(countStarting(m_audio, "playEffect burn.mp3"), 1);
-    EXPECT_EQ(scene->head()->getChildrenCount(), headChildren + 1) << "the smoke";
+    EXPECT_EQ(scene->rig().head()->getChildrenCount(), headChildren + 1) << "the smoke";
     wiggle(pen);
     EXPECT_EQ(freckles[1]->getOpacity(), 240) << "the next movement burns the next one";
     EXPECT_EQ(countStarting(m_audio, "playEffect burn.mp3"), 2);
@@ -59,56 +59,56 @@ TEST_F(FaceSceneTest, LaserPenBurnsOneFreckleAMovementWithSmokeAndSound) {
     seconds(0.55);
     EXPECT_EQ(freckles[0]->getOpacity(), 0);
     release();
-    EXPECT_FALSE(scene->laserDot()->isVisible());
+    EXPECT_FALSE(scene->directTools().laserDot()->isVisible());
 }
 
 TEST_F(FaceSceneTest, FiveSpraysClearTheRedNoseAndASixthDoesNothing) {
     MainOperateScene* scene = open(3);
     page(true);
     TQTouchableSprite* bottle = tool(MainOperateScene::kSprayBottle);
-    engine::Sprite* nose = scene->redNoseSprite();
+    engine::Sprite* nose = scene->blemishes().redNoseSprite();
     dragOnto(MainOperateScene::kSprayBottle, worldMiddle(nose));
     const std::uint8_t levels[] = {204, 153, 101, 50, 0};
     for (int spray = 0; spray < 5; ++spray) {
         SCOPED_TRACE(spray);
-        EXPECT_EQ(scene->noseSprayCount(), spray + 1);
+        EXPECT_EQ(scene->blemishes().noseSprayCount(), spray + 1);
         EXPECT_EQ(picture(bottle), "penhu2.png");
         wiggle(bottle);
-        EXPECT_EQ(scene->noseSprayCount(), spray + 1) << "no new spray while one runs";
+        EXPECT_EQ(scene->blemishes().noseSprayCount(), spray + 1) << "no new spray while one runs";
         seconds(0.52);
         EXPECT_EQ(nose->getOpacity(), levels[spray]);
         EXPECT_EQ(picture(bottle), "penhu1.png");
         wiggle(bottle);
     }
-    EXPECT_EQ(scene->noseSprayCount(), 5);
+    EXPECT_EQ(scene->blemishes().noseSprayCount(), 5);
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 5);
     EXPECT_EQ(nose->getOpacity(), 0);
     release();
     EXPECT_EQ(bottle->getChildrenCount(), 0u) << "spray particles go with the release";
     seconds(0.25);
-    EXPECT_TRUE(scene->backArrow()->isVisible());
+    EXPECT_TRUE(scene->tray().backArrow()->isVisible());
 }
 
 TEST_F(FaceSceneTest, PoppedPimplesLeaveScarsThatTheOintmentHealsOnlyOnceFadedIn) {
     MainOperateScene* scene = open(4);
     page(true);
-    const auto& pimple = scene->pimpleSprites()[1];
+    const auto& pimple = scene->blemishes().pimpleSprites()[1];
     dragOnto(MainOperateScene::kPimpleRemover, worldMiddle(pimple));
     EXPECT_EQ(pimple->getOpacity(), 250);
-    ASSERT_EQ(scene->scarSprites().size(), 1u);
-    engine::Sprite* scar = scene->scarSprites()[0];
+    ASSERT_EQ(scene->blemishes().scarSprites().size(), 1u);
+    engine::Sprite* scar = scene->blemishes().scarSprites()[0];
     EXPECT_TRUE(picture(scar) == "dd_1bh.png" || picture(scar) == "dd_2bh.png");
     EXPECT_EQ(scar->getPosition(), pimple->getPosition());
     EXPECT_EQ(scar->getZOrder(), 0);
     release();
     seconds(0.25);
     dragOnto(MainOperateScene::kOintment, worldMiddle(scar));
-    EXPECT_EQ(countPictures(scene->head(), "yao1.png"), 0) << "the scar is still fading in";
+    EXPECT_EQ(countPictures(scene->rig().head(), "yao1.png"), 0) << "the scar is still fading in";
     EXPECT_LE(scar->getOpacity(), 250);
     seconds(0.6);
     EXPECT_FLOAT_EQ(pimple->getScale(), 0.0f);
     wiggle(tool(MainOperateScene::kOintment));
-    EXPECT_EQ(countPictures(scene->head(), "yao1.png"), 1);
+    EXPECT_EQ(countPictures(scene->rig().head(), "yao1.png"), 1);
     EXPECT_EQ(scar->getOpacity(), 250);
     seconds(3.05);
     EXPECT_EQ(scar->getOpacity(), 0);
@@ -120,24 +120,41 @@ TEST_F(FaceSceneTest, BandAidCoversACutAndBlocksEverythingWhileAFreshOneRises) {
     page(true);
     page(true);
     TQTouchableSprite* bandAid = tool(MainOperateScene::kBandAid);
-    const auto& cut = scene->cutSprites()[0];
+    const auto& cut = scene->blemishes().cutSprites()[0];
     dragOnto(MainOperateScene::kBandAid, worldMiddle(cut));
     EXPECT_TRUE(scene->busy());
     EXPECT_EQ(cut->getOpacity(), 254);
     EXPECT_FALSE(bandAid->isTouchEnabled());
     EXPECT_FLOAT_EQ(bandAid->getPositionY(), -bandAid->getContentSize().height + 0.0f);
-    EXPECT_EQ(countPictures(scene->head(), "chuangketie.png"), 1);
+    EXPECT_EQ(countPictures(scene->rig().head(), "chuangketie.png"), 1);
     release();
     // The towel drags but does nothing while the band-aid rises.
     grab(tool(MainOperateScene::kTowel));
-    EXPECT_EQ(picture(scene->helpBubble()), "help_8.png");
+    EXPECT_EQ(picture(scene->tray().helpBubble()), "help_8.png");
     EXPECT_EQ(tool(MainOperateScene::kTowel)->getZOrder(), 1);
     release();
     seconds(0.52);
     EXPECT_FALSE(scene->busy());
     EXPECT_TRUE(bandAid->isTouchEnabled());
-    EXPECT_EQ(bandAid->getPosition(), scene->trayPositions()[MainOperateScene::kBandAid]);
-    EXPECT_TRUE(scene->backArrow()->isVisible() && scene->nextArrow()->isVisible());
+    EXPECT_EQ(bandAid->getPosition(), scene->tray().trayPositions()[MainOperateScene::kBandAid]);
+    EXPECT_TRUE(scene->tray().backArrow()->isVisible() && scene->tray().nextArrow()->isVisible());
+}
+
+TEST_F(FaceSceneTest, TweezersFlyingHomeDuringTheBandAidsRiseLeaveItsBlockInPlace) {
+    MainOperateScene* scene = open(5);
+    page(true);
+    page(true);
+    dragOnto(MainOperateScene::kBandAid, worldMiddle(scene->blemishes().cutSprites()[0]));
+    release();
+    ASSERT_TRUE(scene->busy());
+    // An ordinary drag of the tweezers ends while the fresh band-aid still rises.
+    grab(tool(MainOperateScene::kTweezers));
+    release();
+    seconds(0.3);
+    EXPECT_TRUE(scene->busy()) << "only the band-aid's arrival ends its block";
+    EXPECT_TRUE(tool(MainOperateScene::kTweezers)->isTouchEnabled());
+    seconds(0.22);
+    EXPECT_FALSE(scene->busy());
 }
 
 TEST_F(FaceSceneTest, HoseWashesDirtWetsTheSideUnderItAndTheTowelDriesIt) {
@@ -145,10 +162,10 @@ TEST_F(FaceSceneTest, HoseWashesDirtWetsTheSideUnderItAndTheTowelDriesIt) {
     page(true);
     page(true);
     TQTouchableSprite* hose = tool(MainOperateScene::kHose);
-    const auto& left = scene->dirtSprites()[1];  // zdx_2, left cheek
-    const auto& right = scene->dirtSprites()[0]; // zdx_1, right cheek
+    const auto& left = scene->blemishes().dirtSprites()[1];  // zdx_2, left cheek
+    const auto& right = scene->blemishes().dirtSprites()[0]; // zdx_1, right cheek
     grab(hose);
-    ASSERT_TRUE(scene->isWaterOn());
+    ASSERT_TRUE(scene->directTools().isWaterOn());
     EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 1);
     seconds(3.02);
     EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 2);
@@ -161,29 +178,29 @@ TEST_F(FaceSceneTest, HoseWashesDirtWetsTheSideUnderItAndTheTowelDriesIt) {
     };
     washOver(left);
     EXPECT_EQ(left->getOpacity(), 254);
-    EXPECT_EQ(scene->waterDropWet(), (std::array<bool, 2>{true, false}));
+    EXPECT_EQ(scene->blemishes().waterDropWet(), (std::array<bool, 2>{true, false}));
     seconds(1.05);
     EXPECT_EQ(left->getOpacity(), 0);
-    EXPECT_EQ(scene->waterDropSprites()[0]->getOpacity(), 255);
+    EXPECT_EQ(scene->blemishes().waterDropSprites()[0]->getOpacity(), 255);
     washOver(right);
     EXPECT_EQ(right->getOpacity(), 254);
-    EXPECT_TRUE(scene->waterDropWet()[1]);
-    const unsigned lastSound = scene->waterSoundId();
+    EXPECT_TRUE(scene->blemishes().waterDropWet()[1]);
+    const unsigned lastSound = scene->directTools().waterSoundId();
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
-    EXPECT_FALSE(scene->isWaterOn());
+    EXPECT_FALSE(scene->directTools().isWaterOn());
     seconds(3.2);
     EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 2) << "no more water sounds after the release";
 
-    dragOnto(MainOperateScene::kTowel, worldMiddle(scene->waterDropSprites()[0]));
-    EXPECT_FALSE(scene->waterDropWet()[0]);
+    dragOnto(MainOperateScene::kTowel, worldMiddle(scene->blemishes().waterDropSprites()[0]));
+    EXPECT_FALSE(scene->blemishes().waterDropWet()[0]);
     seconds(0.55);
-    EXPECT_EQ(scene->waterDropSprites()[0]->getOpacity(), 0);
+    EXPECT_EQ(scene->blemishes().waterDropSprites()[0]->getOpacity(), 0);
     release();
     seconds(0.25);
     // Washing the left side again wets it again.
     grab(hose);
-    washOver(scene->dirtSprites()[5]); // zdx_6, left of the middle
-    EXPECT_TRUE(scene->waterDropWet()[0]);
+    washOver(scene->blemishes().dirtSprites()[5]); // zdx_6, left of the middle
+    EXPECT_TRUE(scene->blemishes().waterDropWet()[0]);
     release();
 }

@@ -37,21 +37,21 @@ TEST_F(FaceSceneTest, EachFaceIsBuiltOnceAndLaterCallsOnlyBringTheNeutralPicture
     for (const Patient& p : kPatients) {
         SCOPED_TRACE(p.prefix);
         MainOperateScene* scene = open(p.id);
-        engine::Sprite* head = scene->head();
+        engine::Sprite* head = scene->rig().head();
         const float h = head->getContentSize().height;
-        EXPECT_EQ(scene->leftEye()->getPosition(), Vec2(0.5f * p.leftEye.x, h + 0.5f * p.leftEye.y));
-        const engine::Size eye = scene->leftEye()->getContentSize();
-        EXPECT_FLOAT_EQ(scene->leftPupilHome().x, eye.width * p.leftPupil);
-        EXPECT_FLOAT_EQ(scene->rightPupilHome().x, scene->rightEye()->getContentSize().width * p.rightPupil);
-        EXPECT_FLOAT_EQ(scene->leftPupilHome().y, eye.height * 0.48f);
+        EXPECT_EQ(scene->rig().leftEye()->getPosition(), Vec2(0.5f * p.leftEye.x, h + 0.5f * p.leftEye.y));
+        const engine::Size eye = scene->rig().leftEye()->getContentSize();
+        EXPECT_FLOAT_EQ(scene->rig().leftPupilHome().x, eye.width * p.leftPupil);
+        EXPECT_FLOAT_EQ(scene->rig().rightPupilHome().x, scene->rig().rightEye()->getContentSize().width * p.rightPupil);
+        EXPECT_FLOAT_EQ(scene->rig().leftPupilHome().y, eye.height * 0.48f);
 
         // Disturb what a refresh must restore, and what it must leave alone.
         scene->playZhayanAnimation();
         scene->playTongkuAnimation();
         frames(2);
-        scene->redNoseSprite()->setOpacity(101);
+        scene->blemishes().redNoseSprite()->setOpacity(101);
         const std::size_t children = head->getChildrenCount();
-        const std::size_t marks = scene->foreheadMarkSprites().size();
+        const std::size_t marks = scene->blemishes().foreheadMarkSprites().size();
         (scene->*p.build)();
 
         EXPECT_EQ(head->getChildrenCount(), children);
@@ -59,15 +59,15 @@ TEST_F(FaceSceneTest, EachFaceIsBuiltOnceAndLaterCallsOnlyBringTheNeutralPicture
         EXPECT_EQ(countPictures(head, "jzb.png"), 1);
         EXPECT_EQ(countPictures(head, named(p, "bt_hz")) + countPictures(head, named(p, "bt1_hz")) +
                       countPictures(head, named(p, "bt2_hz")), 3);
-        EXPECT_EQ(scene->foreheadMarkSprites().size(), marks);
+        EXPECT_EQ(scene->blemishes().foreheadMarkSprites().size(), marks);
         EXPECT_GE(marks, 2u);
         EXPECT_LE(marks, 4u);
-        EXPECT_EQ(picture(scene->leftEye()), named(p, "eye_left_1"));
-        EXPECT_EQ(picture(scene->rightEye()), named(p, "eye_right_1"));
-        EXPECT_TRUE(scene->leftPupil()->isVisible());
-        EXPECT_TRUE(scene->rightPupil()->isVisible());
-        EXPECT_EQ(picture(scene->redNoseSprite()), "jzb.png");
-        EXPECT_EQ(scene->redNoseSprite()->getOpacity(), 101) << "a partly treated nose keeps its opacity";
+        EXPECT_EQ(picture(scene->rig().leftEye()), named(p, "eye_left_1"));
+        EXPECT_EQ(picture(scene->rig().rightEye()), named(p, "eye_right_1"));
+        EXPECT_TRUE(scene->rig().leftPupil()->isVisible());
+        EXPECT_TRUE(scene->rig().rightPupil()->isVisible());
+        EXPECT_EQ(picture(scene->blemishes().redNoseSprite()), "jzb.png");
+        EXPECT_EQ(scene->blemishes().redNoseSprite()->getOpacity(), 101) << "a partly treated nose keeps its opacity";
         director()->end();
     }
 }
@@ -78,14 +78,14 @@ TEST_F(FaceSceneTest, SmileUsesEachPatientsBrowsForNineTenthsOfASecond) {
         MainOperateScene* scene = open(p.id);
         scene->playSmileAnimation();
         frames(1);
-        EXPECT_EQ(picture(scene->leftBrow()), p.smileLeft);
-        EXPECT_EQ(picture(scene->rightBrow()), p.smileRight);
-        EXPECT_EQ(picture(scene->mouth()), named(p, "mouth_5"));
+        EXPECT_EQ(picture(scene->rig().leftBrow()), p.smileLeft);
+        EXPECT_EQ(picture(scene->rig().rightBrow()), p.smileRight);
+        EXPECT_EQ(picture(scene->rig().mouth()), named(p, "mouth_5"));
         seconds(0.85);
-        EXPECT_EQ(picture(scene->mouth()), named(p, "mouth_5"));
+        EXPECT_EQ(picture(scene->rig().mouth()), named(p, "mouth_5"));
         seconds(0.1);
-        EXPECT_EQ(picture(scene->mouth()), named(p, "mouth_1"));
-        EXPECT_EQ(picture(scene->leftBrow()), named(p, "brow_left_1"));
+        EXPECT_EQ(picture(scene->rig().mouth()), named(p, "mouth_1"));
+        EXPECT_EQ(picture(scene->rig().leftBrow()), named(p, "brow_left_1"));
         EXPECT_TRUE(director()->getScheduler()->isScheduled(
             schedule_selector(MainOperateScene::playZhayanAnimation), scene));
         director()->end();
@@ -96,15 +96,15 @@ TEST_F(FaceSceneTest, PainLastsUntilStoppedAndTheEyesStayAsTheyAre) {
     MainOperateScene* scene = open(2);
     scene->playTongkuAnimation();
     seconds(4.0);
-    EXPECT_EQ(picture(scene->mouth()), "girl_mouth_4.png");
-    EXPECT_EQ(picture(scene->leftBrow()), "girl_brow_left_4.png");
-    EXPECT_EQ(picture(scene->rightBrow()), "girl_brow_right_4.png");
+    EXPECT_EQ(picture(scene->rig().mouth()), "girl_mouth_4.png");
+    EXPECT_EQ(picture(scene->rig().leftBrow()), "girl_brow_left_4.png");
+    EXPECT_EQ(picture(scene->rig().rightBrow()), "girl_brow_right_4.png");
     scene->stopAllAnimation();
-    EXPECT_EQ(picture(scene->mouth()), "girl_mouth_1.png");
-    EXPECT_EQ(picture(scene->rightBrow()), "girl_brow_right_1.png");
-    EXPECT_EQ(scene->mouth()->numberOfRunningActions(), 0u);
+    EXPECT_EQ(picture(scene->rig().mouth()), "girl_mouth_1.png");
+    EXPECT_EQ(picture(scene->rig().rightBrow()), "girl_brow_right_1.png");
+    EXPECT_EQ(scene->rig().mouth()->numberOfRunningActions(), 0u);
     seconds(1.0);
-    EXPECT_EQ(picture(scene->mouth()), "girl_mouth_1.png");
+    EXPECT_EQ(picture(scene->rig().mouth()), "girl_mouth_1.png");
 }
 
 TEST_F(FaceSceneTest, BlinkComesEveryThreePlusRandomSecondsAndLastsFourTenths) {
@@ -118,18 +118,18 @@ TEST_F(FaceSceneTest, BlinkComesEveryThreePlusRandomSecondsAndLastsFourTenths) {
         MainOperateScene* scene = open(5, seed);
         const double start = director()->getTotalTime();
         auto closedAt = [&] {
-            while (scene->leftPupil()->isVisible() && director()->getTotalTime() - start < 30.0)
+            while (scene->rig().leftPupil()->isVisible() && director()->getTotalTime() - start < 30.0)
                 frames(1);
             return director()->getTotalTime() - start;
         };
         EXPECT_NEAR(closedAt(), interval, 0.05);
-        EXPECT_EQ(picture(scene->leftEye()), "xxg_eye_left_2.png");
-        EXPECT_FALSE(scene->rightPupil()->isVisible());
+        EXPECT_EQ(picture(scene->rig().leftEye()), "xxg_eye_left_2.png");
+        EXPECT_FALSE(scene->rig().rightPupil()->isVisible());
         seconds(0.38);
-        EXPECT_FALSE(scene->leftPupil()->isVisible());
+        EXPECT_FALSE(scene->rig().leftPupil()->isVisible());
         seconds(0.05);
-        EXPECT_TRUE(scene->leftPupil()->isVisible());
-        EXPECT_EQ(picture(scene->leftEye()), "xxg_eye_left_1.png");
+        EXPECT_TRUE(scene->rig().leftPupil()->isVisible());
+        EXPECT_EQ(picture(scene->rig().leftEye()), "xxg_eye_left_1.png");
         EXPECT_NEAR(closedAt(), 2 * interval, 0.05);
         director()->end();
     }
@@ -141,16 +141,16 @@ TEST_F(FaceSceneTest, PupilsSitThreeWorldPointsFromTheirCentresTowardTheFinger) 
         const engine::Size s = pupil->getContentSize();
         return eye->convertToWorldSpace(Vec2(home.x + 0.15f * s.width, home.y + 0.15f * s.height));
     };
-    const Vec2 left = centre(scene->leftEye(), scene->leftPupil(), scene->leftPupilHome());
-    const Vec2 right = centre(scene->rightEye(), scene->rightPupil(), scene->rightPupilHome());
-    const Vec2 homeWorld = scene->leftEye()->convertToWorldSpace(scene->leftPupilHome());
+    const Vec2 left = centre(scene->rig().leftEye(), scene->rig().leftPupil(), scene->rig().leftPupilHome());
+    const Vec2 right = centre(scene->rig().rightEye(), scene->rig().rightPupil(), scene->rig().rightPupilHome());
+    const Vec2 homeWorld = scene->rig().leftEye()->convertToWorldSpace(scene->rig().leftPupilHome());
     // Far in four directions, and a finger right on the left pupil's home.
     for (const Vec2 finger : {Vec2(2, 500), Vec2(318, 520), Vec2(160, 300), Vec2(300, 20), homeWorld}) {
         SCOPED_TRACE(testing::Message() << finger.x << "," << finger.y);
         touch(0, finger.x, finger.y);
         touch(2, finger.x, finger.y);
-        for (auto [eye, pupil, c] : {std::tuple(scene->leftEye(), scene->leftPupil(), left),
-                                      std::tuple(scene->rightEye(), scene->rightPupil(), right)}) {
+        for (auto [eye, pupil, c] : {std::tuple(scene->rig().leftEye(), scene->rig().leftPupil(), left),
+                                      std::tuple(scene->rig().rightEye(), scene->rig().rightPupil(), right)}) {
             const Vec2 at = eye->convertToWorldSpace(pupil->getPosition());
             EXPECT_NEAR((at - c).length(), 3.0f, 1e-3f);
             const Vec2 toFinger = finger - c;
@@ -160,10 +160,10 @@ TEST_F(FaceSceneTest, PupilsSitThreeWorldPointsFromTheirCentresTowardTheFinger) 
         }
     }
     // Exactly on the centre there is no direction: the pupil stays put.
-    const Vec2 before = scene->leftPupil()->getPosition();
+    const Vec2 before = scene->rig().leftPupil()->getPosition();
     touch(0, left.x, left.y);
     touch(2, left.x, left.y);
-    EXPECT_EQ(scene->leftPupil()->getPosition(), before);
+    EXPECT_EQ(scene->rig().leftPupil()->getPosition(), before);
     EXPECT_EQ(MainOperateScene::calculateRoundPosition(Vec2(5, 5), Vec2(5, 5)), Vec2(5, 5));
     EXPECT_EQ(MainOperateScene::calculateRoundPosition(Vec2(5, 105), Vec2(5, 5)), Vec2(5, 8));
 }

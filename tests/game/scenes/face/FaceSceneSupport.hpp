@@ -30,7 +30,7 @@ class FaceSceneTest : public GameTest {
         return m_scene;
     }
 
-    TQTouchableSprite* tool(int index) const { return m_scene->tools()[index]; }
+    TQTouchableSprite* tool(int index) const { return m_scene->tray().tools()[index]; }
 
     /// Where a node's anchor is in the window.
     static engine::Vec2 worldAnchor(const engine::Node* node) {
@@ -73,7 +73,7 @@ class FaceSceneTest : public GameTest {
 
     /// Taps a paging arrow and lets the tray finish its slide.
     void page(bool next) {
-        engine::MenuItemImage* arrow = next ? m_scene->nextArrow() : m_scene->backArrow();
+        engine::MenuItemImage* arrow = next ? m_scene->tray().nextArrow() : m_scene->tray().backArrow();
         const engine::Vec2 at = worldMiddle(arrow);
         tap(at.x, at.y);
         seconds(0.35);

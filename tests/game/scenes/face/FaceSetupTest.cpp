@@ -39,31 +39,31 @@ TEST_F(FaceSceneTest, LayersArrowsHeadAndTablesArePlacedFromTheTopStrip) {
     }
     const float strip = scene->topStripHeight();
     EXPECT_FLOAT_EQ(strip, 50.0f) << "the height of ui_ad.png";
-    const engine::Size arrow = scene->nextArrow()->getContentSize();
-    EXPECT_EQ(scene->nextArrow()->getPosition(), Vec2(320 - 0.5f * arrow.width, 480 - strip - 0.3f * arrow.height));
-    EXPECT_EQ(scene->backArrow()->getPosition(), Vec2(0.5f * arrow.width, 480 - strip - 0.3f * arrow.height));
-    EXPECT_EQ(scene->backArrow()->getScaleX(), -1.0f);
-    EXPECT_FALSE(scene->backArrow()->isVisible());
-    EXPECT_TRUE(scene->nextArrow()->isVisible());
-    EXPECT_EQ(scene->head()->getPosition(), Vec2((320 - scene->head()->getContentSize().width) * 0.5f, -0.6f * strip));
-    EXPECT_EQ(picture(scene->head()), "boy2.png");
+    const engine::Size arrow = scene->tray().nextArrow()->getContentSize();
+    EXPECT_EQ(scene->tray().nextArrow()->getPosition(), Vec2(320 - 0.5f * arrow.width, 480 - strip - 0.3f * arrow.height));
+    EXPECT_EQ(scene->tray().backArrow()->getPosition(), Vec2(0.5f * arrow.width, 480 - strip - 0.3f * arrow.height));
+    EXPECT_EQ(scene->tray().backArrow()->getScaleX(), -1.0f);
+    EXPECT_FALSE(scene->tray().backArrow()->isVisible());
+    EXPECT_TRUE(scene->tray().nextArrow()->isVisible());
+    EXPECT_EQ(scene->rig().head()->getPosition(), Vec2((320 - scene->rig().head()->getContentSize().width) * 0.5f, -0.6f * strip));
+    EXPECT_EQ(picture(scene->rig().head()), "boy2.png");
     EXPECT_EQ(countPictures(scene->figureLayer(), "zhuozi.png"), 1);
     EXPECT_EQ(countPictures(scene->deskLayer(), "zhuozi.png"), 1);
-    EXPECT_EQ(scene->toolTray()->getPosition(), Vec2(0, -0.3f * strip));
-    EXPECT_EQ(countPictures(scene->toolTray(), "table.png"), 3);
+    EXPECT_EQ(scene->tray().toolTray()->getPosition(), Vec2(0, -0.3f * strip));
+    EXPECT_EQ(countPictures(scene->tray().toolTray(), "table.png"), 3);
 }
 
 TEST_F(FaceSceneTest, TwelveToolsRestAtTheirTrayPositionsAndOnlyPageZeroShows) {
     MainOperateScene* scene = open(1);
-    ASSERT_EQ(scene->tools().size(), 12u);
+    ASSERT_EQ(scene->tray().tools().size(), 12u);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         TQTouchableSprite* t = tool(i);
         EXPECT_EQ(picture(t), kTools[i].picture);
         EXPECT_EQ(t->getTag(), 400 + i);
         EXPECT_EQ(t->getAnchorPoint(), kTools[i].anchor);
-        EXPECT_EQ(t->getPosition(), scene->trayPositions()[i]);
-        EXPECT_EQ(t->getParent(), i == 0 ? scene->deskLayer() : scene->toolTray());
+        EXPECT_EQ(t->getPosition(), scene->tray().trayPositions()[i]);
+        EXPECT_EQ(t->getParent(), i == 0 ? scene->deskLayer() : scene->tray().toolTray());
         EXPECT_EQ(t->isVisible(), i <= 3);
         EXPECT_EQ(t->getDelegate(), scene);
     }
@@ -74,41 +74,41 @@ TEST_F(FaceSceneTest, TwelveToolsRestAtTheirTrayPositionsAndOnlyPageZeroShows) {
         {6, Vec2(1.6f * w, 1.25f * 110)},  {7, Vec2(1.85f * w, 1.25f * 110)}, {8, Vec2(2.2f * w, 0.55f * table)},
         {9, Vec2(2.35f * w, 1.05f * table)}, {10, Vec2(2.65f * w, 0.9f * 80)}, {11, Vec2(2.85f * w, 1.25f * 120)}};
     for (const auto& [i, at] : rests) {
-        EXPECT_NEAR(scene->trayPositions()[i].x, at.x, 1e-3) << i;
-        EXPECT_NEAR(scene->trayPositions()[i].y, at.y, 1e-3) << i;
+        EXPECT_NEAR(scene->tray().trayPositions()[i].x, at.x, 1e-3) << i;
+        EXPECT_NEAR(scene->tray().trayPositions()[i].y, at.y, 1e-3) << i;
     }
     // Only the lamp's right fifth peeks in from the left edge.
     const engine::Rect lamp = tool(0)->boundingBox();
     EXPECT_FLOAT_EQ(lamp.maxX(), 0.2f * lamp.size.width);
-    EXPECT_EQ(scene->hintArrow()->getRotation(), 45.0f);
-    EXPECT_FALSE(scene->hintArrow()->isVisible());
-    EXPECT_EQ(scene->swabIndicator()->getParent(), scene->head());
-    EXPECT_EQ(scene->helpBubble()->getOpacity(), 0);
-    EXPECT_EQ(scene->lampGlow()->getOpacity(), 0);
-    EXPECT_FALSE(scene->laserDot()->isVisible());
-    EXPECT_EQ(scene->laserBeam()->getOpacity(), 0);
-    const float glow = scene->lampGlow()->getContentSize().width;
-    EXPECT_EQ(scene->lampHitBox()->getContentSize(), engine::Size(0.7f * glow, 0.4f * glow));
-    EXPECT_EQ(scene->lampHitBox()->getPosition(), Vec2(0.15f * glow, 0.15f * glow));
+    EXPECT_EQ(scene->syringe().hintArrow()->getRotation(), 45.0f);
+    EXPECT_FALSE(scene->syringe().hintArrow()->isVisible());
+    EXPECT_EQ(scene->tonic().swabIndicator()->getParent(), scene->rig().head());
+    EXPECT_EQ(scene->tray().helpBubble()->getOpacity(), 0);
+    EXPECT_EQ(scene->directTools().lampGlow()->getOpacity(), 0);
+    EXPECT_FALSE(scene->directTools().laserDot()->isVisible());
+    EXPECT_EQ(scene->directTools().laserBeam()->getOpacity(), 0);
+    const float glow = scene->directTools().lampGlow()->getContentSize().width;
+    EXPECT_EQ(scene->directTools().lampHitBox()->getContentSize(), engine::Size(0.7f * glow, 0.4f * glow));
+    EXPECT_EQ(scene->directTools().lampHitBox()->getPosition(), Vec2(0.15f * glow, 0.15f * glow));
     EXPECT_EQ(tool(9)->getRect(), engine::Rect(0, 0, 35, 470)) << "the hose's left half";
 }
 
 TEST_F(FaceSceneTest, InitialTreatmentStateIsCleanAndScalpStagesAreOnePlaceholdersOutsideTheTree) {
     MainOperateScene* scene = open(3);
-    EXPECT_EQ(scene->pageIndex(), 0);
-    EXPECT_FALSE(scene->busy() || scene->closeUpActive() || scene->swabReturning() || scene->syringeEngaged());
-    EXPECT_EQ(scene->noseSprayCount(), 0);
-    EXPECT_EQ(scene->patchStage(), (std::array<int, 3>{1, 1, 1}));
-    EXPECT_EQ(scene->patchPrepared(), (std::array<bool, 3>{}));
-    EXPECT_EQ(scene->waterDropWet(), (std::array<bool, 2>{}));
-    ASSERT_EQ(scene->patchStageSprites().size(), 3u);
-    for (const auto& placeholder : scene->patchStageSprites())
+    EXPECT_EQ(scene->tray().pageIndex(), 0);
+    EXPECT_FALSE(scene->busy() || scene->swab().closeUpActive() || scene->swab().swabReturning() || scene->syringe().engaged());
+    EXPECT_EQ(scene->blemishes().noseSprayCount(), 0);
+    EXPECT_EQ(scene->blemishes().patchStage(), (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(scene->blemishes().patchPrepared(), (std::array<bool, 3>{}));
+    EXPECT_EQ(scene->blemishes().waterDropWet(), (std::array<bool, 2>{}));
+    ASSERT_EQ(scene->blemishes().patchStageSprites().size(), 3u);
+    for (const auto& placeholder : scene->blemishes().patchStageSprites())
         EXPECT_EQ(placeholder->getParent(), nullptr);
-    EXPECT_TRUE(scene->scarSprites().empty());
-    EXPECT_EQ(scene->dirtSprites().size(), 7u);
-    ASSERT_EQ(scene->waterDropSprites().size(), 2u);
-    EXPECT_EQ(scene->waterDropSprites()[0]->getOpacity(), 0);
-    EXPECT_EQ(picture(scene->waterDropSprites()[1]), "water2.png");
+    EXPECT_TRUE(scene->blemishes().scarSprites().empty());
+    EXPECT_EQ(scene->blemishes().dirtSprites().size(), 7u);
+    ASSERT_EQ(scene->blemishes().waterDropSprites().size(), 2u);
+    EXPECT_EQ(scene->blemishes().waterDropSprites()[0]->getOpacity(), 0);
+    EXPECT_EQ(picture(scene->blemishes().waterDropSprites()[1]), "water2.png");
 }
 
 TEST_F(FaceSceneTest, RandomBlemishCountsStayInTheirRangesAndReachBothEnds) {
@@ -125,13 +125,13 @@ TEST_F(FaceSceneTest, RandomBlemishCountsStayInTheirRangesAndReachBothEnds) {
         srand48(seed);
         engine::RefPtr<MainOperateScene> scene = MainOperateScene::create();
         ASSERT_TRUE(scene);
-        note("blisters", scene->blisterSprites().size());
-        note("pimples", scene->pimpleSprites().size());
-        note("cuts", scene->cutSprites().size());
-        note("hairs", scene->hairSprites().size());
-        note("marks", scene->foreheadMarkSprites().size());
-        ASSERT_EQ(scene->dirtSprites().size(), 7u);
-        ASSERT_EQ(scene->waterDropSprites().size(), 2u);
+        note("blisters", scene->blemishes().blisterSprites().size());
+        note("pimples", scene->blemishes().pimpleSprites().size());
+        note("cuts", scene->blemishes().cutSprites().size());
+        note("hairs", scene->blemishes().hairSprites().size());
+        note("marks", scene->blemishes().foreheadMarkSprites().size());
+        ASSERT_EQ(scene->blemishes().dirtSprites().size(), 7u);
+        ASSERT_EQ(scene->blemishes().waterDropSprites().size(), 2u);
         previous = scene;
         engine::AutoreleasePool::current().drain();
     }
@@ -150,18 +150,18 @@ TEST_F(FaceSceneTest, OptionalBlemishesFollowTheirDrawsInTableOrder) {
     for (int i = 0; i < 12; ++i)
         lucky.push_back(lrand48() % 100 > 50);
     MainOperateScene* scene = open(1, 99);
-    EXPECT_EQ(scene->foreheadMarkSprites().size(), 2u + lucky[0] + lucky[1]);
-    EXPECT_EQ(scene->blisterSprites().size(), 2u + lucky[2] + lucky[3]);
-    EXPECT_EQ(picture(scene->blisterSprites()[1]), lucky[2] ? "nongpao1.png" : lucky[3] ? "nongpao2.png" : "nongpao.png");
-    EXPECT_EQ(scene->pimpleSprites().size(), 3u + lucky[4] + lucky[5] + lucky[6]);
-    EXPECT_EQ(scene->cutSprites().size(), 2u + lucky[7] + lucky[8]);
-    EXPECT_EQ(scene->hairSprites().size(), 3u + lucky[9] + lucky[10] + lucky[11]);
+    EXPECT_EQ(scene->blemishes().foreheadMarkSprites().size(), 2u + lucky[0] + lucky[1]);
+    EXPECT_EQ(scene->blemishes().blisterSprites().size(), 2u + lucky[2] + lucky[3]);
+    EXPECT_EQ(picture(scene->blemishes().blisterSprites()[1]), lucky[2] ? "nongpao1.png" : lucky[3] ? "nongpao2.png" : "nongpao.png");
+    EXPECT_EQ(scene->blemishes().pimpleSprites().size(), 3u + lucky[4] + lucky[5] + lucky[6]);
+    EXPECT_EQ(scene->blemishes().cutSprites().size(), 2u + lucky[7] + lucky[8]);
+    EXPECT_EQ(scene->blemishes().hairSprites().size(), 3u + lucky[9] + lucky[10] + lucky[11]);
     // The hair's root is its anchor; rotations as drawn.
-    for (const auto& hair : scene->hairSprites()) {
+    for (const auto& hair : scene->blemishes().hairSprites()) {
         const bool curl = picture(hair) == "mao3.png";
         EXPECT_EQ(hair->getAnchorPoint(), curl ? Vec2(1, 0.96f) : Vec2(0.5f, 0.94f));
         EXPECT_EQ(hair->getZOrder(), 3);
     }
-    const auto& first = scene->pimpleSprites()[0];
+    const auto& first = scene->blemishes().pimpleSprites()[0];
     EXPECT_EQ(first->getPosition(), Vec2(93, 177 + 0.6f * 50)) << "(186, 354) + strip";
 }

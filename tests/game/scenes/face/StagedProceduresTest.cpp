@@ -15,14 +15,14 @@ class StagedTest : public FaceSceneTest {
   protected:
     /// Opens the close-up on `patch` with the swab and wipes it clean (5 s over the panel).
     void prepareByWiping(int patch) {
-        dragOnto(MainOperateScene::kSwab, worldMiddle(m_scene->scalpPatchSprites()[patch]));
-        ASSERT_TRUE(m_scene->closeUpActive());
+        dragOnto(MainOperateScene::kSwab, worldMiddle(m_scene->blemishes().scalpPatchSprites()[patch]));
+        ASSERT_TRUE(m_scene->swab().closeUpActive());
         seconds(0.25);
-        moveAnchorTo(tool(MainOperateScene::kSwab), worldMiddle(m_scene->closeUpPanel()));
+        moveAnchorTo(tool(MainOperateScene::kSwab), worldMiddle(m_scene->swab().closeUpPanel()));
         seconds(5.05);
         release();
         seconds(0.8);
-        ASSERT_TRUE(m_scene->patchPrepared()[patch]);
+        ASSERT_TRUE(m_scene->blemishes().patchPrepared()[patch]);
     }
     static void shake(double gx) {
         engine::Acceleration sample;
@@ -37,16 +37,16 @@ class StagedTest : public FaceSceneTest {
 TEST_F(StagedTest, SyringeSettlesOnABlisterWaitsForATapOnItselfAndCompletes) {
     MainOperateScene* scene = open(1);
     TQTouchableSprite* syringe = tool(MainOperateScene::kSyringe);
-    engine::RefPtr<engine::Sprite> blister = scene->blisterSprites()[0];
-    const std::size_t blisters = scene->blisterSprites().size();
+    engine::RefPtr<engine::Sprite> blister = scene->blemishes().blisterSprites()[0];
+    const std::size_t blisters = scene->blemishes().blisterSprites().size();
     dragOnto(MainOperateScene::kSyringe, worldMiddle(blister) + Vec2(3, 2));
-    EXPECT_TRUE(scene->syringeEngaged() && scene->busy());
+    EXPECT_TRUE(scene->syringe().engaged() && scene->busy());
     EXPECT_FALSE(syringe->isTouchEnabled());
-    EXPECT_FALSE(scene->nextArrow()->isVisible());
+    EXPECT_FALSE(scene->tray().nextArrow()->isVisible());
     release();
     seconds(0.25);
     EXPECT_EQ(worldAnchor(syringe), worldMiddle(blister));
-    engine::Sprite* arrow = scene->hintArrow();
+    engine::Sprite* arrow = scene->syringe().hintArrow();
     EXPECT_TRUE(arrow->isVisible());
     EXPECT_EQ(arrow->getRotation(), 180.0f);
     EXPECT_EQ(arrow->getOpacity(), 255);
@@ -54,21 +54,21 @@ TEST_F(StagedTest, SyringeSettlesOnABlisterWaitsForATapOnItselfAndCompletes) {
     tap(160, 470);
     tap(20, 20);
     seconds(2.0);
-    EXPECT_TRUE(scene->syringeEngaged());
-    EXPECT_EQ(scene->blisterSprites().size(), blisters);
+    EXPECT_TRUE(scene->syringe().engaged());
+    EXPECT_EQ(scene->blemishes().blisterSprites().size(), blisters);
     const Vec2 on = worldMiddle(syringe);
     tap(on.x, on.y);
     EXPECT_FALSE(arrow->isVisible());
     EXPECT_EQ(picture(syringe), "zhenguan1.png");
     seconds(0.55);
-    EXPECT_FALSE(scene->syringeEngaged() || scene->busy());
-    EXPECT_EQ(scene->blisterSprites().size(), blisters - 1);
-    EXPECT_EQ(blister->getParent(), scene->head()) << "the shrunk blister stays on the head";
+    EXPECT_FALSE(scene->syringe().engaged() || scene->busy());
+    EXPECT_EQ(scene->blemishes().blisterSprites().size(), blisters - 1);
+    EXPECT_EQ(blister->getParent(), scene->rig().head()) << "the shrunk blister stays on the head";
     EXPECT_FLOAT_EQ(blister->getScale(), 0.0f);
     EXPECT_EQ(picture(syringe), "zhenguan2.png");
-    EXPECT_EQ(picture(scene->mouth()), "boy1_mouth_1.png") << "the pain face ends";
-    EXPECT_FALSE(scene->backArrow()->isVisible());
-    EXPECT_TRUE(scene->nextArrow()->isVisible());
+    EXPECT_EQ(picture(scene->rig().mouth()), "boy1_mouth_1.png") << "the pain face ends";
+    EXPECT_FALSE(scene->tray().backArrow()->isVisible());
+    EXPECT_TRUE(scene->tray().nextArrow()->isVisible());
     seconds(0.25);
     EXPECT_EQ(syringe->getOpacity(), 255);
     EXPECT_TRUE(syringe->isTouchEnabled());
@@ -77,14 +77,14 @@ TEST_F(StagedTest, SyringeSettlesOnABlisterWaitsForATapOnItselfAndCompletes) {
 TEST_F(StagedTest, SwabCloseUpWipesForFiveSecondsInAllAndBlocksTheOtherTools) {
     MainOperateScene* scene = open(2);
     TQTouchableSprite* swab = tool(MainOperateScene::kSwab);
-    const auto& patch = scene->scalpPatchSprites()[1];
+    const auto& patch = scene->blemishes().scalpPatchSprites()[1];
     dragOnto(MainOperateScene::kSwab, worldMiddle(patch));
-    ASSERT_TRUE(scene->closeUpActive());
-    engine::Sprite* stage = scene->patchStageSprites()[1];
+    ASSERT_TRUE(scene->swab().closeUpActive());
+    engine::Sprite* stage = scene->blemishes().patchStageSprites()[1];
     EXPECT_EQ(picture(stage), "girl_bt1_1.png");
-    EXPECT_EQ(stage->getParent(), scene->head());
+    EXPECT_EQ(stage->getParent(), scene->rig().head());
     EXPECT_EQ(stage->getPosition(), patch->getPosition());
-    engine::Sprite* panel = scene->closeUpPanel();
+    engine::Sprite* panel = scene->swab().closeUpPanel();
     EXPECT_EQ(panel->getParent(), scene->deskLayer());
     EXPECT_EQ(countPictures(panel, "tt_girl.png"), 1);
     release();
@@ -93,10 +93,10 @@ TEST_F(StagedTest, SwabCloseUpWipesForFiveSecondsInAllAndBlocksTheOtherTools) {
     // While the close-up is open the tonic shows no help and no indicator, but the patient still smiles.
     grab(tool(MainOperateScene::kTonic));
     frames(1);
-    EXPECT_EQ(picture(scene->helpBubble()), "help_2.png");
-    EXPECT_EQ(picture(scene->mouth()), "girl_mouth_5.png");
-    moveAnchorTo(tool(MainOperateScene::kTonic), worldMiddle(scene->scalpPatchSprites()[0]));
-    EXPECT_FALSE(scene->swabIndicator()->isVisible());
+    EXPECT_EQ(picture(scene->tray().helpBubble()), "help_2.png");
+    EXPECT_EQ(picture(scene->rig().mouth()), "girl_mouth_5.png");
+    moveAnchorTo(tool(MainOperateScene::kTonic), worldMiddle(scene->blemishes().scalpPatchSprites()[0]));
+    EXPECT_FALSE(scene->tonic().swabIndicator()->isVisible());
     release();
     seconds(0.3);
 
@@ -110,59 +110,59 @@ TEST_F(StagedTest, SwabCloseUpWipesForFiveSecondsInAllAndBlocksTheOtherTools) {
     EXPECT_NEAR(paused, 255 * 2 / 5, 4);
     moveAnchorTo(swab, worldMiddle(panel));
     seconds(1.9);
-    EXPECT_TRUE(scene->closeUpPanel() != nullptr);
+    EXPECT_TRUE(scene->swab().closeUpPanel() != nullptr);
     seconds(0.15);
     EXPECT_EQ(patch->getOpacity(), 0);
     seconds(0.45);
-    EXPECT_EQ(scene->closeUpPanel(), nullptr);
-    EXPECT_FALSE(scene->closeUpActive());
-    EXPECT_TRUE(scene->patchPrepared()[1]);
-    EXPECT_TRUE(scene->swabReturning());
+    EXPECT_EQ(scene->swab().closeUpPanel(), nullptr);
+    EXPECT_FALSE(scene->swab().closeUpActive());
+    EXPECT_TRUE(scene->blemishes().patchPrepared()[1]);
+    EXPECT_TRUE(scene->swab().swabReturning());
     EXPECT_FALSE(swab->isTouchEnabled()) << "the drag has ended";
     release();
     seconds(0.32);
-    EXPECT_FALSE(scene->swabReturning());
-    EXPECT_EQ(swab->getPosition(), scene->trayPositions()[MainOperateScene::kSwab]);
+    EXPECT_FALSE(scene->swab().swabReturning());
+    EXPECT_EQ(swab->getPosition(), scene->tray().trayPositions()[MainOperateScene::kSwab]);
     EXPECT_TRUE(swab->isTouchEnabled());
     // A prepared patch does not open the close-up again.
     dragOnto(MainOperateScene::kSwab, worldMiddle(patch));
-    EXPECT_FALSE(scene->closeUpActive());
+    EXPECT_FALSE(scene->swab().closeUpActive());
     release();
 }
 
 TEST_F(StagedTest, HairTonicGrowsAPreparedPatchInThreeSpraysAndNoMore) {
     MainOperateScene* scene = open(4);
     TQTouchableSprite* tonic = tool(MainOperateScene::kTonic);
-    const auto& patch = scene->scalpPatchSprites()[0];
+    const auto& patch = scene->blemishes().scalpPatchSprites()[0];
     dragOnto(MainOperateScene::kTonic, worldMiddle(patch));
-    EXPECT_TRUE(scene->swabIndicator()->isVisible()) << "wipe it first";
-    EXPECT_EQ(scene->swabIndicator()->getPosition(), Vec2(patch->boundingBox().midX(), patch->boundingBox().midY()));
+    EXPECT_TRUE(scene->tonic().swabIndicator()->isVisible()) << "wipe it first";
+    EXPECT_EQ(scene->tonic().swabIndicator()->getPosition(), Vec2(patch->boundingBox().midX(), patch->boundingBox().midY()));
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 0);
     release();
-    EXPECT_FALSE(scene->swabIndicator()->isVisible());
+    EXPECT_FALSE(scene->tonic().swabIndicator()->isVisible());
     seconds(0.3);
 
     prepareByWiping(0);
-    engine::Sprite* stageOne = scene->patchStageSprites()[0];
+    engine::Sprite* stageOne = scene->blemishes().patchStageSprites()[0];
     dragOnto(MainOperateScene::kTonic, worldMiddle(patch));
     for (int stage = 2; stage <= 4; ++stage) {
         SCOPED_TRACE(stage);
-        EXPECT_EQ(scene->patchStage()[0], stage);
-        engine::Sprite* shown = scene->patchStageSprites()[0];
+        EXPECT_EQ(scene->blemishes().patchStage()[0], stage);
+        engine::Sprite* shown = scene->blemishes().patchStageSprites()[0];
         EXPECT_EQ(picture(shown), "boy2_bt_" + std::to_string(stage) + ".png");
         EXPECT_EQ(shown->getZOrder(), 1 - stage);
         EXPECT_EQ(picture(tonic), "shengfaye2.png");
         wiggle(tonic);
-        EXPECT_EQ(scene->patchStage()[0], stage) << "one spray at a time";
+        EXPECT_EQ(scene->blemishes().patchStage()[0], stage) << "one spray at a time";
         seconds(0.42);
         wiggle(tonic);
     }
-    EXPECT_TRUE(scene->patchDone()[0]);
-    EXPECT_EQ(scene->patchStage()[0], 4);
+    EXPECT_TRUE(scene->blemishes().patchDone()[0]);
+    EXPECT_EQ(scene->blemishes().patchStage()[0], 4);
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 3);
     EXPECT_EQ(stageOne->getOpacity(), 0);
     seconds(0.45);
-    EXPECT_EQ(scene->patchStageSprites()[0]->getOpacity(), 0) << "stage 4 fades 0.4 s after it appeared";
+    EXPECT_EQ(scene->blemishes().patchStageSprites()[0]->getOpacity(), 0) << "stage 4 fades 0.4 s after it appeared";
     release();
 }
 
@@ -172,12 +172,12 @@ TEST_F(StagedTest, TweezersGripAHairAndOnlyARealShakeAfterTheGripPullsIt) {
     page(true);
     TQTouchableSprite* tweezers = tool(MainOperateScene::kTweezers);
     shake(2.0); // nothing holds the accelerometer yet
-    engine::RefPtr<engine::Sprite> hair = scene->hairSprites()[0];
-    const std::size_t hairs = scene->hairSprites().size();
+    engine::RefPtr<engine::Sprite> hair = scene->blemishes().hairSprites()[0];
+    const std::size_t hairs = scene->blemishes().hairSprites().size();
     dragOnto(MainOperateScene::kTweezers, worldAnchor(hair));
     ASSERT_TRUE(scene->busy());
     EXPECT_FALSE(tweezers->isVisible());
-    TQShakeAccelerateSprite* pulling = scene->shakeTweezers();
+    TQShakeAccelerateSprite* pulling = scene->tweezers().shakeTweezers();
     ASSERT_TRUE(pulling);
     EXPECT_EQ(pulling->getTag(), 411);
     ASSERT_EQ(scene->popupLayer()->getChildrenCount(), 1u);
@@ -188,7 +188,7 @@ TEST_F(StagedTest, TweezersGripAHairAndOnlyARealShakeAfterTheGripPullsIt) {
     shake(-2.0);
     EXPECT_EQ(scene->popupLayer()->getChildrenCount(), 1u);
     // The pop-up takes every touch: the next arrow does not page.
-    const Vec2 next = worldMiddle(scene->nextArrow());
+    const Vec2 next = worldMiddle(scene->tray().nextArrow());
     tap(next.x, next.y);
     EXPECT_EQ(countStarting(m_audio, "playEffect main_button.wav"), 2);
     seconds(0.55); // 0.2 s onto the hair, then 0.4 s of grip
@@ -200,12 +200,12 @@ TEST_F(StagedTest, TweezersGripAHairAndOnlyARealShakeAfterTheGripPullsIt) {
     EXPECT_EQ(scene->popupLayer()->getChildrenCount(), 0u);
     seconds(0.25);
     EXPECT_FALSE(scene->busy());
-    EXPECT_EQ(scene->shakeTweezers(), nullptr);
+    EXPECT_EQ(scene->tweezers().shakeTweezers(), nullptr);
     EXPECT_TRUE(tweezers->isVisible());
     EXPECT_TRUE(tweezers->isTouchEnabled());
-    EXPECT_EQ(tweezers->getPosition(), scene->trayPositions()[MainOperateScene::kTweezers]);
-    EXPECT_EQ(scene->hairSprites().size(), hairs - 1);
+    EXPECT_EQ(tweezers->getPosition(), scene->tray().trayPositions()[MainOperateScene::kTweezers]);
+    EXPECT_EQ(scene->blemishes().hairSprites().size(), hairs - 1);
     EXPECT_EQ(hair->getParent(), nullptr);
-    EXPECT_TRUE(scene->nextArrow()->isVisible());
-    EXPECT_EQ(picture(scene->mouth()), "js_mouth_1.png");
+    EXPECT_TRUE(scene->tray().nextArrow()->isVisible());
+    EXPECT_EQ(picture(scene->rig().mouth()), "js_mouth_1.png");
 }

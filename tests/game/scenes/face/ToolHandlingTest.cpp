@@ -12,27 +12,27 @@ TEST_F(FaceSceneTest, PickUpShowsHelpAndReactionAndReleaseFliesTheToolHome) {
     MainOperateScene* scene = open(1);
     TQTouchableSprite* swab = tool(MainOperateScene::kSwab);
     grab(swab);
-    EXPECT_EQ(picture(scene->helpBubble()), "help_2.png");
+    EXPECT_EQ(picture(scene->tray().helpBubble()), "help_2.png");
     EXPECT_EQ(swab->getZOrder(), 100);
-    EXPECT_FALSE(scene->nextArrow()->isVisible());
-    EXPECT_EQ(picture(scene->leftBrow()), "boy1_brow_left_2.png") << "the swab makes him smile";
+    EXPECT_FALSE(scene->tray().nextArrow()->isVisible());
+    EXPECT_EQ(picture(scene->rig().leftBrow()), "boy1_brow_left_2.png") << "the swab makes him smile";
     seconds(0.4);
-    EXPECT_EQ(scene->helpBubble()->getOpacity(), 255);
-    EXPECT_FLOAT_EQ(scene->helpBubble()->getScale(), 1.0f);
+    EXPECT_EQ(scene->tray().helpBubble()->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(scene->tray().helpBubble()->getScale(), 1.0f);
     moveAnchorTo(swab, Vec2(300, 60));
     EXPECT_EQ(worldAnchor(swab), Vec2(300, 60));
     release();
     EXPECT_EQ(swab->getZOrder(), 1);
     EXPECT_FALSE(swab->isTouchEnabled()) << "cannot be caught on its way home";
-    EXPECT_EQ(picture(scene->mouth()), "boy1_mouth_1.png");
+    EXPECT_EQ(picture(scene->rig().mouth()), "boy1_mouth_1.png");
     seconds(0.1);
-    EXPECT_NE(swab->getPosition(), scene->trayPositions()[MainOperateScene::kSwab]);
-    EXPECT_EQ(scene->helpBubble()->getOpacity(), 0);
+    EXPECT_NE(swab->getPosition(), scene->tray().trayPositions()[MainOperateScene::kSwab]);
+    EXPECT_EQ(scene->tray().helpBubble()->getOpacity(), 0);
     seconds(0.12);
-    EXPECT_EQ(swab->getPosition(), scene->trayPositions()[MainOperateScene::kSwab]);
+    EXPECT_EQ(swab->getPosition(), scene->tray().trayPositions()[MainOperateScene::kSwab]);
     EXPECT_TRUE(swab->isTouchEnabled());
-    EXPECT_TRUE(scene->nextArrow()->isVisible());
-    EXPECT_FALSE(scene->backArrow()->isVisible()) << "page 0 tool";
+    EXPECT_TRUE(scene->tray().nextArrow()->isVisible());
+    EXPECT_FALSE(scene->tray().backArrow()->isVisible()) << "page 0 tool";
 }
 
 TEST_F(FaceSceneTest, EveryToolMakesThePatientSmileOrWince) {
@@ -42,11 +42,11 @@ TEST_F(FaceSceneTest, EveryToolMakesThePatientSmileOrWince) {
         SCOPED_TRACE(i);
         grab(tool(i));
         frames(1);
-        EXPECT_EQ(picture(scene->mouth()), smiles[i] ? "boy2_mouth_5.png" : "boy2_mouth_4.png");
+        EXPECT_EQ(picture(scene->rig().mouth()), smiles[i] ? "boy2_mouth_5.png" : "boy2_mouth_4.png");
         release();
         seconds(0.3);
-        EXPECT_EQ(picture(scene->mouth()), "boy2_mouth_1.png");
-        EXPECT_EQ(scene->backArrow()->isVisible(), i > 3);
+        EXPECT_EQ(picture(scene->rig().mouth()), "boy2_mouth_1.png");
+        EXPECT_EQ(scene->tray().backArrow()->isVisible(), i > 3);
     };
     for (int i = 0; i <= 3; ++i)
         check(i);
@@ -94,7 +94,7 @@ TEST_F(FaceSceneTest, LampLaserPenAndHoseStayWithinTheirLimits) {
     const Vec2 right = hose->convertToWorldSpace(Vec2(0.75f * hose->getContentSize().width, 0.5f * h));
     touch(0, right.x, right.y);
     EXPECT_EQ(hose->getZOrder(), 1);
-    EXPECT_FALSE(scene->isWaterOn());
+    EXPECT_FALSE(scene->directTools().isWaterOn());
     touch(2, right.x, right.y);
 }
 
@@ -102,30 +102,30 @@ TEST_F(FaceSceneTest, PagingSlidesTheTrayAndTheLampOutAndBack) {
     MainOperateScene* scene = open(2);
     TQTouchableSprite* lamp = tool(MainOperateScene::kLamp);
     const float lampWidth = lamp->getContentSize().width;
-    const Vec2 next = worldMiddle(scene->nextArrow());
+    const Vec2 next = worldMiddle(scene->tray().nextArrow());
     tap(next.x, next.y);
-    EXPECT_FALSE(scene->nextArrow()->isVisible());
+    EXPECT_FALSE(scene->tray().nextArrow()->isVisible());
     EXPECT_TRUE(tool(MainOperateScene::kSprayBottle)->isVisible());
     seconds(0.35);
-    EXPECT_EQ(scene->pageIndex(), 1);
-    EXPECT_FLOAT_EQ(scene->toolTray()->getPositionX(), -320.0f);
+    EXPECT_EQ(scene->tray().pageIndex(), 1);
+    EXPECT_FLOAT_EQ(scene->tray().toolTray()->getPositionX(), -320.0f);
     EXPECT_FLOAT_EQ(lamp->getPositionX(), -0.1f * lampWidth);
     EXPECT_TRUE(lamp->isVisible()) << "page 1 keeps the lamp's visibility";
     EXPECT_FALSE(tool(MainOperateScene::kSyringe)->isVisible());
     EXPECT_FALSE(tool(MainOperateScene::kBandAid)->isVisible());
-    EXPECT_TRUE(scene->backArrow()->isVisible() && scene->nextArrow()->isVisible());
+    EXPECT_TRUE(scene->tray().backArrow()->isVisible() && scene->tray().nextArrow()->isVisible());
 
     page(true);
-    EXPECT_EQ(scene->pageIndex(), 2);
+    EXPECT_EQ(scene->tray().pageIndex(), 2);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(tool(i)->isVisible(), i >= 8) << i;
     page(false);
-    EXPECT_EQ(scene->pageIndex(), 1);
+    EXPECT_EQ(scene->tray().pageIndex(), 1);
     EXPECT_FLOAT_EQ(lamp->getPositionX(), -0.1f * lampWidth) << "2 -> 1 leaves the lamp out";
     page(false);
-    EXPECT_EQ(scene->pageIndex(), 0);
+    EXPECT_EQ(scene->tray().pageIndex(), 0);
     EXPECT_FLOAT_EQ(lamp->getPositionX(), 0.2f * lampWidth);
-    EXPECT_FALSE(scene->backArrow()->isVisible());
+    EXPECT_FALSE(scene->tray().backArrow()->isVisible());
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(tool(i)->isVisible(), i <= 3) << i;
     EXPECT_EQ(countStarting(m_audio, "playEffect main_button.wav"), 4);
@@ -138,7 +138,7 @@ TEST_F(FaceSceneTest, NextOnTheLastPageStoresTheFigureAndCrossFadesToTheEarScene
     engine::RefPtr<engine::Node> figure = scene->figureLayer();
     engine::Scheduler* scheduler = director()->getScheduler();
     ASSERT_TRUE(scheduler->isScheduled(schedule_selector(MainOperateScene::playZhayanAnimation), scene));
-    const Vec2 next = worldMiddle(scene->nextArrow());
+    const Vec2 next = worldMiddle(scene->tray().nextArrow());
     tap(next.x, next.y);
     EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure.get());
     EXPECT_FALSE(scheduler->isScheduled(schedule_selector(MainOperateScene::playZhayanAnimation), scene));

@@ -36,7 +36,7 @@ TEST_F(InsideSceneTest, NewBugsStartApartOnTheirCirclesFacingAlongTheirAngle) {
         SCOPED_TRACE(seed);
         CleanScene* scene = open(1, seed);
         GameSharedService::getGameInstance()->clearInsideView();
-        const CleanScene::SpriteList& bugs = scene->bugList();
+        const CleanScene::SpriteList& bugs = scene->bugs().bugList();
         ASSERT_EQ(bugs.size(), 4u);
         for (std::size_t i = 0; i < bugs.size(); ++i) {
             auto* bug = dynamic_cast<BugSprite*>(bugs[i].get());
@@ -67,7 +67,7 @@ TEST_F(InsideSceneTest, NewBugsStartApartOnTheirCirclesFacingAlongTheirAngle) {
 
 TEST_F(InsideSceneTest, EachKindCrawlsWithItsOwnFrames) {
     CleanScene* scene = open(1, 3);
-    for (const auto& sprite : scene->bugList()) {
+    for (const auto& sprite : scene->bugs().bugList()) {
         auto* bug = static_cast<BugSprite*>(sprite.get());
         SCOPED_TRACE(bug->getTag());
         std::set<std::string> seen;
@@ -94,7 +94,7 @@ TEST_F(InsideSceneTest, ALapIsEightEqual45DegreeStepsBackToTheStartAngle) {
         bug->m_nKind = BugSprite::kCrawler;
         bug->m_bFlipped = c.flipped;
         bug->m_fAngle = 30.0f;
-        scene->contentNode()->addChild(bug);
+        scene->content().node()->addChild(bug);
         bug->setPosition(onCircle(50, 30));
         engine::FiniteTimeAction* lap = scene->createBusRunningTrack(bug, kCentre, 50, 0, 0);
         ASSERT_TRUE(lap);
@@ -117,7 +117,7 @@ TEST_F(InsideSceneTest, ALapIsEightEqual45DegreeStepsBackToTheStartAngle) {
 TEST_F(InsideSceneTest, UnknownKindsOrMirroringsGetNoLapAndARandomRadiusStaysInItsRange) {
     CleanScene* scene = open(1, 10);
     BugSprite* bug = BugSprite::create("manchong.png");
-    scene->contentNode()->addChild(bug);
+    scene->content().node()->addChild(bug);
     bug->m_fAngle = 90.0f;
     bug->m_nKind = 0;
     EXPECT_FALSE(scene->createBusRunningTrack(bug, kCentre, 50, 0, 0));
@@ -143,19 +143,19 @@ TEST_F(InsideSceneTest, UnknownKindsOrMirroringsGetNoLapAndARandomRadiusStaysInI
 TEST_F(InsideSceneTest, AFirstLapKeepsThePlacementRadiusAndLapsChainForEver) {
     CleanScene* scene = open(2, 12);
     std::vector<float> radii;
-    for (const auto& bug : scene->bugList())
+    for (const auto& bug : scene->bugs().bugList())
         radii.push_back(distance(bug->getPosition(), kCentre));
     // The first lap lasts at least 32 s; on it a bug stays between the chords' middles and the circle.
     for (int frame = 0; frame < 31 * 60; ++frame) {
         director()->mainLoop();
         for (std::size_t i = 0; i < radii.size(); ++i) {
-            const float d = distance(scene->bugList()[i]->getPosition(), kCentre);
+            const float d = distance(scene->bugs().bugList()[i]->getPosition(), kCentre);
             ASSERT_GE(d, radii[i] * std::cos(22.5f * 3.14159f / 180.0f) - 0.05f) << i;
             ASSERT_LE(d, radii[i] + 0.05f) << i;
         }
     }
     seconds(20);
-    for (const auto& sprite : scene->bugList()) {
+    for (const auto& sprite : scene->bugs().bugList()) {
         auto* bug = static_cast<BugSprite*>(sprite.get());
         EXPECT_EQ(bug->numberOfRunningActions(), 2u) << "the next lap runs";
     }
@@ -164,13 +164,13 @@ TEST_F(InsideSceneTest, AFirstLapKeepsThePlacementRadiusAndLapsChainForEver) {
 TEST_F(InsideSceneTest, ARestoredBugJumpsToAFreshRadiusAtItsStartAngle) {
     CleanScene* scene = open(5, 13);
     std::vector<float> angles;
-    for (const auto& sprite : scene->bugList())
+    for (const auto& sprite : scene->bugs().bugList())
         angles.push_back(static_cast<BugSprite*>(sprite.get())->m_fAngle);
     seconds(7);
     CleanScene* again = revisit();
-    ASSERT_EQ(again->bugList().size(), angles.size());
+    ASSERT_EQ(again->bugs().bugList().size(), angles.size());
     for (std::size_t i = 0; i < angles.size(); ++i) {
-        auto* bug = static_cast<BugSprite*>(again->bugList()[i].get());
+        auto* bug = static_cast<BugSprite*>(again->bugs().bugList()[i].get());
         SCOPED_TRACE(i);
         EXPECT_EQ(bug->m_fAngle, angles[i]);
         EXPECT_TRUE(sameAngle(angleOf(bug->getPosition()), bug->m_fAngle, 0.5f));

@@ -59,30 +59,30 @@ TEST_F(InsideSceneTest, LensMasksJoystickAndBackButtonSitWhereTheLayoutSays) {
     EXPECT_EQ(scene->toolLayer()->getPosition(), Vec2(0, 0));
     EXPECT_NEAR(scene->topLayer()->getPositionY(), kWindowHeight - 480.0f, 1e-3);
 
-    EXPECT_EQ(scene->lens()->getPictureName(), "jingtou2.png");
-    EXPECT_EQ(scene->lens()->getParent(), scene);
-    EXPECT_EQ(scene->lens()->getZOrder(), 5);
-    EXPECT_EQ(scene->lens()->getPosition(), Vec2(160, 240));
-    EXPECT_EQ(scene->viewMaskCopy()->getParent(), scene);
-    EXPECT_EQ(scene->viewMaskCopy()->getOpacity(), 75);
-    EXPECT_EQ(scene->viewMask()->getParent(), scene->toolLayer());
-    EXPECT_EQ(scene->viewMask()->getOpacity(), 255);
-    EXPECT_EQ(worldAnchor(scene->viewMask()), worldAnchor(scene->lens()));
+    EXPECT_EQ(scene->view().lens()->getPictureName(), "jingtou2.png");
+    EXPECT_EQ(scene->view().lens()->getParent(), scene);
+    EXPECT_EQ(scene->view().lens()->getZOrder(), 5);
+    EXPECT_EQ(scene->view().lens()->getPosition(), Vec2(160, 240));
+    EXPECT_EQ(scene->view().viewMaskCopy()->getParent(), scene);
+    EXPECT_EQ(scene->view().viewMaskCopy()->getOpacity(), 75);
+    EXPECT_EQ(scene->view().viewMask()->getParent(), scene->toolLayer());
+    EXPECT_EQ(scene->view().viewMask()->getOpacity(), 255);
+    EXPECT_EQ(worldAnchor(scene->view().viewMask()), worldAnchor(scene->view().lens()));
 
-    engine::Sprite* base = scene->joystickBase();
+    engine::Sprite* base = scene->view().joystickBase();
     EXPECT_EQ(base->getPictureName(), "anjian2.png");
     EXPECT_EQ(base->getParent(), scene->topLayer());
     EXPECT_EQ(base->getZOrder(), 6);
     const engine::Size b = base->getContentSize();
     EXPECT_EQ(base->getPosition(), Vec2(320 - b.width / 2, 430 - b.height / 2));
-    TQTouchableSprite* knob = scene->joystickKnob();
+    TQTouchableSprite* knob = scene->view().joystickKnob();
     EXPECT_EQ(knob->getPictureName(), "anjian1.png");
     EXPECT_EQ(knob->getParent(), base);
     EXPECT_EQ(knob->getZOrder(), 5);
     EXPECT_EQ(knob->getPosition(), Vec2(b.width / 2, b.height / 2));
     EXPECT_EQ(knob->getDelegate(), scene);
-    EXPECT_EQ(scene->lastKnobPosition(), worldAnchor(knob));
-    EXPECT_FLOAT_EQ(scene->knobRadius(), b.width / 2 - knob->getContentSize().width / 2 - 2.5f);
+    EXPECT_EQ(scene->view().lastKnobPosition(), worldAnchor(knob));
+    EXPECT_FLOAT_EQ(scene->view().knobRadius(), b.width / 2 - knob->getContentSize().width / 2 - 2.5f);
 
     engine::MenuItemImage* back = scene->backButton();
     EXPECT_EQ(back->getPosition(), Vec2(back->getContentSize().width / 2, base->getPositionY()));
@@ -91,7 +91,7 @@ TEST_F(InsideSceneTest, LensMasksJoystickAndBackButtonSitWhereTheLayoutSays) {
 
 TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
     CleanScene* scene = open(2, 11);
-    engine::Node* content = scene->contentNode();
+    engine::Node* content = scene->content().node();
     EXPECT_EQ(GameSharedService::getGameInstance()->m_pInsideViewNode.get(), content);
     EXPECT_EQ(content->getParent(), scene->contentLayer());
     EXPECT_EQ(content->getZOrder(), 2);
@@ -100,10 +100,10 @@ TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
     EXPECT_EQ(countTags(CleanScene::kForeignBodyTag, 5), 5);
     EXPECT_EQ(countTags(CleanScene::kBugTag, 4), 4);
     EXPECT_EQ(countTags(CleanScene::kScarTag, 4), 4);
-    EXPECT_EQ(scene->foreignBodyList().size(), 5u);
-    EXPECT_EQ(scene->bugList().size(), 4u);
-    EXPECT_EQ(scene->scarList().size(), 4u);
-    EXPECT_TRUE(scene->dyingList().empty() && scene->suckedList().empty() && scene->treatedList().empty());
+    EXPECT_EQ(scene->content().foreignBodyList().size(), 5u);
+    EXPECT_EQ(scene->bugs().bugList().size(), 4u);
+    EXPECT_EQ(scene->content().scarList().size(), 4u);
+    EXPECT_TRUE(scene->bugs().dyingList().empty() && scene->content().suckedList().empty() && scene->content().treatedList().empty());
 
     const std::set<std::string> bodies = {"zdx_1.png", "zdx_2.png", "zdx_3.png", "zdx_4.png",
                                           "zdx_5.png", "zdx_6.png", "zdx_7.png"};
@@ -112,7 +112,7 @@ TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
         ASSERT_TRUE(body);
         EXPECT_EQ(body->getZOrder(), 2);
         EXPECT_TRUE(bodies.count(body->getPictureName())) << body->getPictureName();
-        EXPECT_EQ(scene->foreignBodyList()[i].get(), body) << "listed in tag order";
+        EXPECT_EQ(scene->content().foreignBodyList()[i].get(), body) << "listed in tag order";
         const float d = distance(body->getPosition(), kCentre);
         EXPECT_GE(d, 1.99f);
         EXPECT_LT(d, 119.01f);
@@ -141,13 +141,13 @@ TEST_F(InsideSceneTest, NoPlacedItemTouchesTheOnesPlacedBeforeIt) {
         SCOPED_TRACE(seed);
         CleanScene* scene = open(1, seed);
         GameSharedService::getGameInstance()->clearInsideView();
-        for (const CleanScene::SpriteList* list : {&scene->scarList(), &scene->foreignBodyList()}) {
+        for (const CleanScene::SpriteList* list : {&scene->content().scarList(), &scene->content().foreignBodyList()}) {
             for (std::size_t j = 1; j < list->size(); ++j) {
                 const CleanScene::SpriteList before(list->begin(), list->begin() + long(j));
                 engine::Sprite* item = (*list)[j].get();
                 // Scars carry their angle in their rotation; foreign bodies are recomputed from their place.
                 const Vec2 p = item->getPosition();
-                const float degrees = list == &scene->scarList()
+                const float degrees = list == &scene->content().scarList()
                                           ? ringAngle(item->getRotation())
                                           : std::atan2(p.y - kCentre.y, p.x - kCentre.x) * 180.0f / 3.14f;
                 EXPECT_FALSE(CleanScene::bInserRect(before, ringTestRect(item, degrees))) << j;
@@ -158,9 +158,9 @@ TEST_F(InsideSceneTest, NoPlacedItemTouchesTheOnesPlacedBeforeIt) {
 
 TEST_F(InsideSceneTest, LaterVisitsReuseTheSavedNodeAndRestartItsBugs) {
     CleanScene* first = open(4, 5);
-    engine::Node* content = first->contentNode();
+    engine::Node* content = first->content().node();
     std::vector<Vec2> bodies;
-    for (const auto& body : first->foreignBodyList())
+    for (const auto& body : first->content().foreignBodyList())
         bodies.push_back(body->getPosition());
     tapBack();
     EXPECT_EQ(countStarting(m_audio, "playEffect sub_button.wav"), 1);
@@ -175,15 +175,15 @@ TEST_F(InsideSceneTest, LaterVisitsReuseTheSavedNodeAndRestartItsBugs) {
     director()->replaceScene(CleanScene::scene());
     frames(1);
     CleanScene* second = current();
-    EXPECT_EQ(second->contentNode(), content);
+    EXPECT_EQ(second->content().node(), content);
     EXPECT_EQ(content->getParent(), second->contentLayer());
     EXPECT_EQ(content->getChildrenCount(), 13u);
-    ASSERT_EQ(second->foreignBodyList().size(), 5u);
+    ASSERT_EQ(second->content().foreignBodyList().size(), 5u);
     for (std::size_t i = 0; i < bodies.size(); ++i)
-        EXPECT_EQ(second->foreignBodyList()[i]->getPosition(), bodies[i]);
-    EXPECT_EQ(second->bugList().size(), 4u);
-    EXPECT_EQ(second->scarList().size(), 4u);
-    for (const auto& bug : second->bugList())
+        EXPECT_EQ(second->content().foreignBodyList()[i]->getPosition(), bodies[i]);
+    EXPECT_EQ(second->bugs().bugList().size(), 4u);
+    EXPECT_EQ(second->content().scarList().size(), 4u);
+    for (const auto& bug : second->bugs().bugList())
         EXPECT_EQ(bug->numberOfRunningActions(), 2u) << "crawling and circling again";
 }
 
@@ -195,65 +195,65 @@ TEST_F(InsideSceneTest, LeavingWhileItemsAreBeingRemovedRemovesThemForGood) {
                    return a->getPositionY() < b->getPositionY();
                })->get();
     };
-    engine::Sprite* body = lowest(scene->foreignBodyList());
+    engine::Sprite* body = lowest(scene->content().foreignBodyList());
     const int bodyTag = body->getTag();
-    TQTouchableSprite* tube = scene->tool(CleanScene::kSuction);
+    TQTouchableSprite* tube = scene->tools().tool(CleanScene::kSuction);
     grab(tube, 0);
     moveAnchorTo(tube, worldOf(body) - Vec2(10, 0), 0);
-    ASSERT_EQ(scene->suckedList().size(), 1u);
+    ASSERT_EQ(scene->content().suckedList().size(), 1u);
     // The ointment on a scar.
-    engine::Sprite* scar = scene->scarList()[0].get();
+    engine::Sprite* scar = scene->content().scarList()[0].get();
     const int scarTag = scar->getTag();
-    TQTouchableSprite* ointment = scene->tool(CleanScene::kOintment);
+    TQTouchableSprite* ointment = scene->tools().tool(CleanScene::kOintment);
     grab(ointment, 1);
     moveAnchorTo(ointment, worldOf(scar), 1);
-    ASSERT_EQ(scene->treatedList().size(), 1u);
+    ASSERT_EQ(scene->content().treatedList().size(), 1u);
     // The lamp's beam on the lowest bug.
-    engine::Sprite* bug = lowest(scene->bugList());
+    engine::Sprite* bug = lowest(scene->bugs().bugList());
     const int bugTag = bug->getTag();
-    TQTouchableSprite* lamp = scene->tool(CleanScene::kLamp);
+    TQTouchableSprite* lamp = scene->tools().tool(CleanScene::kLamp);
     grab(lamp, 2);
     moveLocalTo(lamp, burnSpot(), worldOf(bug), 2);
-    ASSERT_EQ(scene->dyingList().size(), 1u);
+    ASSERT_EQ(scene->bugs().dyingList().size(), 1u);
     release(0);
     release(1);
     release(2);
     // Back within two frames: none of the three animations has ended.
     CleanScene* again = revisit();
-    EXPECT_FALSE(again->contentNode()->getChildByTag(bodyTag));
-    EXPECT_FALSE(again->contentNode()->getChildByTag(scarTag));
-    EXPECT_FALSE(again->contentNode()->getChildByTag(bugTag));
-    EXPECT_EQ(again->foreignBodyList().size(), 4u);
-    EXPECT_EQ(again->scarList().size(), 3u);
-    EXPECT_EQ(again->bugList().size(), 3u);
+    EXPECT_FALSE(again->content().node()->getChildByTag(bodyTag));
+    EXPECT_FALSE(again->content().node()->getChildByTag(scarTag));
+    EXPECT_FALSE(again->content().node()->getChildByTag(bugTag));
+    EXPECT_EQ(again->content().foreignBodyList().size(), 4u);
+    EXPECT_EQ(again->content().scarList().size(), 3u);
+    EXPECT_EQ(again->bugs().bugList().size(), 3u);
 }
 
 TEST_F(InsideSceneTest, ATreatedScarFoundInSavedContentIsDropped) {
     CleanScene* scene = open(1);
-    auto* scar = dynamic_cast<StatefulSprite*>(scene->contentNode()->getChildByTag(CleanScene::kScarTag + 2));
+    auto* scar = dynamic_cast<StatefulSprite*>(scene->content().node()->getChildByTag(CleanScene::kScarTag + 2));
     ASSERT_TRUE(scar);
     scar->m_nState = StatefulSprite::kOintmentApplied;
     CleanScene* again = revisit();
-    EXPECT_FALSE(again->contentNode()->getChildByTag(CleanScene::kScarTag + 2));
-    EXPECT_EQ(again->scarList().size(), 3u);
+    EXPECT_FALSE(again->content().node()->getChildByTag(CleanScene::kScarTag + 2));
+    EXPECT_EQ(again->content().scarList().size(), 3u);
 }
 
 TEST_F(InsideSceneTest, ACleanedOutViewStaysEmptyAndANewPatientGetsFreshContent) {
     CleanScene* scene = open(6);
-    engine::Node* content = scene->contentNode();
+    engine::Node* content = scene->content().node();
     content->removeAllChildren();
     CleanScene* again = revisit();
-    EXPECT_EQ(again->contentNode(), content);
+    EXPECT_EQ(again->content().node(), content);
     EXPECT_EQ(content->getChildrenCount(), 0u) << "no bugs are made again for the same patient";
-    EXPECT_TRUE(again->bugList().empty() && again->foreignBodyList().empty() && again->scarList().empty());
+    EXPECT_TRUE(again->bugs().bugList().empty() && again->content().foreignBodyList().empty() && again->content().scarList().empty());
 
     tapBack();
     GameSharedService::getGameInstance()->choosePatient(6);
     director()->replaceScene(CleanScene::scene());
     frames(1);
     CleanScene* fresh = current();
-    EXPECT_EQ(fresh->contentNode()->getChildrenCount(), 13u);
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_pInsideViewNode.get(), fresh->contentNode());
+    EXPECT_EQ(fresh->content().node()->getChildrenCount(), 13u);
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_pInsideViewNode.get(), fresh->content().node());
 }
 
 TEST(InsideOverlap, SquaresAroundListedSpritesCountTouchingEdges) {

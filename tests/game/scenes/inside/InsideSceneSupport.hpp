@@ -92,14 +92,14 @@ class InsideSceneTest : public GameTest {
 
     /// The lamp's burning spot in the lamp's own space.
     engine::Vec2 burnSpot() const {
-        engine::Sprite* beam = m_scene->beam();
+        engine::Sprite* beam = m_scene->tools().beam();
         return beam->getPosition() + engine::Vec2(0.0f, 0.822f * beam->getContentSize().height);
     }
     /// Children of the content node with tags first .. first + count - 1.
     int countTags(int first, int count) const {
         int n = 0;
         for (int tag = first; tag < first + count; ++tag)
-            n += m_scene->contentNode()->getChildByTag(tag) != nullptr;
+            n += m_scene->content().node()->getChildByTag(tag) != nullptr;
         return n;
     }
     static long countStarting(const std::vector<std::string>& lines, const std::string& prefix) {

@@ -42,7 +42,7 @@ TEST_F(InsideSceneTest, TheTrayPeeksUpFromTheBottomAndTheHelpsWaitInTheJoysticks
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        TQTouchableSprite* tool = scene->tool(c.tool);
+        TQTouchableSprite* tool = scene->tools().tool(c.tool);
         ASSERT_TRUE(tool);
         EXPECT_EQ(tool->getPictureName(), c.picture);
         EXPECT_EQ(tool->getParent(), scene->toolLayer());
@@ -51,8 +51,8 @@ TEST_F(InsideSceneTest, TheTrayPeeksUpFromTheBottomAndTheHelpsWaitInTheJoysticks
         EXPECT_EQ(tool->getAnchorPoint(), c.anchor);
         EXPECT_NEAR(tool->getPositionX(), c.home.x, 1e-3);
         EXPECT_NEAR(tool->getPositionY(), c.home.y, 1e-3);
-        EXPECT_EQ(scene->homePosition(c.tool), tool->getPosition());
-        engine::Sprite* help = scene->helpPicture(c.tool);
+        EXPECT_EQ(scene->tools().homePosition(c.tool), tool->getPosition());
+        engine::Sprite* help = scene->tools().helpPicture(c.tool);
         EXPECT_EQ(help->getPictureName(), c.help);
         EXPECT_FALSE(help->isVisible());
         EXPECT_EQ(help->getZOrder(), 7);
@@ -65,9 +65,9 @@ TEST_F(InsideSceneTest, TheTrayPeeksUpFromTheBottomAndTheHelpsWaitInTheJoysticks
         if (child->getZOrder() == 7)
             helps.push_back(static_cast<engine::Sprite*>(child)->getPictureName());
     EXPECT_EQ(helps, (std::vector<std::string>{"help_15.png", "help_14.png", "help_16.png", "help_17.png"}));
-    engine::Sprite* beam = scene->beam();
+    engine::Sprite* beam = scene->tools().beam();
     EXPECT_EQ(beam->getPictureName(), "ziwaideng2_1.png");
-    EXPECT_EQ(beam->getParent(), scene->tool(CleanScene::kLamp));
+    EXPECT_EQ(beam->getParent(), scene->tools().tool(CleanScene::kLamp));
     EXPECT_EQ(beam->getZOrder(), -1);
     EXPECT_EQ(beam->getAnchorPoint(), Vec2(0.5f, 0));
     EXPECT_EQ(beam->getPosition(), Vec2(32, 0.97f * 240));
@@ -76,12 +76,12 @@ TEST_F(InsideSceneTest, TheTrayPeeksUpFromTheBottomAndTheHelpsWaitInTheJoysticks
 
 TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
     CleanScene* scene = open(2, 21);
-    TQTouchableSprite* lamp = scene->tool(CleanScene::kLamp);
+    TQTouchableSprite* lamp = scene->tools().tool(CleanScene::kLamp);
     grab(lamp);
     EXPECT_EQ(scene->currentTool(), lamp);
-    EXPECT_TRUE(scene->beam()->isVisible());
-    EXPECT_TRUE(scene->helpPicture(CleanScene::kLamp)->isVisible());
-    EXPECT_FALSE(scene->joystickBase()->isVisible());
+    EXPECT_TRUE(scene->tools().beam()->isVisible());
+    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kLamp)->isVisible());
+    EXPECT_FALSE(scene->view().joystickBase()->isVisible());
     EXPECT_EQ(countStarting(m_audio, "playEffect laser.mp3"), 1);
     seconds(1.6);
     EXPECT_EQ(countStarting(m_audio, "playEffect laser.mp3"), 2) << "again every 1.5 s";
@@ -89,13 +89,13 @@ TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
     moveAnchorTo(lamp, Vec2(100, 450));
     EXPECT_NEAR(lamp->getPositionY(), 0.93f * 240, 1e-3) << "lifted no higher than 0.93 of its height";
 
-    engine::Sprite* bug = lowest(scene->bugList());
+    engine::Sprite* bug = lowest(scene->bugs().bugList());
     const int tag = bug->getTag();
     moveLocalTo(lamp, burnSpot(), worldOf(bug));
-    ASSERT_EQ(scene->dyingList().size(), 1u);
-    EXPECT_EQ(scene->dyingList()[0].get(), bug);
+    ASSERT_EQ(scene->bugs().dyingList().size(), 1u);
+    EXPECT_EQ(scene->bugs().dyingList()[0].get(), bug);
     EXPECT_EQ(countStarting(m_audio, "playEffect burn.mp3"), 1);
-    engine::ParticleSystem* smoke = firstParticles(scene->beam());
+    engine::ParticleSystem* smoke = firstParticles(scene->tools().beam());
     ASSERT_TRUE(smoke);
     EXPECT_EQ(smoke->getPosition(), Vec2(40, 190));
     EXPECT_EQ(smoke->getZOrder(), -1);
@@ -103,18 +103,18 @@ TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
     frames(1);
     moveLocalTo(lamp, burnSpot(), worldOf(bug));
     EXPECT_EQ(countStarting(m_audio, "playEffect burn.mp3"), 1);
-    EXPECT_EQ(scene->dyingList().size(), 1u);
+    EXPECT_EQ(scene->bugs().dyingList().size(), 1u);
     seconds(0.12);
-    EXPECT_FALSE(scene->contentNode()->getChildByTag(tag));
-    EXPECT_EQ(scene->bugList().size(), 3u);
-    EXPECT_TRUE(scene->dyingList().empty());
+    EXPECT_FALSE(scene->content().node()->getChildByTag(tag));
+    EXPECT_EQ(scene->bugs().bugList().size(), 3u);
+    EXPECT_TRUE(scene->bugs().dyingList().empty());
 
     const unsigned lastSound = scene->soundId();
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
-    EXPECT_FALSE(scene->beam()->isVisible());
-    EXPECT_FALSE(scene->helpPicture(CleanScene::kLamp)->isVisible());
-    EXPECT_TRUE(scene->joystickBase()->isVisible());
+    EXPECT_FALSE(scene->tools().beam()->isVisible());
+    EXPECT_FALSE(scene->tools().helpPicture(CleanScene::kLamp)->isVisible());
+    EXPECT_TRUE(scene->view().joystickBase()->isVisible());
     EXPECT_TRUE(lamp->isTouchEnabled()) << "can be caught on its way home";
     seconds(1.6);
     EXPECT_EQ(countStarting(m_audio, "playEffect laser.mp3"), 2) << "no more laser sound";
@@ -124,44 +124,44 @@ TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
 
 TEST_F(InsideSceneTest, TheSuctionTubeDrawsInWhatLiesRightOfItsMouth) {
     CleanScene* scene = open(3, 22);
-    TQTouchableSprite* tube = scene->tool(CleanScene::kSuction);
+    TQTouchableSprite* tube = scene->tools().tool(CleanScene::kSuction);
     grab(tube);
-    EXPECT_TRUE(scene->helpPicture(CleanScene::kSuction)->isVisible());
+    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kSuction)->isVisible());
     EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 1);
     seconds(3.05);
     EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 2) << "again every 3 s";
     moveAnchorTo(tube, Vec2(200, 500));
     EXPECT_NEAR(tube->getPositionY(), 0.86f * 420, 1e-3);
 
-    engine::Sprite* body = lowest(scene->foreignBodyList());
+    engine::Sprite* body = lowest(scene->content().foreignBodyList());
     const int tag = body->getTag();
     const Vec2 mouth = worldOf(body) - Vec2(10, 0);
     moveAnchorTo(tube, mouth);
-    EXPECT_TRUE(std::any_of(scene->suckedList().begin(), scene->suckedList().end(),
+    EXPECT_TRUE(std::any_of(scene->content().suckedList().begin(), scene->content().suckedList().end(),
                             [body](const auto& s) { return s.get() == body; }));
-    EXPECT_FALSE(std::any_of(scene->foreignBodyList().begin(), scene->foreignBodyList().end(),
+    EXPECT_FALSE(std::any_of(scene->content().foreignBodyList().begin(), scene->content().foreignBodyList().end(),
                              [body](const auto& s) { return s.get() == body; }))
         << "the list is rebuilt at once";
     seconds(0.15);
     EXPECT_NEAR(body->getScale(), 0.65f, 0.05f);
     EXPECT_LT(distance(worldOf(body), mouth), 7.0f);
     seconds(0.17);
-    EXPECT_FALSE(scene->contentNode()->getChildByTag(tag));
-    EXPECT_TRUE(scene->suckedList().empty());
+    EXPECT_FALSE(scene->content().node()->getChildByTag(tag));
+    EXPECT_TRUE(scene->content().suckedList().empty());
 
     const unsigned lastSound = scene->soundId();
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
-    EXPECT_FALSE(scene->helpPicture(CleanScene::kSuction)->isVisible());
+    EXPECT_FALSE(scene->tools().helpPicture(CleanScene::kSuction)->isVisible());
     seconds(0.31);
-    EXPECT_NEAR(tube->getPositionY(), scene->homePosition(CleanScene::kSuction).y, 1e-3);
+    EXPECT_NEAR(tube->getPositionY(), scene->tools().homePosition(CleanScene::kSuction).y, 1e-3);
 }
 
 TEST_F(InsideSceneTest, TheInsecticideCanPuffsAndKnocksBugsOutOfTheView) {
     CleanScene* scene = open(4, 23);
-    TQTouchableSprite* can = scene->tool(CleanScene::kInsecticide);
+    TQTouchableSprite* can = scene->tools().tool(CleanScene::kInsecticide);
     grab(can);
-    EXPECT_TRUE(scene->helpPicture(CleanScene::kInsecticide)->isVisible());
+    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kInsecticide)->isVisible());
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 1) << "a puff at once";
     engine::ParticleSystem* puff = firstParticles(can);
     ASSERT_TRUE(puff);
@@ -177,18 +177,18 @@ TEST_F(InsideSceneTest, TheInsecticideCanPuffsAndKnocksBugsOutOfTheView) {
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 3) << "at 0, 0.8 and 1.6 s";
     EXPECT_EQ(pictures, (std::set<std::string>{"shachong1.png", "shachong2.png"}));
 
-    engine::Sprite* bug = lowest(scene->bugList());
+    engine::Sprite* bug = lowest(scene->bugs().bugList());
     const int tag = bug->getTag();
     moveAnchorTo(can, worldOf(bug) + Vec2(30, 0));
-    ASSERT_EQ(scene->dyingList().size(), 1u);
-    EXPECT_EQ(scene->dyingList()[0].get(), bug);
+    ASSERT_EQ(scene->bugs().dyingList().size(), 1u);
+    EXPECT_EQ(scene->bugs().dyingList()[0].get(), bug);
     const float startY = bug->getPositionY();
     seconds(0.45);
     EXPECT_LT(bug->getPositionY(), startY - 20.0f) << "falling out of the view";
     seconds(0.17);
-    EXPECT_FALSE(scene->contentNode()->getChildByTag(tag));
-    EXPECT_EQ(scene->bugList().size(), 3u);
-    EXPECT_TRUE(scene->dyingList().empty());
+    EXPECT_FALSE(scene->content().node()->getChildByTag(tag));
+    EXPECT_EQ(scene->bugs().bugList().size(), 3u);
+    EXPECT_TRUE(scene->bugs().dyingList().empty());
 
     const unsigned lastSound = scene->soundId();
     const long puffs = countStarting(m_audio, "playEffect penwu.mp3");
@@ -198,16 +198,16 @@ TEST_F(InsideSceneTest, TheInsecticideCanPuffsAndKnocksBugsOutOfTheView) {
     seconds(1.0);
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), puffs) << "no puffs once put down";
     EXPECT_EQ(can->getPictureName(), "shachong1.png");
-    EXPECT_FALSE(scene->helpPicture(CleanScene::kInsecticide)->isVisible());
+    EXPECT_FALSE(scene->tools().helpPicture(CleanScene::kInsecticide)->isVisible());
 }
 
 TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
     CleanScene* scene = open(5, 24);
-    TQTouchableSprite* tube = scene->tool(CleanScene::kOintment);
-    auto* scar = static_cast<StatefulSprite*>(scene->scarList()[1].get());
+    TQTouchableSprite* tube = scene->tools().tool(CleanScene::kOintment);
+    auto* scar = static_cast<StatefulSprite*>(scene->content().scarList()[1].get());
     const std::size_t sounds = m_audio.size();
     grab(tube);
-    EXPECT_TRUE(scene->helpPicture(CleanScene::kOintment)->isVisible());
+    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kOintment)->isVisible());
     EXPECT_EQ(m_audio.size(), sounds) << "the ointment is silent";
     moveAnchorTo(tube, worldOf(scar) + Vec2(3, -2));
     ASSERT_EQ(scar->getChildrenCount(), 1u);
@@ -216,10 +216,10 @@ TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
     EXPECT_FLOAT_EQ(blob->getScale(), 0.0f);
     EXPECT_EQ(blob->getPosition(), Vec2(scar->getContentSize().width / 2, scar->getContentSize().height / 2));
     EXPECT_EQ(scar->m_nState, StatefulSprite::kOintmentApplied);
-    ASSERT_EQ(scene->treatedList().size(), 1u);
+    ASSERT_EQ(scene->content().treatedList().size(), 1u);
     moveAnchorTo(tube, worldOf(scar));
     EXPECT_EQ(scar->getChildrenCount(), 1u) << "never treated twice";
-    EXPECT_EQ(scene->treatedList().size(), 1u);
+    EXPECT_EQ(scene->content().treatedList().size(), 1u);
     seconds(0.31);
     EXPECT_FLOAT_EQ(blob->getScale(), 1.0f);
     release();
@@ -228,17 +228,17 @@ TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
     seconds(2.15);
     EXPECT_EQ(scar->getOpacity(), 0);
     EXPECT_EQ(blob->getOpacity(), 0);
-    EXPECT_EQ(scar->getParent(), scene->contentNode()) << "faded, still there until the scene goes";
-    EXPECT_EQ(scene->scarList().size(), 4u);
+    EXPECT_EQ(scar->getParent(), scene->content().node()) << "faded, still there until the scene goes";
+    EXPECT_EQ(scene->content().scarList().size(), 4u);
 }
 
 TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
     CleanScene* scene = open(1);
-    TQTouchableSprite* knob = scene->joystickKnob();
-    engine::Sprite* lens = scene->lens();
+    TQTouchableSprite* knob = scene->view().joystickKnob();
+    engine::Sprite* lens = scene->view().lens();
     const Vec2 centre = worldAnchor(knob);
     grab(knob);
-    EXPECT_TRUE(scene->joystickBase()->isVisible());
+    EXPECT_TRUE(scene->view().joystickBase()->isVisible());
     EXPECT_EQ(countStarting(m_audio, "playEffect machine1.mp3"), 1);
     // Less than half the travel: nothing moves.
     moveAnchorTo(knob, centre + Vec2(10, -10));
@@ -246,11 +246,11 @@ TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
     EXPECT_EQ(lens->getPosition(), Vec2(160, 240));
 
     moveAnchorTo(knob, centre + Vec2(20, 0));
-    EXPECT_EQ(scene->lastKnobPosition(), centre + Vec2(20, 0));
+    EXPECT_EQ(scene->view().lastKnobPosition(), centre + Vec2(20, 0));
     frames(1);
     EXPECT_EQ(lens->getPosition(), Vec2(163, 240));
-    EXPECT_EQ(worldAnchor(scene->viewMask()), worldAnchor(lens));
-    EXPECT_EQ(scene->viewMaskCopy()->getPosition(), lens->getPosition());
+    EXPECT_EQ(worldAnchor(scene->view().viewMask()), worldAnchor(lens));
+    EXPECT_EQ(scene->view().viewMaskCopy()->getPosition(), lens->getPosition());
     frames(10);
     EXPECT_EQ(lens->getPosition(), Vec2(320 - 2.5f - 140, 240)) << "2.5 points plus half the lens from the side";
 
@@ -268,7 +268,7 @@ TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
     seconds(0.31);
     EXPECT_EQ(worldAnchor(knob), centre);
-    EXPECT_EQ(scene->lastKnobPosition(), centre + Vec2(-5, 21)) << "the last accepted position stays";
+    EXPECT_EQ(scene->view().lastKnobPosition(), centre + Vec2(-5, 21)) << "the last accepted position stays";
     const Vec2 still = lens->getPosition();
     frames(5);
     EXPECT_EQ(lens->getPosition(), still);
@@ -282,10 +282,10 @@ TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
 
 TEST_F(InsideSceneTest, AHeldToolHidesTheJoystickSoTheKnobCannotBeGrabbed) {
     CleanScene* scene = open(1);
-    TQTouchableSprite* knob = scene->joystickKnob();
-    grab(scene->tool(CleanScene::kLamp), 0);
-    EXPECT_FALSE(scene->joystickBase()->isVisible());
-    EXPECT_TRUE(scene->helpPicture(CleanScene::kLamp)->isVisible()) << "the help shows in the base's place";
+    TQTouchableSprite* knob = scene->view().joystickKnob();
+    grab(scene->tools().tool(CleanScene::kLamp), 0);
+    EXPECT_FALSE(scene->view().joystickBase()->isVisible());
+    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kLamp)->isVisible()) << "the help shows in the base's place";
     grab(knob, 1);
     EXPECT_FALSE(knob->isDragging()) << "a hidden knob cannot be grabbed";
     EXPECT_EQ(countStarting(m_audio, "playEffect machine1.mp3"), 0);
@@ -295,8 +295,8 @@ TEST_F(InsideSceneTest, AHeldToolHidesTheJoystickSoTheKnobCannotBeGrabbed) {
 // so the knob stays held while a tool is grabbed.
 TEST_F(InsideSceneTest, KnobFirstThenAToolLeavesTheKnobUnlimitedAndTheViewFollowing) {
     CleanScene* scene = open(1);
-    TQTouchableSprite* knob = scene->joystickKnob();
-    TQTouchableSprite* lamp = scene->tool(CleanScene::kLamp);
+    TQTouchableSprite* knob = scene->view().joystickKnob();
+    TQTouchableSprite* lamp = scene->tools().tool(CleanScene::kLamp);
     const Vec2 centre = worldAnchor(knob);
     grab(knob, 0);
     grab(lamp, 1);
@@ -305,14 +305,14 @@ TEST_F(InsideSceneTest, KnobFirstThenAToolLeavesTheKnobUnlimitedAndTheViewFollow
     EXPECT_TRUE(knob->isDragging()) << "a drag under way goes on under the hidden base";
     EXPECT_EQ(worldAnchor(knob), centre + Vec2(40, 0));
     frames(1);
-    EXPECT_EQ(scene->lens()->getPosition(), Vec2(163, 240)) << "the view still follows the knob";
+    EXPECT_EQ(scene->view().lens()->getPosition(), Vec2(163, 240)) << "the view still follows the knob";
     release(1);
     release(0);
 }
 
 TEST_F(InsideSceneTest, AToolCaughtOnItsWayHomeStaysInTheHand) {
     CleanScene* scene = open(1);
-    TQTouchableSprite* tube = scene->tool(CleanScene::kOintment);
+    TQTouchableSprite* tube = scene->tools().tool(CleanScene::kOintment);
     grab(tube);
     moveAnchorTo(tube, Vec2(200, 300));
     release();

@@ -92,9 +92,9 @@ TEST_F(DelegateTest, TheDrawingComesBackOverThePatientAndIsCaptured) {
     ASSERT_TRUE(KVUtilities::saveScreenToFile("background.png", {background}));
     tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
     tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_yj.png"));
-    const engine::Vec2 centre = designToWorld(160, 240);
-    const engine::Vec2 figure = designToWorld(kFigureCorner.x + 30, kFigureCorner.y + 30);
-    const engine::Vec2 corner = designToWorld(300, 20);
+    const engine::Vec2 centre = pictureToWorld(160, 240);
+    const engine::Vec2 figure = pictureToWorld(kFigureCorner.x + 30, kFigureCorner.y + 30);
+    const engine::Vec2 corner = pictureToWorld(300, 20);
     const engine::Image bare = readPicture("background.png");
     for (const char* file : {"0.png", "screen.png"}) {
         const engine::Image shot = readPicture(file);

@@ -61,9 +61,9 @@ TEST_F(DisplaySceneTest, SceneStacksItsLayersAndTakesOverTheCarriedFigure) {
     EXPECT_EQ(figure->getPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(m_pEarStage->getChildrenCount(), 0u) << "the figure left the ear scene's stage";
     EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure);
-    // It shows where it stood in the treatment scenes: at (0, 0) of a top-left pinned box.
+    // It shows where it stood in the treatment scenes: at (0, 0) of a middle-bottom pinned box.
     const engine::Rect square = worldBox(figure->getChildren().front());
-    const engine::Vec2 corner = designToWorld(kFigureCorner.x, kFigureCorner.y);
+    const engine::Vec2 corner = pictureToWorld(kFigureCorner.x, kFigureCorner.y);
     EXPECT_NEAR(square.minX(), corner.x, 1e-3);
     EXPECT_NEAR(square.minY(), corner.y, 1e-3);
 }
@@ -305,8 +305,8 @@ TEST_F(DisplaySceneTest, CapturesHoldTheBackgroundAndFigureButNoButtonsOrStars) 
         const engine::Image background = readPicture("background.png");
         ASSERT_EQ(captured.width(), background.width());
         ASSERT_EQ(captured.height(), background.height());
-        const engine::Vec2 a = designToWorld(kFigureCorner.x, kFigureCorner.y);
-        const engine::Vec2 b = designToWorld(kFigureCorner.x + kFigureSide, kFigureCorner.y + kFigureSide);
+        const engine::Vec2 a = pictureToWorld(kFigureCorner.x, kFigureCorner.y);
+        const engine::Vec2 b = pictureToWorld(kFigureCorner.x + kFigureSide, kFigureCorner.y + kFigureSide);
         const float scale = director()->getContentScaleFactor();
         long differing = 0;
         for (int y = 0; y < captured.height(); ++y) {

@@ -53,6 +53,9 @@ TEST_F(DoodleRoundTripTest, TheDoodleBorrowsThePictureAndTheDrawingComesBackOver
     engine::Node* figure = carryFigure();
     DisplayScene* result = enterResult();
     ASSERT_TRUE(result);
+    // Where the figure and the room stand on the result screen.
+    const engine::Vec2 figureOnResult = figure->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 roomOnResult = result->getBackgroundLayer()->convertToWorldSpace(engine::Vec2(0, 0));
     m_audio.clear();
     m_calls.clear();
     PlumoDraw::DrawScene* doodle = openDoodle(result);
@@ -68,6 +71,14 @@ TEST_F(DoodleRoundTripTest, TheDoodleBorrowsThePictureAndTheDrawingComesBackOver
     EXPECT_EQ(picture->getParent(), doodle);
     EXPECT_EQ(result->getBackgroundLayer()->getParent(), picture);
     EXPECT_EQ(figure->getParent(), picture);
+    // Neither the patient nor the room behind it moves on the screen.
+    const engine::Vec2 figureInDoodle = figure->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 roomInDoodle = result->getBackgroundLayer()->convertToWorldSpace(engine::Vec2(0, 0));
+    EXPECT_NEAR(figureInDoodle.x, figureOnResult.x, 1e-3);
+    EXPECT_NEAR(figureInDoodle.y, figureOnResult.y, 1e-3);
+    EXPECT_NEAR(roomInDoodle.x, roomOnResult.x, 1e-3);
+    EXPECT_NEAR(roomInDoodle.y, roomOnResult.y, 1e-3);
+    const engine::Vec2 canvasCentre = doodle->picturePlace();
 
     // A stroke across the canvas, then back.
     const float y = 300;
@@ -85,7 +96,11 @@ TEST_F(DoodleRoundTripTest, TheDoodleBorrowsThePictureAndTheDrawingComesBackOver
     EXPECT_STREQ(drawing->className(), "RenderTexture");
     EXPECT_EQ(drawing->getParent(), result->getPictureLayer());
     EXPECT_EQ(drawing->getZOrder(), 100);
-    EXPECT_EQ(drawing->getPosition(), picture->getPosition());
+    // Centred where the canvas was, so it shows on the screen exactly where it was drawn.
+    const engine::Vec2 drawingCentre = result->getPictureLayer()->convertToNodeSpace(canvasCentre);
+    EXPECT_NEAR(drawing->getPositionX(), drawingCentre.x, 1e-3);
+    EXPECT_NEAR(drawing->getPositionY(), drawingCentre.y, 1e-3);
+    EXPECT_EQ(figure->convertToWorldSpace(engine::Vec2(0, 0)), figureOnResult);
 
     // The album picture holds the stroke on the same spot of the picture, and the patient.
     tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
@@ -94,7 +109,7 @@ TEST_F(DoodleRoundTripTest, TheDoodleBorrowsThePictureAndTheDrawingComesBackOver
     EXPECT_TRUE(isPenRed(pixelUnder(shot, shown))) << shown.x << ", " << shown.y;
     EXPECT_FALSE(isPenRed(pixelUnder(shot, shown + engine::Vec2(0, 30))));
     EXPECT_FALSE(isPenRed(pixelUnder(shot, shown - engine::Vec2(0, 30))));
-    EXPECT_EQ(pixelUnder(shot, designToWorld(kFigureCorner.x + 30, kFigureCorner.y + 30)),
+    EXPECT_EQ(pixelUnder(shot, pictureToWorld(kFigureCorner.x + 30, kFigureCorner.y + 30)),
               engine::Color4B(255, 0, 0, 255));
 }
 

@@ -97,14 +97,13 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
     EXPECT_EQ(std::count(calls.begin(), firstSave, "hideLoadingIndicator"), 2);
     for (const char* file : {"0.png", "1.png", "screen.png"})
         EXPECT_TRUE(fs::exists(data / file)) << file;
-    // The pictures hold the three strokes of both visits where they lie on the
-    // picture: the doodle shows the picture 75.2 points lower (its centre at
-    // half the height under the 97-point top bar, 218.2, against 293.3 here).
+    // The pictures hold the three strokes of both visits where they were drawn:
+    // the doodle shows the picture where the result screen shows it.
     for (const char* file : {"1.png", "screen.png"}) {
         engine::Image shot;
         ASSERT_TRUE(shot.initWithImageFile((data / file).string())) << file;
         for (float doodleY : {300.0f, 240.0f, 180.0f}) {
-            const float y = doodleY + 75.2f;
+            const float y = doodleY;
             const engine::Color4B c = shot.pixelAt(int(160 * 1.5f), shot.height() - 1 - int(y * 1.5f));
             EXPECT_TRUE(c.r > 150 && c.g < 60 && c.b < 60) << file << ": stroke drawn at " << doodleY;
         }
@@ -121,4 +120,22 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
     for (const char* shot : {"02-ear.png", "03-inside.png", "06-result.png", "07-doodle.png", "09-result-drawn.png",
                              "10-doodle-again.png", "11-fading.png", "12-title.png"})
         EXPECT_TRUE(fs::exists(out / shot)) << shot;
+}
+
+TEST(HeadlessResultScript, ReplayAndDoodleLiftedInOneFrameDoOnlyTheFirst) {
+    ASSERT_TRUE(fs::exists(kBinary)) << "build the tiny-clinic target first: " << kBinary;
+    const fs::path out = play("replay_and_doodle_together.script");
+    EXPECT_EQ(readDump(out, "result")["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    // Doodle first: the doodle opens, replay is ignored; its back key returns to the result.
+    EXPECT_EQ(readDump(out, "doodle")["sceneStack"], nlohmann::json::array({"DisplayScene", "DrawScene"}));
+    const nlohmann::json back = readDump(out, "back");
+    EXPECT_EQ(back["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    EXPECT_TRUE(findClass(back["scene"], "RenderTexture")) << "the drawing came back";
+    // Replay first: the title alone, no doodle over a freed result scene.
+    EXPECT_EQ(readDump(out, "after")["sceneStack"], nlohmann::json::array({"StartScene"}));
+    EXPECT_EQ(readDump(out, "title")["sceneStack"], nlohmann::json::array({"StartScene"}));
+    const std::string calls = readText(out / "bridge.log");
+    EXPECT_EQ(headless::occurrences(calls, "showLoadingIndicator"), 1u) << "one doodle built: " << calls;
+    EXPECT_EQ(headless::occurrences(calls, "showExitConfirmDlg"), 1u) << "the title's back key";
+    EXPECT_EQ(readText(out / "log.txt").find("is gone"), std::string::npos);
 }

@@ -89,6 +89,13 @@ class ResultTest : public GameTest {
         const float s = std::min(director()->getWinSize().width / 320.0f, director()->getWinSize().height / 480.0f);
         return engine::Vec2(s * x, director()->getWinSize().height - s * 480.0f + s * y);
     }
+    /// A design point of the middle-bottom pinned box (the picture layer, like the
+    /// face and ear scenes' figure layers) in window points.
+    static engine::Vec2 pictureToWorld(float x, float y) {
+        const engine::Size win = director()->getWinSize();
+        const float s = std::min(win.width / 320.0f, win.height / 480.0f);
+        return engine::Vec2(0.5f * (win.width - s * 320.0f) + s * x, s * y);
+    }
     /// A written PNG in the writable folder; the test fails when it is missing.
     engine::Image readPicture(const std::string& name) const {
         engine::Image image;

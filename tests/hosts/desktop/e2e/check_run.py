@@ -125,8 +125,12 @@ def main():
     check(rows[0] == ["frame", "scene", "update_ms", "draw_ms"], f"frames.csv header {rows[0]}")
     check([int(r[0]) for r in rows[1:]] == list(range(1, 29)), "frames.csv: frames 1..28, one row each")
     check(all(r[1] and float(r[2]) >= 0 and float(r[3]) > 0 for r in rows[1:]), "frames.csv: scene and times")
-    for name in ("log.txt", "bridge.log", "audio.log"):
+    for name in ("log.txt", "bridge.log", "audio.log", "warnings.txt"):
         check(os.path.isfile(os.path.join(out, name)), f"{name} missing")
+    # A run that logged a problem and carried on is not a clean run.
+    with open(os.path.join(out, "warnings.txt")) as f:
+        problems = f.read().splitlines()
+    check(not problems, f"problem lines in log.txt: {problems}")
     bridge = open(os.path.join(out, "bridge.log")).read().split("\n")
     check("showExitConfirmDlg" in bridge, f"bridge.log lacks the back key's exit confirmation: {bridge}")
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 using namespace driver;
 using Kind = ScriptCommand::Kind;
@@ -54,6 +58,11 @@ TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
         {"\n\nscreenshot ../etc/x\n", "line 3: bad name '../etc/x' (letters, digits, - _ .)"},
         {"dump .hidden\n", "line 1: bad name '.hidden' (letters, digits, - _ .)"},
         {"drag 1 2 3 4\n", "line 1: 'drag' takes 5 or 6 arguments"},
+        // Beyond INT_MAX frames the count would wrap and the wait do nothing.
+        {"wait 1\nwait 1e30\n", "line 2: duration 1e+30 s is longer than the 35791394 s a script can count in frames"},
+        {"shake 4e7\n", "line 1: duration 4e+07 s is longer than the 35791394 s a script can count in frames"},
+        {"drag 1 2 3 4 1e9\n", "line 1: duration 1e+09 s is longer than the 35791394 s a script can count in frames"},
+        {"wait 1e39\n", "line 1: bad number '1e39'"},
         {"resize 800\n", "line 1: 'resize' takes 2 argument(s)"},
         {"resize 800 9000\n", "line 1: bad size '800 9000' (whole pixels, 16-8192)"},
         {"resize 8 600\n", "line 1: bad size '8 600' (whole pixels, 16-8192)"},
@@ -67,6 +76,43 @@ TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
         EXPECT_EQ(*parsed.error, error);
         EXPECT_TRUE(parsed.commands.empty());
     }
+}
+
+TEST(ScriptParse, OddButValidInput) {
+    struct Case {
+        const char* text;
+        Kind kind;
+        float seconds;
+        int frames;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBFwait 2\n", Kind::Wait, 2.0f, 120},       // a byte-order mark before the first line
+        {"wait 1e-45\n", Kind::Wait, 1e-45f, 0},                  // tiny, but a number
+        {"wait 1e-50\n", Kind::Wait, 0.0f, 0},                    // underflows to zero
+        {"shake 35791394\n", Kind::Shake, 35791394.0f, 2147483520}, // about the longest (a float: 35791392 s)
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseScript(c.text);
+        ASSERT_FALSE(parsed.error) << c.text << ": " << *parsed.error;
+        ASSERT_EQ(parsed.commands.size(), 1u) << c.text;
+        EXPECT_EQ(parsed.commands[0].kind, c.kind) << c.text;
+        EXPECT_FLOAT_EQ(parsed.commands[0].seconds, c.seconds) << c.text;
+        EXPECT_EQ(framesFor(parsed.commands[0].seconds), c.frames) << c.text;
+    }
+}
+
+TEST(ScriptFile, ReadsFilesAndRefusesDirectoriesAndMissingFiles) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("clinic-script-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder.script");
+    std::ofstream(dir / "bom.script", std::ios::binary) << "\xEF\xBB\xBFtap 1 2\n";
+    std::string text, error;
+    ASSERT_TRUE(readScriptFile((dir / "bom.script").string(), text, error)) << error;
+    EXPECT_EQ(parseScript(text).commands.size(), 1u);
+    EXPECT_FALSE(readScriptFile((dir / "folder.script").string(), text, error));
+    EXPECT_EQ(error, "'" + (dir / "folder.script").string() + "' is a directory, not a script");
+    EXPECT_FALSE(readScriptFile((dir / "absent.script").string(), text, error));
+    EXPECT_EQ(error, "cannot read script '" + (dir / "absent.script").string() + "'");
+    std::filesystem::remove_all(dir);
 }
 
 namespace {

@@ -3,29 +3,49 @@ package com.tinyclinic.game;
 import android.app.Activity;
 import android.app.AlertDialog;
 import android.text.InputType;
+import android.util.Log;
 import android.widget.EditText;
-import java.util.Random;
+import java.io.IOException;
+import java.security.SecureRandom;
+import java.util.Locale;
 
-/** A sum a grown-up answers before the game sends anyone out of the app. */
+/**
+ * The grown-ups' question (GrownUpsQuestion) asked before the game sends
+ * anyone out of the app. A wrong answer or Cancel closes it and nothing else
+ * happens; there is no retry and no hint.
+ */
 final class ParentalGate {
-    private static final Random sRandom = new Random();
+    private static final String TAG = "ParentalGate";
+    private static final SecureRandom sRandom = new SecureRandom();
 
     private ParentalGate() {}
 
-    /** UI thread. Runs `onPassed` only after a right answer. */
+    /** UI thread. Runs `onPassed` only after the right digits. */
     static void ask(Activity activity, Runnable onPassed) {
-        final int a = 11 + sRandom.nextInt(9);
-        final int b = 3 + sRandom.nextInt(7);
+        final StringsTable table = table(activity);
+        final GrownUpsQuestion question = GrownUpsQuestion.random(sRandom);
         final EditText answer = new EditText(activity);
         answer.setInputType(InputType.TYPE_CLASS_NUMBER);
         new AlertDialog.Builder(activity)
-                .setTitle(R.string.gate_title)
-                .setMessage(activity.getString(R.string.gate_question, a, b))
+                .setTitle(GrownUpsQuestion.title(table))
+                .setMessage(question.text(table))
                 .setView(answer)
-                .setPositiveButton(R.string.gate_ok, (dialog, which) -> {
-                    if (answer.getText().toString().trim().equals(Integer.toString(a + b))) onPassed.run();
+                .setCancelable(true)
+                .setPositiveButton(table.valueFor("OK"), (dialog, which) -> {
+                    if (question.opens(answer.getText().toString())) onPassed.run();
                 })
-                .setNegativeButton(R.string.gate_cancel, null)
+                .setNegativeButton(table.valueFor("Cancel"), null)
                 .show();
+    }
+
+    /** The game's strings table for the device language, packaged under assets/game/. */
+    private static StringsTable table(Activity activity) {
+        String file = "game/" + StringsTable.fileFor(Locale.getDefault().getLanguage());
+        try {
+            return StringsTable.read(activity.getAssets().open(file));
+        } catch (IOException e) {
+            Log.w(TAG, "cannot read " + file + ": " + e);
+            return StringsTable.empty();
+        }
     }
 }

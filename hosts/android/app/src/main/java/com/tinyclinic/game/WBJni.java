@@ -63,9 +63,12 @@ public final class WBJni {
         sAlbumWorker.execute(() -> PubShareService.pictureDidSave(AlbumWriter.save(context, path, folder) ? 1 : 0));
     }
 
-    /** "(Ljava/lang/String;)V": opens a mail composer with the PNG attached. */
+    /**
+     * "(Ljava/lang/String;)V": opens a mail composer with the PNG attached, behind
+     * the grown-ups' question (the picture leaves the game for another app).
+     */
     public static void shareByEmailWithFile(String path) {
-        onUiThread(activity -> {
+        onUiThread(activity -> ParentalGate.ask(activity, () -> {
             try {
                 Uri picture = FileProvider.getUriForFile(activity, activity.getPackageName() + ".files", new File(path));
                 Intent send = new Intent(Intent.ACTION_SEND)
@@ -78,7 +81,7 @@ public final class WBJni {
             } catch (IllegalArgumentException | ActivityNotFoundException e) {
                 Log.w(TAG, "cannot open a mail composer for " + path + ": " + e);
             }
-        });
+        }));
     }
 
     /** "()V" */

@@ -1,0 +1,356 @@
+// Direct treatments: the eight tools that cure a blemish just by being dragged over it.
+//
+// The tool point is the tool's position in the head's space; a blemish's
+// opacity says whether it has been treated (Blemishes).
+
+#include "game/scenes/face/DirectTools.hpp"
+
+#include "engine/actions/Actions.hpp"
+#include "engine/audio/AudioEngine.hpp"
+#include "engine/nodes/LayerColor.hpp"
+#include "engine/nodes/ParticleSystem.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "game/scenes/face/Blemishes.hpp"
+#include "game/scenes/face/FaceCues.hpp"
+#include "game/scenes/face/FaceNodes.hpp"
+#include "game/scenes/face/FaceStage.hpp"
+#include "game/scenes/face/ToolTray.hpp"
+#include "game/toolkit/TQTouchableSprite.hpp"
+
+#include <cstdio>
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace face {
+
+namespace {
+
+constexpr float kLightFade = 0.2f;
+constexpr float kBlemishFade = 0.5f;
+constexpr std::uint8_t kMarkTreated = 250;    // forehead mark, pimple, scar
+constexpr std::uint8_t kFreckleTreated = 240;
+constexpr std::uint8_t kCoveredOrWashed = 254; // cut, dirt spot
+constexpr float kNoseSprayTime = 0.5f;
+constexpr float kSprayIdleInterval = 0.4f;
+constexpr float kScarFadeIn = 0.8f;
+constexpr float kBandAidRise = 0.5f;
+constexpr float kWaterSoundInterval = 3.0f;
+const engine::Color4B kHitBoxColour(200, 100, 155, 0);
+
+// Opacity after n of the five nose sprays: 255, 204, 153, 101, 50, 0.
+std::uint8_t noseLevel(int n) { return static_cast<std::uint8_t>((1.0 + n * (-0.2)) * 255.0); }
+
+} // namespace
+
+bool DirectTools::isDirectTool(int index) {
+    switch (index) {
+    case kLamp:
+    case kSprayBottle:
+    case kPimpleRemover:
+    case kOintment:
+    case kLaserPen:
+    case kBandAid:
+    case kHose:
+    case kTowel: return true;
+    default: return false;
+    }
+}
+
+Vec2 DirectTools::toolPointInHead(const engine::Node* tool) const {
+    return convertPoint(tool->getParent(), tool->getPosition(), m_stage.head);
+}
+
+void DirectTools::decorate() {
+    if (TQTouchableSprite* lamp = m_tray.tool(kLamp)) {
+        m_lampGlow = pictureSprite("hongwaideng1.png");
+        const engine::Size glow = m_lampGlow->getContentSize();
+        const float g = glow.width;
+        m_lampGlow->setAnchorPoint(Vec2(0.5f, 0.0f));
+        m_lampGlow->setPosition(Vec2(lamp->getContentSize().width - 0.43f * g, -0.6f * glow.height));
+        m_lampGlow->setOpacity(0);
+        lamp->addChild(m_lampGlow, -1);
+        // The light's reach: every measure of it comes from the glow's width.
+        m_lampHitBox = engine::LayerColor::create(kHitBoxColour, 0.7f * g, 0.4f * g);
+        m_lampHitBox->setPosition(Vec2(0.15f * g, 0.15f * g));
+        m_lampGlow->addChild(m_lampHitBox);
+    }
+    if (TQTouchableSprite* pen = m_tray.tool(kLaserPen)) {
+        m_laserDot = pictureSprite("jiguan2.png");
+        m_laserDot->setPosition(Vec2(0.5f * 42.0f, 0.5f * 864.0f));
+        m_laserDot->setVisible(false);
+        pen->addChild(m_laserDot);
+        m_laserBeam = pictureSprite("jiguan3.png");
+        m_laserBeam->setAnchorPoint(Vec2(0.5f, 1.0f));
+        const engine::Size size = pen->getContentSize();
+        // The beam's position is its tip, the burning point.
+        m_laserBeam->setPosition(Vec2(0.49f * size.width, 0.99f * size.height + m_laserBeam->getContentSize().height));
+        m_laserBeam->setOpacity(0);
+        pen->addChild(m_laserBeam, -1);
+    }
+    if (TQTouchableSprite* hose = m_tray.tool(kHose)) {
+        // Only the gun's grip, the left half, picks the hose up.
+        const engine::Size size = hose->getContentSize();
+        hose->setRect(engine::Rect(0.0f, 0.0f, 0.5f * size.width, size.height));
+    }
+}
+
+bool DirectTools::pickUp(TQTouchableSprite* tool, int index) {
+    switch (index) {
+    case kLamp: lampLight(true); return true;
+    case kLaserPen: laserLight(true); return true;
+    case kHose: waterOn(tool); return true;
+    default: return false;
+    }
+}
+
+bool DirectTools::move(TQTouchableSprite* tool, int index) {
+    switch (index) {
+    case kLamp: fadeForeheadMarks(); break;
+    case kSprayBottle: return sprayNose(tool);
+    case kPimpleRemover: popPimples(tool); break;
+    case kOintment: healScars(tool); break;
+    case kLaserPen: burnFreckle(tool); break;
+    case kBandAid: coverCuts(tool); break;
+    case kHose: washDirt(tool); break;
+    case kTowel: dryWaterDrops(tool); break;
+    default: break;
+    }
+    return false;
+}
+
+void DirectTools::release(int index, bool sceneBusy) {
+    switch (index) {
+    case kLamp: lampLight(false); break;
+    case kSprayBottle: resetSprayBottle(); break;
+    case kLaserPen: laserLight(false); break;
+    case kHose:
+        if (!sceneBusy)
+            waterOff();
+        break;
+    default: break;
+    }
+}
+
+void DirectTools::hoseHome() {
+    // Released while a procedure was busy, the hose kept its water running; it stops at home.
+    if (m_waterOn)
+        waterOff();
+}
+
+// --- lamp: forehead marks ------------------------------------------------------
+
+void DirectTools::lampLight(bool on) {
+    m_lampGlow->stopAllActions();
+    m_lampGlow->runAction(on ? static_cast<engine::Action*>(engine::FadeIn::create(kLightFade))
+                             : engine::FadeOut::create(kLightFade));
+}
+
+void DirectTools::fadeForeheadMarks() {
+    const Vec2 p = convertPoint(m_lampGlow, m_lampHitBox->getPosition(), m_stage.head);
+    const float g = m_lampGlow->getContentSize().width;
+    const engine::Rect light(p.x - 0.35f * g, p.y - 0.2f * g, 0.7f * g, 0.4f * g);
+    for (const auto& mark : m_blemishes.foreheadMarkSprites()) {
+        if (Blemishes::untreatedMark(mark) && mark->boundingBox().intersectsRect(light)) {
+            mark->setOpacity(kMarkTreated);
+            mark->runAction(engine::FadeOut::create(kBlemishFade));
+        }
+    }
+}
+
+// --- laser pen: freckles -----------------------------------------------------------
+
+void DirectTools::laserLight(bool on) {
+    m_laserDot->setVisible(on);
+    m_laserBeam->stopAllActions();
+    m_laserBeam->runAction(on ? static_cast<engine::Action*>(engine::FadeIn::create(kLightFade))
+                              : engine::FadeOut::create(kLightFade));
+}
+
+void DirectTools::burnFreckle(TQTouchableSprite* pen) {
+    const Vec2 tip = convertPoint(pen, m_laserBeam->getPosition(), m_stage.head);
+    for (const auto& freckle : m_blemishes.freckleSprites()) {
+        if (Blemishes::untreatedMark(freckle) && freckle->boundingBox().containsPoint(tip)) {
+            freckle->setOpacity(kFreckleTreated);
+            freckle->runAction(engine::FadeTo::create(kBlemishFade, 0));
+            addParticles("smoke.plist", m_stage.head, 5, freckle->getPosition());
+            engine::AudioEngine::instance().playEffect("burn.mp3");
+            return; // one freckle per movement
+        }
+    }
+}
+
+// --- spray bottle: red nose ------------------------------------------------------------
+
+bool DirectTools::sprayNose(TQTouchableSprite* bottle) {
+    Sprite* nose = m_blemishes.redNoseSprite();
+    if (m_blemishes.noseSprayCount() >= Blemishes::kMaxNoseSprays || m_noseSpraying || !nose ||
+        !nose->boundingBox().containsPoint(toolPointInHead(bottle)))
+        return false;
+    const int sprays = m_blemishes.countNoseSpray();
+    m_noseSpraying = true;
+    nose->stopAllActions();
+    nose->setOpacity(noseLevel(sprays - 1));
+    nose->runAction(engine::Sequence::create(
+        {engine::FadeTo::create(kNoseSprayTime, noseLevel(sprays)), m_cues.call(Cue::kSprayStepOver)}));
+    addParticles("yaoji.plist", bottle, -1, Vec2(0.5f * 113.0f, 0.5f * 139.0f));
+    engine::AudioEngine::instance().playEffect("penwu.mp3");
+    showPicture(bottle, "penhu2.png");
+    m_cues.repeat(Cue::kSprayIdle, kSprayIdleInterval);
+    return true;
+}
+
+void DirectTools::playPenwuParticle() { showPicture(m_tray.tool(kSprayBottle), "penhu1.png"); }
+
+void DirectTools::resetSprayBottle() {
+    TQTouchableSprite* bottle = m_tray.tool(kSprayBottle);
+    showPicture(bottle, "penhu1.png");
+    bottle->removeAllChildrenWithCleanup(true);
+    m_cues.stop(Cue::kSprayIdle);
+}
+
+// --- pimple remover and ointment -----------------------------------------------------------
+
+void DirectTools::popPimples(TQTouchableSprite* remover) {
+    using namespace engine;
+    const Vec2 point = toolPointInHead(remover);
+    for (const auto& pimple : m_blemishes.pimpleSprites()) {
+        if (!Blemishes::untreatedMark(pimple) || !pimple->boundingBox().containsPoint(point))
+            continue;
+        pimple->setOpacity(kMarkTreated);
+        char picture[32];
+        std::snprintf(picture, sizeof picture, "dd_%dbh.png", randomBelow(2) + 1);
+        Sprite* scar = pictureSprite(picture);
+        scar->setPosition(pimple->getPosition());
+        scar->setOpacity(0);
+        m_stage.head->addChild(scar, 0);
+        m_blemishes.addScar(scar);
+        pimple->runAction(Sequence::create(
+            {ScaleTo::create(0.3f, 1.2f), Spawn::create({ScaleTo::create(0.5f, 0.0f), FadeOut::create(0.5f)})}));
+        scar->runAction(FadeIn::create(kScarFadeIn));
+    }
+}
+
+void DirectTools::healScars(TQTouchableSprite* ointment) {
+    using namespace engine;
+    const Vec2 point = toolPointInHead(ointment);
+    // A fresh scar is still fading in (opacity <= 250) and cannot be treated yet.
+    for (const auto& scar : m_blemishes.scarSprites()) {
+        if (!Blemishes::untreatedMark(scar) || !scar->boundingBox().containsPoint(point))
+            continue;
+        scar->stopAllActions();
+        scar->setOpacity(kMarkTreated);
+        scar->runAction(Sequence::create({DelayTime::create(1.0f), FadeOut::create(2.0f)}));
+        Sprite* dab = pictureSprite("yao1.png");
+        dab->setPosition(scar->getPosition());
+        dab->setRotation(float(randomBelow(90)));
+        m_stage.head->addChild(dab, 2);
+        dab->runAction(Sequence::create({DelayTime::create(0.8f), FadeOut::create(2.0f)}));
+    }
+}
+
+// --- band-aid: cuts ---------------------------------------------------------------------------
+
+void DirectTools::coverCuts(TQTouchableSprite* bandAid) {
+    using namespace engine;
+    const Vec2 point = toolPointInHead(bandAid);
+    for (const auto& cut : m_blemishes.cutSprites()) {
+        if (!Blemishes::untreatedSpot(cut) || !cut->boundingBox().containsPoint(point))
+            continue;
+        m_bandAidRising = true;
+        cut->setOpacity(kCoveredOrWashed);
+        bandAid->setTouchEnabled(false);
+        // A fresh band-aid rises from below into the tray.
+        const Vec2 tray = m_tray.trayPosition(kBandAid);
+        bandAid->setPosition(Vec2(tray.x, -bandAid->getContentSize().height));
+        bandAid->runAction(Sequence::create({MoveTo::create(kBandAidRise, tray), m_cues.call(Cue::kBandAidRisen)}));
+        Sprite* plaster = pictureSprite("chuangketie.png");
+        plaster->setPosition(cut->getPosition());
+        m_stage.head->addChild(plaster, 2);
+        plaster->runAction(Sequence::create({RotateTo::create(0.2f, cut->getRotation()), ScaleTo::create(0.3f, 0.65f)}));
+        m_tray.fadeHelpBubble();
+    }
+}
+
+void DirectTools::chuangketieCanUsing(engine::Node* node) {
+    if (auto* bandAid = dynamic_cast<TQTouchableSprite*>(node))
+        bandAid->setTouchEnabled(true);
+    m_bandAidRising = false;
+    m_tray.showArrows(true, true);
+}
+
+// --- water hose and towel ------------------------------------------------------------------------
+
+void DirectTools::waterOn(TQTouchableSprite* hose) {
+    // A water still running from an earlier pick-up goes first: only the newest hit box counts.
+    if (m_waterOn)
+        waterOff();
+    m_waterParticle = addParticles("shuiguan_water.plist", hose, -1, Vec2(0.5f * 21.0f, 0.5f * 902.0f));
+    const float g = m_lampGlow->getContentSize().width;
+    const engine::Size size = hose->getContentSize();
+    m_waterHitBox = engine::LayerColor::create(kHitBoxColour, 0.7f * g, 0.4f * g);
+    m_waterHitBox->setPosition(Vec2(-0.45f * size.width, 0.97f * size.height));
+    hose->addChild(m_waterHitBox);
+    m_waterOn = true;
+    playPneshuiSound();
+    m_cues.repeat(Cue::kWaterSound, kWaterSoundInterval);
+}
+
+void DirectTools::waterOff() {
+    if (m_waterParticle && m_waterParticle->getParent())
+        m_waterParticle->removeFromParentAndCleanup(true);
+    m_waterParticle.reset();
+    if (m_waterHitBox && m_waterHitBox->getParent())
+        m_waterHitBox->removeFromParentAndCleanup(true);
+    m_waterHitBox.reset();
+    m_cues.stop(Cue::kWaterSound);
+    if (m_waterSoundId != 0)
+        engine::AudioEngine::instance().stopEffect(m_waterSoundId);
+    m_waterSoundId = 0;
+    m_waterOn = false;
+}
+
+void DirectTools::playPneshuiSound() { m_waterSoundId = engine::AudioEngine::instance().playEffect("shui.mp3"); }
+
+void DirectTools::washDirt(TQTouchableSprite* hose) {
+    using namespace engine;
+    if (!m_waterHitBox)
+        return;
+    const Rect box = m_waterHitBox->boundingBox();
+    for (const auto& spot : m_blemishes.dirtSprites()) {
+        if (!Blemishes::untreatedSpot(spot) || !box.containsPoint(convertPoint(m_stage.head, spot->getPosition(), hose)))
+            continue;
+        spot->setOpacity(kCoveredOrWashed);
+        spot->runAction(Spawn::create(
+            {MoveBy::create(0.5f, Vec2(0.0f, -0.1f * hose->getContentSize().height)), FadeOut::create(1.0f)}));
+        wetSideUnder(hose);
+    }
+}
+
+void DirectTools::wetSideUnder(TQTouchableSprite* hose) {
+    const Vec2 at = toolPointInHead(hose);
+    const int side = at.x > 0.5f * m_stage.head->getContentSize().width ? 1 : 0;
+    const SpriteList& drops = m_blemishes.waterDropSprites();
+    if (m_blemishes.waterDropWet()[side] || side >= int(drops.size()))
+        return;
+    m_blemishes.setWet(side, true);
+    Sprite* drop = drops[side];
+    drop->stopAllActions();
+    drop->runAction(engine::FadeIn::create(0.5f));
+}
+
+void DirectTools::dryWaterDrops(TQTouchableSprite* towel) {
+    const Vec2 point = toolPointInHead(towel);
+    const SpriteList& drops = m_blemishes.waterDropSprites();
+    for (std::size_t i = 0; i < drops.size() && i < m_blemishes.waterDropWet().size(); ++i) {
+        Sprite* drop = drops[i];
+        if (!m_blemishes.waterDropWet()[i] || !drop->boundingBox().containsPoint(point))
+            continue;
+        m_blemishes.setWet(int(i), false);
+        drop->runAction(engine::Sequence::create({engine::FadeOut::create(0.5f), m_cues.call(Cue::kDropDried)}));
+    }
+}
+
+void DirectTools::waterFadeOutCallback(engine::Node* node) { node->setOpacity(0); }
+
+} // namespace face

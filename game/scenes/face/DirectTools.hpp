@@ -1,0 +1,98 @@
+#pragma once
+// DirectTools: the eight face tools that cure a blemish just by being dragged over it.
+
+#include "engine/base/RefPtr.hpp"
+#include "engine/nodes/LayerColor.hpp"
+#include "engine/nodes/ParticleSystem.hpp"
+#include "engine/base/Vec2.hpp"
+
+namespace engine {
+class LayerColor;
+class Node;
+class ParticleSystem;
+class Sprite;
+} // namespace engine
+
+class TQTouchableSprite;
+
+namespace face {
+
+class Blemishes;
+class FaceCues;
+class ToolTray;
+struct FaceStage;
+
+/// Lamp (forehead marks), laser pen (freckles), spray bottle (red nose),
+/// pimple remover (pimples into scars), ointment (scars), band-aid (cuts),
+/// water hose (dirt, wetting the cheeks) and towel (drying them): each tool's
+/// decorations, pick-up, rule and release.
+class DirectTools {
+  public:
+    DirectTools(FaceCues& cues, const FaceStage& stage, ToolTray& tray, Blemishes& blemishes)
+        : m_cues(cues), m_stage(stage), m_tray(tray), m_blemishes(blemishes) {}
+
+    /// Lamp glow and its hit box, laser dot and beam, the hose's grip area.
+    void decorate();
+    /// Whether tool `index` is one of these eight.
+    static bool isDirectTool(int index);
+
+    /// Lamp light, laser light or water on; true when the tool has such an effect.
+    bool pickUp(TQTouchableSprite* tool, int index);
+    /// The tool's rule, once per movement event; true when the spray bottle sprayed the nose.
+    bool move(TQTouchableSprite* tool, int index);
+    /// Lights off, spray bottle reset, water off (unless `sceneBusy`).
+    void release(int index, bool sceneBusy);
+    /// The hose has flown home: a water that kept running while the scene was busy stops now.
+    void hoseHome();
+    /// Spray bottle back to its idle picture with no spray running.
+    void resetSprayBottle();
+    /// The band-aid is rising into the tray (every tool waits meanwhile).
+    bool busy() const { return m_bandAidRising; }
+
+    // the scene's callbacks
+    void playPenwuParticle();
+    void noseSprayOver() { m_noseSpraying = false; }
+    void chuangketieCanUsing(engine::Node* bandAid);
+    void playPneshuiSound();
+    static void waterFadeOutCallback(engine::Node* drop);
+
+    engine::Sprite* lampGlow() const { return m_lampGlow; }
+    engine::LayerColor* lampHitBox() const { return m_lampHitBox; }
+    engine::Sprite* laserDot() const { return m_laserDot; }
+    engine::Sprite* laserBeam() const { return m_laserBeam; }
+    unsigned waterSoundId() const { return m_waterSoundId; }
+    bool isWaterOn() const { return m_waterOn; }
+
+  private:
+    engine::Vec2 toolPointInHead(const engine::Node* tool) const;
+    void lampLight(bool on);
+    void fadeForeheadMarks();
+    void laserLight(bool on);
+    void burnFreckle(TQTouchableSprite* pen);
+    bool sprayNose(TQTouchableSprite* bottle);
+    void popPimples(TQTouchableSprite* remover);
+    void healScars(TQTouchableSprite* ointment);
+    void coverCuts(TQTouchableSprite* bandAid);
+    void waterOn(TQTouchableSprite* hose);
+    void waterOff();
+    void washDirt(TQTouchableSprite* hose);
+    void wetSideUnder(TQTouchableSprite* hose);
+    void dryWaterDrops(TQTouchableSprite* towel);
+
+    FaceCues& m_cues;
+    const FaceStage& m_stage;
+    ToolTray& m_tray;
+    Blemishes& m_blemishes;
+    engine::Sprite* m_lampGlow = nullptr;
+    engine::LayerColor* m_lampHitBox = nullptr;
+    engine::Sprite* m_laserDot = nullptr;
+    engine::Sprite* m_laserBeam = nullptr;
+    bool m_noseSpraying = false;
+    bool m_bandAidRising = false;
+    engine::RefPtr<engine::ParticleSystem> m_waterParticle;
+    engine::RefPtr<engine::LayerColor> m_waterHitBox;
+    unsigned m_waterSoundId = 0;
+    bool m_waterOn = false;
+};
+
+} // namespace face

@@ -1,0 +1,48 @@
+#pragma once
+// HairTonic: the hair tonic grows a wiped scalp patch back in three sprays.
+
+namespace engine {
+class Sprite;
+}
+
+class TQTouchableSprite;
+
+namespace face {
+
+class Blemishes;
+class FaceCues;
+class ToolTray;
+struct FaceStage;
+
+/// Prepared patch -> stage 2 -> 3 -> 4 (done), one 0.4 s spray a stage; over an
+/// unprepared patch the pulsing swab says what to do first.
+class HairTonic {
+  public:
+    HairTonic(FaceCues& cues, const FaceStage& stage, ToolTray& tray, Blemishes& blemishes)
+        : m_cues(cues), m_stage(stage), m_tray(tray), m_blemishes(blemishes) {}
+
+    /// The pulsing swab on the head, hidden until the tonic needs it.
+    void createSwabIndicator();
+    /// Movement rule; true when a patch was sprayed.
+    bool grow(TQTouchableSprite* tonic);
+    /// The tonic is let go: the swab indicator goes.
+    void released();
+    /// The tonic's idle picture again (every 0.3 s after a spray).
+    void playXifayeParticle();
+    /// A spray step is over: the next one may start.
+    void sprayOver() { m_spraying = false; }
+
+    engine::Sprite* swabIndicator() const { return m_swabIndicator; }
+
+  private:
+    void sprayPatch(TQTouchableSprite* tonic, int patch);
+
+    FaceCues& m_cues;
+    const FaceStage& m_stage;
+    ToolTray& m_tray;
+    Blemishes& m_blemishes;
+    engine::Sprite* m_swabIndicator = nullptr;
+    bool m_spraying = false;
+};
+
+} // namespace face

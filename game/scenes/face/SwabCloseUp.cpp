@@ -1,0 +1,152 @@
+// The cotton swab: opening the scalp patch close-up, wiping the swelling away, closing it.
+
+#include "game/scenes/face/SwabCloseUp.hpp"
+
+#include "engine/actions/ActionManager.hpp"
+#include "engine/actions/Actions.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "engine/scene/Layer.hpp"
+#include "game/scenes/face/Blemishes.hpp"
+#include "game/scenes/face/FaceCues.hpp"
+#include "game/scenes/face/FaceNodes.hpp"
+#include "game/scenes/face/FaceStage.hpp"
+#include "game/scenes/face/PatientLook.hpp"
+#include "game/scenes/face/ToolTray.hpp"
+#include "game/toolkit/DesignBox.hpp"
+#include "game/toolkit/TQTouchableSprite.hpp"
+
+#include <algorithm>
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace face {
+
+namespace {
+
+constexpr float kWipeTime = 5.0f; // total seconds of wiping that clear a swelling
+
+Vec2 centreOf(const Sprite* s) {
+    const engine::Size size = s->getContentSize();
+    return Vec2(0.5f * size.width, 0.5f * size.height);
+}
+
+const char* closeUpPicture(int patientId) {
+    static const char* const kPictures[] = {"tt_boy1.png", "tt_girl.png", "tt_old.png",
+                                            "tt_boy2.png", "tt_xxg.png",  "tt_js.png"};
+    return kPictures[(patientId >= kFirstPatient && patientId <= kLastPatient ? patientId : 1) - 1];
+}
+
+} // namespace
+
+void SwabCloseUp::move(TQTouchableSprite* swab) {
+    if (m_closeUpActive)
+        wipeCloseUp(swab);
+    else
+        openCloseUp(swab);
+}
+
+void SwabCloseUp::openCloseUp(TQTouchableSprite* swab) {
+    using namespace engine;
+    const Vec2 point = convertPoint(swab->getParent(), swab->getPosition(), m_stage.head);
+    const SpriteList& patches = m_blemishes.scalpPatchSprites();
+    auto hit = std::find_if(patches.begin(), patches.end(),
+                            [&](const auto& patch) { return patch->boundingBox().containsPoint(point); });
+    if (hit == patches.end())
+        return;
+    const int i = int(hit - patches.begin());
+    m_closeUpPatch = i;
+    if (m_blemishes.patchPrepared()[i])
+        return;
+    m_closeUpActive = true;
+    m_wipedPatch = *hit;
+    // The clean scalp waits under the swelling (z 2) until the wiping uncovers it.
+    Sprite* stage = pictureSprite(m_blemishes.patchStagePicture(i, 1));
+    stage->setAnchorPoint(Vec2(0.0f, 0.0f));
+    stage->setPosition(m_wipedPatch->getPosition());
+    m_stage.head->addChild(stage, 1);
+    m_blemishes.setPatchStageSprite(i, stage);
+
+    m_closeUpPanel = pictureSprite("tt_1.png");
+    m_closeUpPanel->setPosition(Vec2(0.5f * DesignBox::kWidth, 0.45f * DesignBox::kHeight));
+    m_closeUpPanel->setOpacity(0);
+    m_stage.deskLayer->addChild(m_closeUpPanel, 1);
+    m_closeUpPanel->runAction(Sequence::create({FadeIn::create(0.2f), m_cues.call(Cue::kCloseUpShown)}));
+    Sprite* patient = pictureSprite(closeUpPicture(m_patientId));
+    patient->setPosition(centreOf(m_closeUpPanel));
+    m_closeUpPanel->addChild(patient);
+    m_closeUpSwelling = pictureSprite("tt_hz.png");
+    m_closeUpSwelling->setPosition(centreOf(m_closeUpPanel));
+    m_closeUpPanel->addChild(m_closeUpSwelling);
+}
+
+void SwabCloseUp::texiaoTipCallback() {
+    using namespace engine;
+    m_swabHintShown = true;
+    const float w = m_closeUpPanel->getContentSize().width;
+    m_swabHint = pictureSprite("mianbang.png");
+    m_swabHint->setAnchorPoint(Vec2(0.5f, 1.0f));
+    m_swabHint->setPosition(Vec2(0.7f * w, 0.7f * w));
+    m_swabHint->setOpacity(150);
+    m_closeUpPanel->addChild(m_swabHint);
+    m_swabHint->runAction(RepeatForever::create(Sequence::create(
+        {MoveTo::create(0.3f, Vec2(0.3f * w, 0.3f * w)), MoveTo::create(0.3f, Vec2(0.7f * w, 0.7f * w))})));
+}
+
+void SwabCloseUp::wipeCloseUp(TQTouchableSprite* swab) {
+    using namespace engine;
+    const Vec2 q = convertPoint(m_stage.toolTray, swab->getPosition(), m_stage.deskLayer);
+    if (!(m_swabHintShown && m_closeUpPanel->boundingBox().containsPoint(q))) {
+        if (m_wipeStarted)
+            pauseWipe();
+        return;
+    }
+    m_swabHint->setVisible(false);
+    if (!m_wipeStarted) {
+        m_wipeStarted = true;
+        m_closeUpSwelling->stopAllActions();
+        m_closeUpSwelling->runAction(Sequence::create({FadeTo::create(kWipeTime, 0), m_cues.call(Cue::kSwellingGone)}));
+        m_wipedPatch->stopAllActions();
+        m_wipedPatch->runAction(FadeTo::create(kWipeTime, 0));
+    } else {
+        engine::Node::getActionManager()->resumeTarget(m_closeUpSwelling);
+        engine::Node::getActionManager()->resumeTarget(m_wipedPatch.get());
+    }
+}
+
+void SwabCloseUp::released() {
+    if (m_closeUpActive && m_wipeStarted)
+        pauseWipe();
+}
+
+void SwabCloseUp::pauseWipe() {
+    engine::ActionManager* actions = engine::Node::getActionManager();
+    actions->pauseTarget(m_closeUpSwelling);
+    if (m_wipedPatch)
+        actions->pauseTarget(m_wipedPatch.get());
+}
+
+void SwabCloseUp::hongzhongRemove() {
+    using namespace engine;
+    m_closeUpSwelling->stopAllActions();
+    addParticles("pop.plist", m_stage.deskLayer, 10, m_closeUpPanel->getPosition(), 0.8f);
+    m_tray.dimHelpBubble();
+    m_closeUpPanel->runAction(Sequence::create(
+        {DelayTime::create(0.2f), Spawn::create({FadeOut::create(0.2f), ScaleTo::create(0.2f, 0.2f)}),
+         m_cues.call(Cue::kCloseUpClosed)}));
+}
+
+void SwabCloseUp::texiaoTipRemoveCallback() {
+    using namespace engine;
+    m_closeUpPanel->removeFromParentAndCleanup(true);
+    m_closeUpPanel = m_closeUpSwelling = m_swabHint = nullptr;
+    m_closeUpActive = m_wipeStarted = m_swabHintShown = false;
+    m_swabReturning = true;
+    m_blemishes.preparePatch(m_closeUpPatch);
+    TQTouchableSprite* swab = m_tray.tool(kSwab);
+    swab->setTouchEnabled(false);
+    swab->stopAllActions();
+    swab->runAction(Sequence::create({MoveTo::create(0.3f, m_tray.trayPosition(kSwab)), m_cues.call(Cue::kToolHome)}));
+}
+
+} // namespace face

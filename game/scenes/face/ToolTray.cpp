@@ -1,0 +1,287 @@
+// The tool tray: tools and their rest places, movement limits, the held tool, the help bubble, arrows and paging.
+
+#include "game/scenes/face/ToolTray.hpp"
+
+#include "engine/actions/Actions.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "engine/scene/Layer.hpp"
+#include "engine/ui/Menu.hpp"
+#include "engine/ui/MenuItemImage.hpp"
+#include "game/scenes/face/FaceCues.hpp"
+#include "game/scenes/face/FaceNodes.hpp"
+#include "game/scenes/face/FaceStage.hpp"
+#include "game/toolkit/DesignBox.hpp"
+#include "game/toolkit/TQTouchableSprite.hpp"
+
+#include <cstdio>
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace face {
+
+namespace {
+
+constexpr float W = DesignBox::kWidth;
+constexpr float H = DesignBox::kHeight;
+constexpr int kToolZ = 1;
+constexpr int kTrayZ = 2;
+constexpr int kHeldZ = 100;
+constexpr float kReturnTime = 0.2f;    // a released tool flies home, seconds
+constexpr float kPageSlideTime = 0.3f; // tray and lamp slides, seconds
+constexpr float kHelpPop = 0.2f;
+constexpr float kHelpFade = 0.1f;
+
+} // namespace
+
+// --- set-up ----------------------------------------------------------------------------
+
+void ToolTray::createArrows(float topStripHeight, engine::Ref* target, engine::SEL_MenuHandler selector) {
+    auto arrow = [&](int tag) {
+        engine::MenuItemImage* item = engine::MenuItemImage::create("jiantou2.png", "jiantou1.png", target, selector);
+        item->setTag(tag);
+        return item;
+    };
+    m_backArrow = arrow(kBackArrowTag);
+    m_nextArrow = arrow(kNextArrowTag);
+    const engine::Size size = m_nextArrow->getContentSize();
+    const float y = H - topStripHeight - 0.3f * size.height;
+    m_backArrow->setScaleX(-1.0f);
+    m_backArrow->setPosition(Vec2(0.5f * size.width, y));
+    m_backArrow->setVisible(false);
+    m_nextArrow->setPosition(Vec2(W - 0.5f * size.width, y));
+    engine::Menu* menu = engine::Menu::create({m_backArrow, m_nextArrow});
+    menu->setPosition(Vec2(0.0f, 0.0f));
+    m_stage.topLayer->addChild(menu);
+}
+
+void ToolTray::addTrayTable(int page) {
+    Sprite* table = pictureSprite("table.png");
+    table->setPosition(Vec2(W * (0.5f + page), 0.6f * table->getContentSize().height));
+    m_toolTray->addChild(table, 0);
+}
+
+TQTouchableSprite* ToolTray::addTool(int index, const char* picture, engine::Node* parent, const Vec2& anchor,
+                                     const Vec2& position, TQTouchableSpriteDelegate* delegate) {
+    TQTouchableSprite* tool = TQTouchableSprite::spriteWithFileName(picture);
+    if (!tool) {
+        engine::log("FACE", "cannot make tool %d from '%s'", index, picture);
+        return nullptr;
+    }
+    tool->setDelegate(delegate);
+    tool->setTouchEnabled(true);
+    parent->addChild(tool, kToolZ);
+    tool->setTag(kToolTagBase + index);
+    tool->setAnchorPoint(anchor);
+    tool->setPosition(position);
+    m_trayPositions.push_back(position);
+    m_tools.push_back(tool);
+    return tool;
+}
+
+engine::Layer* ToolTray::build(float topStripHeight, TQTouchableSpriteDelegate* d) {
+    m_topStripHeight = topStripHeight;
+    m_tools.clear();
+    m_trayPositions.clear();
+    m_toolTray = engine::Layer::create();
+    m_toolTray->setAnchorPoint(Vec2(0.0f, 0.0f));
+    m_toolTray->setContentSize(engine::Size(kPageCount * W, 1.3f * H));
+    m_toolTray->setPosition(Vec2(0.0f, -0.3f * m_topStripHeight));
+    engine::Layer* desk = m_stage.deskLayer;
+    desk->addChild(m_toolTray, kTrayZ);
+
+    // The sizes a tool's rest position depends on are only known once it exists.
+    auto sized = [](const char* picture) { return pictureSprite(picture)->getContentSize(); };
+    const float tableH = sized("table.png").height;
+    engine::Layer* tray = m_toolTray;
+
+    addTrayTable(0);
+    addTool(kLamp, "hongwaideng.png", desk, Vec2(1, 0.5f), Vec2(0.2f * sized("hongwaideng.png").width, 0.7f * H), d);
+    addTool(kSyringe, "zhenguan2.png", tray, Vec2(0.5f, 1), Vec2(0.25f * W, 1.1f * sized("zhenguan2.png").height), d);
+    addTool(kSwab, "mianbang.png", tray, Vec2(0.5f, 1), Vec2(0.5f * W, 1.1f * sized("mianbang.png").height), d);
+    addTool(kTonic, "shengfaye1.png", tray, Vec2(0.758f, 0.863f), Vec2(0.8f * W, 1.15f * sized("shengfaye1.png").height), d);
+
+    addTrayTable(1);
+    addTool(kSprayBottle, "penhu1.png", tray, Vec2(0.927f, 0.711f), Vec2(1.25f * W, sized("penhu1.png").height), d);
+    addTool(kPimpleRemover, "qudou1.png", tray, Vec2(0.5f, 0.925f), Vec2(1.4f * W, 1.22f * tableH), d);
+    const float ointmentH = sized("yaogao1.png").height;
+    addTool(kOintment, "yaogao1.png", tray, Vec2(0.5f, 1), Vec2(1.6f * W, 1.25f * ointmentH), d);
+    addTool(kLaserPen, "jiguan1.png", tray, Vec2(0.5f, 1), Vec2(1.85f * W, 1.25f * ointmentH), d);
+
+    addTrayTable(2);
+    addTool(kBandAid, "chuangketie.png", tray, Vec2(0.5f, 0.5f), Vec2(2.2f * W, 0.55f * tableH), d);
+    addTool(kHose, "penshui.png", tray, Vec2(0, 0.965f), Vec2(2.35f * W, 1.05f * tableH), d);
+    addTool(kTowel, "maojin.png", tray, Vec2(0.5f, 0.98f), Vec2(2.65f * W, 0.9f * sized("maojin.png").height), d);
+    addTool(kTweezers, "niezi2.png", tray, Vec2(0.5f, 1), Vec2(2.85f * W, 1.25f * sized("niezi2.png").height), d);
+    return m_toolTray;
+}
+
+void ToolTray::createHelpBubble() {
+    m_helpBubble = pictureSprite("help_0.png");
+    m_helpBubble->setScale(0.3f);
+    m_helpBubble->setOpacity(0);
+    m_helpBubble->setPosition(Vec2(W - 0.5f * m_helpBubble->getContentSize().width, 0.65f * H));
+    m_stage.topLayer->addChild(m_helpBubble);
+}
+
+int ToolTray::toolIndex(const engine::Node* tool) {
+    if (!tool)
+        return -1;
+    const int index = tool->getTag() - kToolTagBase;
+    return index >= 0 && index < kToolCount ? index : -1;
+}
+
+// --- movement limits ---------------------------------------------------------------
+
+void ToolTray::applyMovementLimit(engine::Node* tool, int index) {
+    if (index == kLamp)
+        toolCheckZiwaideng(tool);
+    else if (index == kLaserPen)
+        toolCheckJiguangbi(tool);
+    else if (index == kHose)
+        toolCheckPenshuiMoveCheck(tool);
+}
+
+void ToolTray::toolCheckZiwaideng(engine::Node* tool) {
+    Vec2 p = tool->getPosition();
+    const float width = tool->getContentSize().width;
+    if (p.x < 0.1f * W)
+        p.x = 0.1f * W;
+    else if (p.x > width)
+        p.x = width;
+    tool->setPosition(p);
+}
+
+void ToolTray::toolCheckJiguangbi(engine::Node* tool) {
+    Vec2 p = tool->getPosition();
+    const float height = tool->getContentSize().height;
+    if (p.y < 0.15f * H)
+        p.y = 0.15f * H;
+    else if (p.y > height)
+        p.y = height;
+    tool->setPosition(p);
+}
+
+void ToolTray::toolCheckPenshuiMoveCheck(engine::Node* tool) {
+    Vec2 p = tool->getPosition();
+    const float height = tool->getContentSize().height;
+    if (p.y > 0.9f * height)
+        p.y = 0.9f * height;
+    else if (p.y < 0.2f * height)
+        p.y = 0.2f * height;
+    if (p.x < 2.2f * W)
+        p.x = 2.2f * W;
+    else if (p.x > 2.97f * W)
+        p.x = 2.97f * W;
+    tool->setPosition(p);
+}
+
+// --- held and home -------------------------------------------------------------------
+
+void ToolTray::hold(engine::Node* tool) { tool->setZOrder(kHeldZ); }
+
+void ToolTray::sendHome(TQTouchableSprite* tool, int index) {
+    tool->setZOrder(kToolZ);
+    tool->setTouchEnabled(false);
+    tool->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kReturnTime, m_trayPositions[index]), m_cues.call(Cue::kToolHome)}));
+}
+
+// --- arrows, tools, help ----------------------------------------------------------------
+
+void ToolTray::showArrows(bool back, bool next) {
+    m_backArrow->setVisible(back);
+    m_nextArrow->setVisible(next);
+}
+
+void ToolTray::showTools(int first, int last, bool visible) {
+    for (int i = first; i <= last && i < int(m_tools.size()); ++i)
+        m_tools[i]->setVisible(visible);
+}
+
+void ToolTray::popHelpBubble(int index) {
+    char picture[32];
+    std::snprintf(picture, sizeof picture, "help_%d.png", index);
+    m_helpBubble->setScale(0.3f);
+    m_helpBubble->setOpacity(0);
+    showPicture(m_helpBubble, picture);
+    m_helpBubble->stopAllActions();
+    m_helpBubble->runAction(engine::Sequence::create(
+        {engine::Spawn::create({engine::FadeIn::create(kHelpPop), engine::ScaleTo::create(kHelpPop, 1.15f)}),
+         engine::ScaleTo::create(kHelpPop, 1.0f)}));
+}
+
+void ToolTray::fadeHelpBubble() {
+    m_helpBubble->stopAllActions();
+    m_helpBubble->runAction(engine::FadeOut::create(kHelpFade));
+}
+
+void ToolTray::dimHelpBubble() {
+    m_helpBubble->stopAllActions();
+    m_helpBubble->runAction(engine::FadeTo::create(kHelpFade, 0));
+}
+
+// --- paging ------------------------------------------------------------------------------
+
+void ToolTray::slideTrayTo(int page) {
+    m_toolTray->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kPageSlideTime, Vec2(-W * page, -0.3f * m_topStripHeight)), m_cues.call(Cue::kTraySlid)}));
+}
+
+void ToolTray::slideLamp(float shareOfWidth) {
+    TQTouchableSprite* lamp = m_tools[kLamp];
+    lamp->stopAllActions();
+    lamp->runAction(
+        engine::MoveTo::create(kPageSlideTime, Vec2(shareOfWidth * lamp->getContentSize().width, lamp->getPositionY())));
+}
+
+void ToolTray::pageBack() {
+    if (m_pageIndex == 0)
+        return;
+    m_previousPage = m_pageIndex--;
+    slideTrayTo(m_pageIndex);
+    if (m_pageIndex == 1)
+        showTools(kSprayBottle, kLaserPen, true);
+    if (m_pageIndex == 0) {
+        showTools(kLamp, kTonic, true);
+        // Back on the first page the lamp slides into view again.
+        if (m_previousPage == 1)
+            slideLamp(0.2f);
+    }
+    showArrows(false, false);
+}
+
+void ToolTray::pageNext() {
+    m_previousPage = m_pageIndex++;
+    slideTrayTo(m_pageIndex);
+    if (m_pageIndex == 1) {
+        showTools(kSprayBottle, kLaserPen, true);
+        if (m_previousPage == 0)
+            slideLamp(-0.1f);
+    }
+    if (m_pageIndex == 2)
+        showTools(kBandAid, kTweezers, true);
+    showArrows(false, false);
+}
+
+void ToolTray::toolLayerMoveCallBack() {
+    switch (m_pageIndex) {
+    case 0:
+        showTools(kSprayBottle, kTweezers, false);
+        showArrows(false, true);
+        break;
+    case 1:
+        // The lamp has slid out of view and keeps its visibility.
+        showTools(kSyringe, kTonic, false);
+        showTools(kBandAid, kTweezers, false);
+        showArrows(true, true);
+        break;
+    default:
+        showTools(kLamp, kLaserPen, false);
+        showArrows(true, true);
+        break;
+    }
+}
+
+} // namespace face

@@ -1,0 +1,154 @@
+// The tweezers on the hairs: grip, shake hint, pull, return.
+
+#include "game/scenes/face/TweezersProcedure.hpp"
+
+#include "engine/actions/Actions.hpp"
+#include "engine/nodes/Sprite.hpp"
+#include "engine/scene/Layer.hpp"
+#include "game/scenes/face/Blemishes.hpp"
+#include "game/scenes/face/FaceCues.hpp"
+#include "game/scenes/face/FaceNodes.hpp"
+#include "game/scenes/face/FaceStage.hpp"
+#include "game/scenes/face/ToolTray.hpp"
+#include "game/toolkit/DesignBox.hpp"
+#include "game/toolkit/KVPopLayer.hpp"
+#include "game/toolkit/TQShakeAccelerateSprite.hpp"
+#include "game/toolkit/TQTouchableSprite.hpp"
+
+#include <algorithm>
+
+using engine::Sprite;
+using engine::Vec2;
+
+namespace face {
+
+namespace {
+
+constexpr float kSettleTime = 0.2f; // the stand-in moving onto the hair, and home again
+constexpr int kStandInZ = 2;
+constexpr int kRestingZ = 1;
+
+} // namespace
+
+bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSpriteDelegate* shakeDelegate) {
+    using namespace engine;
+    const Vec2 point = convertPoint(tweezers->getParent(), tweezers->getPosition(), m_stage.head);
+    const SpriteList& hairs = m_blemishes.hairSprites();
+    auto hit = std::find_if(hairs.begin(), hairs.end(), [&](const auto& hair) {
+        return hair->boundingBox().containsPoint(point) &&
+               std::find(m_pulledHairs.begin(), m_pulledHairs.end(), hair) == m_pulledHairs.end();
+    });
+    if (hit == hairs.end())
+        return false;
+    tweezers->setTouchEnabled(false);
+    tweezers->setVisible(false);
+    m_heldHair = *hit;
+    m_pulledHairs.push_back(m_heldHair);
+    m_pulling = true;
+
+    m_shakeTweezers = TQShakeAccelerateSprite::spriteWithFileName("niezi2.png");
+    if (!m_shakeTweezers) {
+        // Without its stand-in the pull cannot happen: give the tweezers back rather than block the scene.
+        m_pulling = false;
+        m_pulledHairs.pop_back();
+        tweezers->setVisible(true);
+        tweezers->setTouchEnabled(true);
+        return true;
+    }
+    m_shakeTweezers->setDelegate(shakeDelegate);
+    m_shakeTweezers->setAccelerometerEnabled(false);
+    m_shakeTweezers->setTouchEnabled(false);
+    m_shakeTweezers->setAnchorPoint(Vec2(0.5f, 1.0f));
+    m_shakeTweezers->setPosition(convertPoint(m_stage.toolTray, tweezers->getPosition(), m_stage.deskLayer));
+    m_stage.deskLayer->addChild(m_shakeTweezers, kStandInZ, kToolTagBase + kTweezers);
+    const Vec2 root = convertPoint(m_stage.head, m_heldHair->getPosition(), m_stage.deskLayer);
+    m_shakeTweezers->runAction(Sequence::create(
+        {Spawn::create({MoveTo::create(kSettleTime, root), RotateTo::create(kSettleTime, m_heldHair->getRotation())}),
+         m_cues.call(Cue::kTweezersAtHair)}));
+    showShakeHint();
+    return true;
+}
+
+void TweezersProcedure::showShakeHint() {
+    KVUI::KVPopLayer* hint = KVUI::KVPopLayer::create();
+    if (!hint)
+        return;
+    // Until the shake, every touch lands on this layer and nothing else.
+    hint->setIsSelfDismiss(false);
+    m_stage.popupLayer->addChild(hint);
+    Sprite* shake = pictureSprite("tip1.png");
+    shake->setPosition(Vec2(0.5f * DesignBox::kWidth, 0.5f * DesignBox::kHeight));
+    hint->addChild(shake);
+    bounceShakeTip(shake);
+    Sprite* words = pictureSprite("tip2.png");
+    const float below = 0.8f * shake->getContentSize().height + 0.5f * words->getContentSize().height;
+    words->setPosition(Vec2(0.5f * DesignBox::kWidth, shake->getPositionY() - below));
+    hint->addChild(words);
+}
+
+void TweezersProcedure::bounceShakeTip(engine::Node* tip) {
+    using namespace engine;
+    const float h = tip->getContentSize().height;
+    tip->runAction(Sequence::create(
+        {MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), MoveBy::create(0.5f, Vec2(0.0f, -0.5f * h)),
+         MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), m_cues.call(Cue::kShakeTipBounced)}));
+}
+
+void TweezersProcedure::baBimaoShakeActionCallBack(engine::Node* tip) { bounceShakeTip(tip); }
+
+void TweezersProcedure::toolNieziMoveTopBimaoCallback() {
+    using namespace engine;
+    showPicture(m_shakeTweezers, "niezi1.png");
+    m_shakeTweezers->runAction(Sequence::create(
+        {RotateTo::create(0.2f, 0.0f), MoveBy::create(0.2f, Vec2(0.0f, -0.2f * m_heldHair->getContentSize().height)),
+         m_cues.call(Cue::kTweezersDown)}));
+    m_heldHair->runAction(Sequence::create({RotateTo::create(0.2f, 0.0f), m_cues.call(Cue::kHairLifted)}));
+}
+
+void TweezersProcedure::toolNieziMoveDownCallback() {
+    // The face's hair is swapped for one hanging from the tweezers.
+    m_heldHair->setVisible(false);
+    Sprite* hanging = pictureSprite("mao2.png");
+    hanging->setAnchorPoint(Vec2(0.5f, 0.94f));
+    hanging->setPosition(convertPoint(m_stage.head, m_heldHair->getPosition(), m_shakeTweezers));
+    m_shakeTweezers->addChild(hanging, -1);
+}
+
+void TweezersProcedure::toolNieziMoveBottomBimaoCallback() { m_shakeTweezers->setAccelerometerEnabled(true); }
+
+void TweezersProcedure::shakenOut(TQShakeAccelerateSprite* standIn) {
+    using namespace engine;
+    m_stage.popupLayer->removeAllChildrenWithCleanup(true);
+    standIn->setAccelerometerEnabled(false);
+    const int index = ToolTray::toolIndex(standIn);
+    if (index < 0)
+        return;
+    const Vec2 home = convertPoint(m_stage.toolTray, m_tray.trayPosition(index), m_stage.deskLayer);
+    standIn->runAction(Sequence::create({MoveTo::create(kSettleTime, home), m_cues.call(Cue::kToolHome)}));
+}
+
+bool TweezersProcedure::returned() {
+    TQTouchableSprite* tweezers = m_tray.tool(kTweezers);
+    const bool pullEnded = m_pulling;
+    if (m_pulling) {
+        m_pulling = false;
+        tweezers->setVisible(true);
+        tweezers->setPosition(m_tray.trayPosition(kTweezers));
+        tweezers->setTouchEnabled(true);
+        tweezers->setZOrder(kRestingZ);
+        if (m_shakeTweezers)
+            m_shakeTweezers->removeFromParentAndCleanup(true);
+        m_shakeTweezers = nullptr;
+        m_tray.fadeHelpBubble();
+        m_tray.showArrows(true, true);
+    } else {
+        m_tray.showArrows(true, true);
+        tweezers->setTouchEnabled(true);
+    }
+    for (const auto& hair : m_pulledHairs)
+        m_blemishes.removeHair(hair.get());
+    m_pulledHairs.clear();
+    return pullEnded;
+}
+
+} // namespace face

@@ -1,0 +1,66 @@
+#pragma once
+// TweezersProcedure: the tweezers grip a hair and the player shakes the device to pull it out.
+
+#include "engine/base/RefPtr.hpp"
+#include "engine/nodes/Sprite.hpp"
+
+#include <vector>
+
+namespace engine {
+class Node;
+class Sprite;
+} // namespace engine
+
+class TQShakeAccelerateSprite;
+class TQShakeAccelerateSpriteDelegate;
+class TQTouchableSprite;
+
+namespace face {
+
+class Blemishes;
+class FaceCues;
+class ToolTray;
+struct FaceStage;
+
+/// Hair on the face -> gripped (every tool waits, a shake hint, a stand-in
+/// shake sprite replaces the tweezers) -> shaken out -> off the face and the list.
+class TweezersProcedure {
+  public:
+    TweezersProcedure(FaceCues& cues, const FaceStage& stage, ToolTray& tray, Blemishes& blemishes)
+        : m_cues(cues), m_stage(stage), m_tray(tray), m_blemishes(blemishes) {}
+
+    /// Movement rule: grips the first hair under the tweezers not pulled yet;
+    /// true when one was found. `shakeDelegate` hears the shake.
+    bool grip(TQTouchableSprite* tweezers, TQShakeAccelerateSpriteDelegate* shakeDelegate);
+    /// The stand-in has reached the hair: it closes and straightens it.
+    void toolNieziMoveTopBimaoCallback();
+    /// The hair now hangs from the tweezers instead of the face.
+    void toolNieziMoveDownCallback();
+    /// The grip is done: shaking counts from now on.
+    void toolNieziMoveBottomBimaoCallback();
+    /// The shake hint bounces once more.
+    void baBimaoShakeActionCallBack(engine::Node* tip);
+    /// Shaken enough: the hint goes and the stand-in flies to the tweezers' tray place.
+    void shakenOut(TQShakeAccelerateSprite* standIn);
+    /// The tweezers (or their stand-in) are home; true when a pull has just ended.
+    bool returned();
+    /// From the grip until the tweezers are home every tool waits.
+    bool busy() const { return m_pulling; }
+
+    TQShakeAccelerateSprite* shakeTweezers() const { return m_shakeTweezers; }
+
+  private:
+    void showShakeHint();
+    void bounceShakeTip(engine::Node* tip);
+
+    FaceCues& m_cues;
+    const FaceStage& m_stage;
+    ToolTray& m_tray;
+    Blemishes& m_blemishes;
+    TQShakeAccelerateSprite* m_shakeTweezers = nullptr;
+    engine::RefPtr<engine::Sprite> m_heldHair;
+    std::vector<engine::RefPtr<engine::Sprite>> m_pulledHairs;
+    bool m_pulling = false;
+};
+
+} // namespace face

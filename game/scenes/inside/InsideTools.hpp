@@ -1,0 +1,86 @@
+#pragma once
+// InsideTools: the inside view's four tools: tray, help pictures, sounds and what each one treats.
+
+#include "engine/base/RefPtr.hpp"
+#include "engine/base/Vec2.hpp"
+#include "engine/actions/Action.hpp"
+
+#include <array>
+
+namespace engine {
+class Layer;
+class Node;
+class Sprite;
+} // namespace engine
+
+class TQTouchableSprite;
+class TQTouchableSpriteDelegate;
+
+namespace inside {
+
+class InsideBugs;
+class InsideContent;
+class InsideCues;
+class LoopSound;
+
+/// Tool indices.
+enum Tool : int { kLamp = 0, kOintment, kInsecticide, kSuction, kToolCount };
+
+/// The lamp's laser burns bugs, the ointment heals scars, the insecticide
+/// knocks bugs off and the suction tube takes foreign bodies. A tool works
+/// while it is dragged and slides home when let go; while one is held its help
+/// picture shows where the joystick was.
+class InsideTools {
+  public:
+    InsideTools(InsideCues& cues, LoopSound& sound, InsideContent& content, InsideBugs& bugs)
+        : m_cues(cues), m_sound(sound), m_content(content), m_bugs(bugs) {}
+
+    /// The four tools in `toolLayer` with `delegate`, then their help pictures in `topLayer`.
+    void createTray(engine::Layer* toolLayer, engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate);
+    bool isTrayTool(const TQTouchableSprite* sprite) const;
+    /// Help picture, sound, beam or spray of the tool picked up.
+    void pickUp(TQTouchableSprite* tool);
+    /// How far the lamp (0.93 of its height) and the suction tube (0.86) may be lifted.
+    void checkPosition(TQTouchableSprite* tool);
+    /// The treatment test of the moved tool.
+    void treat(TQTouchableSprite* tool);
+    /// Sound, spray and help off, then home in 0.3 s.
+    void putDown(TQTouchableSprite* tool);
+
+    void doWithJiGuangBi();
+    void doWithXiGuan();
+    void doWithShaChongJi();
+    void doWithChuangShangYao();
+    /// The ointment has rested: scar and blob fade out side by side.
+    static void ActionEndChuangShangYao(engine::Node* blob);
+    /// One puff of insecticide ("penwu.plist", "penwu.mp3").
+    void playShaChongParticle();
+    /// The can's frame animation, made on first use.
+    engine::Action* shaChongJIAction();
+    void soundLaserSchedule();
+    void soundXiGuanSchedule();
+
+    TQTouchableSprite* tool(Tool which) const { return m_tools[which]; }
+    engine::Vec2 homePosition(Tool which) const { return m_homePositions[which]; }
+    engine::Sprite* beam() const { return m_beam; }
+    /// "help_14.png" (lamp) .. "help_17.png" (can) by tool, or null.
+    engine::Sprite* helpPicture(Tool which) const { return m_helpPictures[which]; }
+
+  private:
+    TQTouchableSprite* createTool(engine::Layer* toolLayer, const char* picture, const engine::Vec2& anchor,
+                                  TQTouchableSpriteDelegate* delegate);
+    void createHelpPictures(engine::Layer* topLayer);
+    void showHelp(Tool which, bool shown);
+
+    InsideCues& m_cues;
+    LoopSound& m_sound;
+    InsideContent& m_content;
+    InsideBugs& m_bugs;
+    engine::Sprite* m_beam = nullptr;
+    std::array<TQTouchableSprite*, kToolCount> m_tools{};
+    std::array<engine::Vec2, kToolCount> m_homePositions{};
+    std::array<engine::Sprite*, kToolCount> m_helpPictures{};
+    engine::RefPtr<engine::Action> m_canAnimation; ///< while it runs
+};
+
+} // namespace inside

@@ -1,0 +1,72 @@
+#pragma once
+// InsideView: the lens and the two view masks that the joystick moves over the inside view.
+
+#include "engine/base/Vec2.hpp"
+
+namespace engine {
+class Layer;
+class Node;
+class Sprite;
+} // namespace engine
+
+class TQTouchableSprite;
+class TQTouchableSpriteDelegate;
+
+namespace inside {
+
+class InsideCues;
+class LoopSound;
+
+/// The knob moves within a circle on the joystick base (a move leaving it is
+/// ignored); while it is pushed past half its travel the lens and both masks
+/// move 3 points a frame along that axis, clear of the top strip.
+class InsideView {
+  public:
+    InsideView(InsideCues& cues, LoopSound& sound) : m_cues(cues), m_sound(sound) {}
+
+    /// The opaque view mask in the tool layer, under the tools.
+    void createViewMask(engine::Layer* toolLayer);
+    /// The see-through mask copy and the lens, in the scene layer `view`.
+    void createLens(engine::Node* view);
+    /// Joystick base in the top layer with the knob (dragged with `delegate`) at its centre.
+    void createJoystick(engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate);
+    /// false hides the joystick base (and its knob), true shows it again.
+    void TopToolMoveInOut(bool show);
+
+    bool isKnob(const TQTouchableSprite* sprite) const { return sprite && sprite == m_knob; }
+    /// The knob is grabbed: its machine sound loops.
+    void grabKnob();
+    /// The knob is moved: it stays inside its circle.
+    void limitKnob();
+    /// The knob is let go: sound off, back to the centre in 0.3 s.
+    void releaseKnob();
+    /// "machine1.mp3" once more.
+    void soundYaoganSchedule();
+    /// One frame of the view following the knob.
+    void updateJingZiPosition();
+    /// The knob's travel radius in world points.
+    float knobRadius() const;
+
+    engine::Sprite* lens() const { return m_lens; }
+    engine::Sprite* viewMask() const { return m_viewMask; }
+    engine::Sprite* viewMaskCopy() const { return m_viewMaskCopy; }
+    engine::Sprite* joystickBase() const { return m_joystickBase; }
+    TQTouchableSprite* joystickKnob() const { return m_knob; }
+    engine::Vec2 lastKnobPosition() const { return m_lastKnobPosition; }
+
+  private:
+    engine::Vec2 baseCentreInWorld() const;
+
+    InsideCues& m_cues;
+    LoopSound& m_sound;
+    engine::Node* m_view = nullptr;
+    engine::Layer* m_toolLayer = nullptr;
+    engine::Sprite* m_viewMask = nullptr;     ///< in the tool layer, opaque
+    engine::Sprite* m_viewMaskCopy = nullptr; ///< in the scene layer, opacity 75
+    engine::Sprite* m_lens = nullptr;
+    engine::Sprite* m_joystickBase = nullptr;
+    TQTouchableSprite* m_knob = nullptr;
+    engine::Vec2 m_lastKnobPosition; ///< world points
+};
+
+} // namespace inside

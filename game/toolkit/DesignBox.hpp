@@ -1,0 +1,13 @@
+#pragma once
+// DesignBox: the 320 x 480 point box every game scene lays its content out in.
+
+#include "engine/base/Size.hpp"
+
+/// The box of design points every game scene is laid out in; the placement
+/// helpers of KVUtilities fit it into the window.
+struct DesignBox {
+    static constexpr float kWidth = 320.0f;  ///< points
+    static constexpr float kHeight = 480.0f; ///< points
+    /// The box as a size (kWidth x kHeight).
+    static engine::Size size() { return engine::Size(kWidth, kHeight); }
+};

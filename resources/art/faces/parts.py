@@ -1,0 +1,356 @@
+"""Face parts of the six patients: eyes, pupils, eyebrows, mouths, scalp
+swellings, and the shared freckle, red nose and forehead mark pictures."""
+import math
+
+from .shapes import (INK, Pic, path, poly, line, ellipse, circle, group, mirror_x, qcurve,
+                    qpoints, num)
+from . import layout as L
+from .palette import PALETTE
+
+
+def _mirror_if_right(side, w, parts):
+    return group(parts, transform=mirror_x(w)) if side == "right" else group(parts)
+
+
+# ---------------------------------------------------------------- eyes
+
+def _eye_geom(p, side):
+    """Eyeball in 'left eye' drawing space: right-eye drawings are made as
+    a left eye and mirrored, so the eyeball centre is mirrored back here."""
+    ew, eh = L.eye_size(p)
+    cx, cy, rx, ry = L.eyeball(p, side)
+    if side == "right":
+        cx = ew - cx
+    return ew, eh, cx, cy, rx, ry
+
+
+def eye_open(p, side):
+    name = "%s_eye_%s_1" % (p, side)
+    ew, eh, cx, cy, rx, ry = _eye_geom(p, side)
+    pic = Pic(name, ew, eh)
+    white = pic.lin([(0, "#dde4ef"), (0.38, "#ffffff"), (1, "#f7f9fc")])
+    if p == "js":
+        white = pic.lin([(0, "#e4e3c4"), (0.4, "#fffbe6"), (1, "#f6f2d4")])
+    parts = []
+    if p == "js":  # tired purple rings around the eye
+        parts.append(ellipse(cx, cy + 4, rx + 13, ry + 12, fill="#9a86c8", stroke=None, sw=0,
+                             opacity=0.35))
+    if p == "old":  # crease above the eye
+        parts.append(path(qcurve((cx - rx - 4, cy - ry + 2), (cx, cy - ry - 14),
+                                 (cx + rx + 4, cy - ry + 2)), sw=3, opacity=0.5))
+    parts.append(ellipse(cx, cy, rx, ry, fill=white, sw=3.5))
+    # upper lid: a thicker line over the top of the eyeball
+    lid = []
+    for i in range(25):
+        a = math.radians(200 + 140 * i / 24.0)
+        lid.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
+    parts.append(line(lid, sw=7 if p in ("girl", "xxg") else 5.5))
+    if p == "girl":  # three lashes at the outer corner
+        for k, (a, ln) in enumerate([(205, 20), (222, 22), (240, 18)]):
+            r = math.radians(a)
+            x0, y0 = cx + rx * math.cos(r), cy + ry * math.sin(r)
+            x1, y1 = x0 + ln * math.cos(r - 0.35), y0 + ln * math.sin(r - 0.35)
+            parts.append(path("M%s %s Q%s %s %s %s" % (num(x0), num(y0), num(x0 - 4), num(y1 + 6),
+                                                        num(x1), num(y1)), sw=5))
+    if p == "xxg":  # a little flick of eyeliner at the outer corner
+        r = math.radians(195)
+        x0, y0 = cx + rx * math.cos(r), cy + ry * math.sin(r)
+        parts.append(path("M%s %s L%s %s" % (num(x0 + 4), num(y0 - 2), num(x0 - 16), num(y0 - 14)),
+                          sw=6))
+    if p == "js":  # two tiny stitches on the lower rim give it a patched-up look
+        parts.append(path(qcurve((cx - rx * 0.6, cy + ry + 8), (cx, cy + ry + 14),
+                                 (cx + rx * 0.6, cy + ry + 8)), sw=3, opacity=0.55))
+    pic.add(_mirror_if_right(side, ew, parts))
+    return pic
+
+
+def eye_closed(p, side):
+    name = "%s_eye_%s_2" % (p, side)
+    ew, eh, cx, cy, rx, ry = _eye_geom(p, side)
+    pic = Pic(name, ew, eh)
+    skin = PALETTE[p]["skin"]
+    lidfill = pic.lin([(0, skin[1]), (1, skin[2])])
+    parts = []
+    if p == "js":
+        parts.append(ellipse(cx, cy + 4, rx + 13, ry + 12, fill="#9a86c8", stroke=None, sw=0,
+                             opacity=0.35))
+    # the shut lid: skin-coloured half-moon with the lash line below
+    top = [(cx + rx * math.cos(math.radians(a)), cy + ry * 0.55 * math.sin(math.radians(a)))
+           for a in range(180, 361, 10)]
+    low = qpoints((cx + rx, cy), (cx, cy + ry * 0.55), (cx - rx, cy), 16)
+    parts.append(poly(top + low, fill=lidfill, stroke=None, sw=0, opacity=0.9))
+    parts.append(path(qcurve((cx - rx, cy), (cx, cy + ry * 0.55), (cx + rx, cy)), sw=6))
+    lashes = 3 if p == "girl" else 2
+    for k in range(lashes):
+        t = 0.18 + 0.16 * k
+        x0 = cx - rx + 2 * rx * t
+        y0 = cy + ry * 0.55 * math.sin(math.pi * t) * 1.0
+        parts.append(path("M%s %s L%s %s" % (num(x0), num(y0), num(x0 - 8), num(y0 + 14)),
+                          sw=4.5 if p == "girl" else 3.5))
+    pic.add(_mirror_if_right(side, ew, parts))
+    return pic
+
+
+def pupil(p, side):
+    name = "%s_eyeb_%s" % (p, side)
+    s = L.pupil_size(p)
+    pic = Pic(name, s, s)
+    light, dark = PALETTE[p]["iris"]
+    c = s / 2.0
+    iris = pic.rad([(0, light), (0.65, dark), (1, dark)], cx=0.45, cy=0.6, r=0.55)
+    r = c - 2
+    parts = [circle(c, c, r, fill=iris, sw=2.5),
+             circle(c, c, r * 0.48, fill="#1f1416", stroke=None, sw=0),
+             circle(c - r * 0.36, c - r * 0.38, r * 0.27, fill="#ffffff", stroke=None, sw=0),
+             circle(c + r * 0.32, c + r * 0.34, r * 0.12, fill="#ffffff", stroke=None, sw=0,
+                    opacity=0.85)]
+    if p == "xxg":  # a thin cat-like slit makes the vampire's eyes funny, not scary
+        parts[1] = ellipse(c, c, r * 0.2, r * 0.52, fill="#1f1416", stroke=None, sw=0)
+    pic.add(parts)
+    return pic
+
+
+# ---------------------------------------------------------------- eyebrows
+
+# (outer end, middle, inner end) heights above the picture's bottom, by picture number
+BROW_SHAPES = {
+    1: ((20, 34, 22), 0),
+    2: ((26, 46, 30), 0),
+    3: ((30, 56, 34), 6),
+    4: ((16, 36, 48), -4),
+}
+
+
+def _brow_curve(p, n, bw, bh):
+    (ho, hm, hi), shift = BROW_SHAPES[n]
+    if p == "old":
+        ho, hm, hi = ho + 6, hm + 8, hi + 6
+    m = 18 if p != "old" else 24
+    inner_pad = 12 if p == "girl" else 0
+    p0 = (m, bh - ho)
+    mid = (bw * 0.45 + shift, bh - hm)
+    p2 = (bw - m - inner_pad, bh - hi)
+    if p == "xxg":  # a sharp peaked brow
+        mid = (bw * 0.38 + shift, bh - hm - 6)
+    return p0, mid, p2
+
+
+def brow(p, side, n):
+    name = "%s_brow_%s_%d" % (p, side, n)
+    bw, bh = L.brow_size(p)
+    pic = Pic(name, bw, bh)
+    col = PALETTE[p]["brow"]
+    p0, mid, p2 = _brow_curve(p, n, bw, bh)
+    parts = []
+    if p == "old":
+        pts = qpoints(p0, mid, p2, 8)
+        radii = [12, 16, 19, 21, 21, 20, 18, 15, 12]
+        for (x, y), r in zip(pts, radii):
+            parts.append(circle(x, y, r + 3, fill=INK, stroke=None, sw=0))
+        for (x, y), r in zip(pts, radii):
+            parts.append(circle(x, y, r, fill=col, stroke=None, sw=0))
+        for (x, y), r in zip(pts[1:-1:2], radii[1:-1:2]):
+            parts.append(path("M%s %s q8 -6 16 0" % (num(x - 8), num(y + 2)), stroke="#c9c9d6",
+                              sw=2.5))
+    elif p == "xxg":
+        d = "M%s %s L%s %s L%s %s" % (num(p0[0]), num(p0[1]), num(mid[0]), num(mid[1]),
+                                       num(p2[0]), num(p2[1]))
+        parts.append(path(d, sw=20))
+        parts.append(path(d, stroke=col, sw=14))
+    else:
+        w = {"girl": 10, "js": 15}.get(p, 14)
+        d = qcurve(p0, mid, p2)
+        parts.append(path(d, sw=w + 6))
+        parts.append(path(d, stroke=col, sw=w))
+        if p == "js":  # a scruffy tuft at the outer end
+            parts.append(path("M%s %s l-10 -12 M%s %s l-4 -16" % (
+                num(p0[0] + 6), num(p0[1] - 4), num(p0[0] + 18), num(p0[1] - 8)), sw=4))
+    pic.add(_mirror_if_right(side, bw, parts))
+    return pic
+
+
+# ---------------------------------------------------------------- mouths
+
+def _fangs(cx, y, size=11, gap=24):
+    out = []
+    for sx in (-1, 1):
+        x = cx + sx * gap
+        out.append(poly([(x - size * 0.55, y), (x + size * 0.55, y), (x, y + size * 1.3)],
+                        fill="#ffffff", sw=2.5))
+    return out
+
+
+def _mustache(pic, cx, y, mood):
+    """The old man's big white mustache; mood lifts or droops its ends."""
+    lift = {1: 0, 5: -14, 4: 12}[mood]
+    fill = pic.lin([(0, "#ffffff"), (1, "#d9d9e4")])
+    parts = []
+    for sx in (-1, 1):
+        def X(v):
+            return cx + sx * v
+        d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s "
+             "C%s %s %s %s %s %s Z") % (
+            num(X(0)), num(y - 20),
+            num(X(40)), num(y - 44), num(X(100)), num(y - 30 + lift * 0.3), num(X(140)), num(y - 6 + lift),
+            num(X(150)), num(y + 8 + lift), num(X(130)), num(y + 22 + lift), num(X(104)), num(y + 20 + lift * 0.8),
+            num(X(80)), num(y + 34 + lift * 0.5), num(X(40)), num(y + 34), num(X(10)), num(y + 20),
+            num(X(4)), num(y + 10), num(X(0)), num(y), num(X(0)), num(y - 20))
+        parts.append(path(d, fill=fill, sw=3.5))
+        parts.append(path("M%s %s q%s 8 %s 26" % (num(X(60)), num(y - 12), num(sx * 22), num(sx * 34)),
+                          stroke="#b9b9c9", sw=2.5))
+    return parts
+
+
+def mouth(p, n):
+    name = "%s_mouth_%d" % (p, n)
+    mw, mh = L.mouth_size(p)
+    pic = Pic(name, mw, mh)
+    pal = PALETTE[p]
+    cx = mw / 2.0
+    y0 = mh * 0.42
+    if p == "old":
+        y0 = 112
+    half = {"old": 46, "xxg": 52, "js": 58}.get(p, 50)
+    parts = []
+    inside = pal["mouth_in"]
+    if n == 1:
+        if p == "js":  # lopsided grin with one tooth poking out
+            parts.append(poly([(cx + 6, y0 + 6), (cx + 22, y0 + 7), (cx + 16, y0 - 10)],
+                              fill="#fffbe6", sw=2.5))
+            parts.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s" % (
+                num(cx - half), num(y0 - 6), num(cx - 20), num(y0 + 18), num(cx + 8), num(y0 + 8),
+                num(cx + 30), num(y0 + 2), num(cx + half - 6), num(y0 + 10)), sw=5.5))
+        else:
+            parts.append(path(qcurve((cx - half, y0 - 4), (cx, y0 + 14), (cx + half, y0 - 4)), sw=5.5))
+            parts.append(path("M%s %s q-7 -2 -10 -9 M%s %s q7 -2 10 -9" % (
+                num(cx - half + 2), num(y0 - 4), num(cx + half - 2), num(y0 - 4)), sw=4))
+            if p == "xxg":
+                parts += _fangs(cx, y0 + 9, size=10, gap=26)
+    elif n == 5:
+        w = half + 14
+        top = qpoints((cx - w, y0 - 12), (cx, y0 - 6), (cx + w, y0 - 12), 10)
+        bot = qpoints((cx + w, y0 - 12), (cx, y0 + 50), (cx - w, y0 - 12), 14)
+        shape = top + bot[1:]
+        clip = pic.clip(poly(shape, fill="#000", stroke=None, sw=0))
+        inner = [poly(shape, fill=inside, stroke=None, sw=0),
+                 ellipse(cx, y0 + 42, w * 0.55, 22, fill=pal["tongue"], stroke=None, sw=0),
+                 path("M%s %s q0 -8 0 -14" % (num(cx), num(y0 + 40)), stroke="#d46a7a", sw=3)]
+        if p == "js":  # a gap where a tooth fell out
+            inner += [path("M%s %s L%s %s" % (num(cx - w), num(y0 - 8), num(cx - 12), num(y0 - 6)),
+                           stroke="#fffbe6", sw=16, cap="butt"),
+                      path("M%s %s L%s %s" % (num(cx + 12), num(y0 - 6), num(cx + w), num(y0 - 8)),
+                           stroke="#fffbe6", sw=16, cap="butt")]
+        else:
+            inner.append(path("M%s %s Q%s %s %s %s" % (num(cx - w), num(y0 - 10), num(cx), num(y0 + 2),
+                                                        num(cx + w), num(y0 - 10)),
+                              stroke="#ffffff", sw=16))
+        parts.append(group(inner, clip=clip))
+        parts.append(poly(shape, sw=5))
+        if p == "xxg":
+            parts += _fangs(cx, y0 - 9, size=11, gap=28)
+        parts.append(path("M%s %s q-8 0 -12 -10 M%s %s q8 0 12 -10" % (
+            num(cx - w - 1), num(y0 - 11), num(cx + w + 1), num(y0 - 11)), sw=4))
+    else:  # pain: wobbly open grimace with clenched teeth
+        w = half + 6
+        top = [(cx - w, y0 + 8), (cx - w * 0.6, y0 - 8), (cx - w * 0.2, y0 - 2), (cx + w * 0.2, y0 - 9),
+               (cx + w * 0.6, y0 - 2), (cx + w, y0 + 8)]
+        bot = [(cx + w * 0.75, y0 + 26), (cx + w * 0.3, y0 + 20), (cx - w * 0.1, y0 + 28),
+               (cx - w * 0.5, y0 + 21), (cx - w * 0.85, y0 + 26)]
+        shape = top + bot
+        clip = pic.clip(poly(shape, fill="#000", stroke=None, sw=0))
+        teeth = "#fffbe6" if p == "js" else "#ffffff"
+        inner = [poly(shape, fill=inside, stroke=None, sw=0),
+                 path("M%s %s L%s %s" % (num(cx - w), num(y0 + 1), num(cx + w), num(y0 + 1)),
+                      stroke=teeth, sw=16, cap="butt"),
+                 path("M%s %s L%s %s" % (num(cx - w), num(y0 + 25), num(cx + w), num(y0 + 25)),
+                      stroke=teeth, sw=14, cap="butt")]
+        for k in range(-3, 4):
+            x = cx + k * w / 4.0
+            inner.append(path("M%s %s L%s %s" % (num(x), num(y0 - 10), num(x), num(y0 + 34)),
+                              stroke="#bfb5b5", sw=2))
+        parts.append(group(inner, clip=clip))
+        parts.append(poly(shape, sw=5))
+        if p == "xxg":
+            parts += _fangs(cx, y0 + 8, size=10, gap=30)
+    if p == "old":
+        parts = parts + _mustache(pic, cx, 74, n)
+    pic.add(parts)
+    return pic
+
+
+# ---------------------------------------------------------------- blemishes
+
+def scalp_patch(p, idx):
+    names = ["%s_bt_hz", "%s_bt1_hz", "%s_bt2_hz"]
+    name = names[idx] % p
+    w, h = L.PATCH
+    pic = Pic(name, w, h)
+    tilt = {0: 16, 1: -16, 2: 0}[idx]
+    glow = pic.blur(6)
+    swell = pic.rad([(0, "#ffb3a6"), (0.55, "#ff6f66"), (1, "#e0434a")], cx=0.42, cy=0.38, r=0.62)
+    cx, cy = w / 2.0, h / 2.0 + 2
+    parts = [group([ellipse(cx, cy, 54, 40, rot=tilt, fill="#ff5a5a", stroke=None, sw=0,
+                            opacity=0.55)], filt=glow),
+             ellipse(cx, cy, 44, 31, rot=tilt, fill=swell, sw=3),
+             ellipse(cx - 12, cy - 11, 14, 7, rot=tilt - 20, fill="#ffffff", stroke=None, sw=0,
+                     opacity=0.7)]
+    # a few sore dots and bristle stubs of the patient's own hair colour
+    stub = PALETTE[p]["hair"][2] if p != "old" else "#a08070"
+    for dx, dy in [(-22, 10), (8, 14), (22, -4), (-4, -18), (28, 12)]:
+        rx = dx * math.cos(math.radians(tilt)) - dy * math.sin(math.radians(tilt))
+        ry = dx * math.sin(math.radians(tilt)) + dy * math.cos(math.radians(tilt))
+        parts.append(path("M%s %s l2 -6" % (num(cx + rx), num(cy + ry)), stroke=stub, sw=2.5))
+    parts.append(path("M%s %s q6 -4 12 0" % (num(cx - 4), num(cy + 6)), stroke="#b32a35", sw=2.5,
+                      opacity=0.7))
+    pic.add(parts)
+    return pic
+
+
+def freckle():
+    w, h = L.FRECKLE
+    pic = Pic("queban", w, h)
+    dot = pic.rad([(0, "#9a5a2e"), (0.7, "#b06a38"), (1, "#c98250", 0)])
+    pic.add(circle(6.5, 9.5, 5.2, fill=dot, stroke=None, sw=0),
+            circle(14, 5.5, 4.2, fill=dot, stroke=None, sw=0),
+            circle(15, 12.5, 3.2, fill=dot, stroke=None, sw=0))
+    return pic
+
+
+def red_nose():
+    w, h = L.RED_NOSE
+    pic = Pic("jzb", w, h)
+    glow = pic.blur(7)
+    bulb = pic.rad([(0, "#ff9a8c"), (0.5, "#f0504a"), (1, "#c92a32")], cx=0.4, cy=0.35, r=0.65)
+    cx, cy = w / 2.0, h / 2.0 + 4
+    parts = [group([ellipse(cx, cy, 52, 34, fill="#ff4d4d", stroke=None, sw=0, opacity=0.55)],
+                   filt=glow),
+             ellipse(cx, cy, 42, 33, fill=bulb, sw=3.5),
+             ellipse(cx - 14, cy - 13, 13, 8, rot=-25, fill="#ffffff", stroke=None, sw=0,
+                     opacity=0.75),
+             circle(cx - 12, cy + 18, 4, fill="#8e1c24", stroke=None, sw=0),
+             circle(cx + 12, cy + 18, 4, fill="#8e1c24", stroke=None, sw=0)]
+    for dx, dy, r in [(18, -8, 3), (24, 6, 2.5), (-26, 4, 2.5), (6, 4, 2)]:
+        parts.append(circle(cx + dx, cy + dy, r, fill="#d93a3a", stroke=None, sw=0, opacity=0.8))
+    pic.add(parts)
+    return pic
+
+
+def forehead_mark(n):
+    w, h = L.MARK
+    pic = Pic("xian_%d" % n, w, h)
+    glow = pic.blur(4)
+    parts = [group([ellipse(w / 2.0, h / 2.0, 26, 11, fill="#ff7a7a", stroke=None, sw=0,
+                            opacity=0.45)], filt=glow)]
+    if n == 1:  # three worry lines stacked like ripples
+        for k, (x0, x1, y) in enumerate([(12, 52, 9), (8, 56, 17), (14, 50, 25)]):
+            parts.append(path("M%d %d q%s -6 %s 0 t%s 0" % (x0, y, num((x1 - x0) / 4.0),
+                                                             num((x1 - x0) / 2.0),
+                                                             num((x1 - x0) / 2.0)),
+                              stroke="#b9474a", sw=3.5))
+    else:  # three short strokes fanning out like squint lines
+        for (x0, y0, x1, y1) in [(18, 8, 46, 12), (16, 17, 48, 17), (18, 26, 46, 22)]:
+            parts.append(path("M%d %d Q%s %s %d %d" % (x0, y0, num((x0 + x1) / 2.0),
+                                                       num((y0 + y1) / 2.0 - 4), x1, y1),
+                              stroke="#b9474a", sw=3.5))
+    pic.add(parts)
+    return pic

@@ -1,0 +1,94 @@
+"""Ear examination pictures: the room, the endoscope, the target marker and its hint."""
+from .shapes import (Art, OUT, circle, ellipse, rect, path, group, gloss, rounded_star, save_picture, fmt)
+from . import hints
+from . import menus
+
+
+def build_changj1():
+    a = Art(320, 480)
+    w, h = a.w, a.h
+    a.add(rect(0, 0, w, h, fill=a.lin([(0, "#c9f0e6"), (1, "#9fdccc")]), stroke="none", sw=0))
+    for x in range(0, w, 64):
+        a.add(rect(x, 0, 32, h, fill="#ffffff", stroke="none", sw=0, opacity=0.16))
+    # curtain on the left edge
+    a.add(path("M0 0 H96 Q84 200 110 420 Q70 440 40 420 Q20 430 0 424 Z", fill=a.lin([(0, "#ffb0c8"), (1, "#ff8fb0")], 0, 0, 1, 0), sw=4))
+    for x in (30, 62):
+        a.add(path("M%d 0 Q%d 200 %d 420" % (x, x - 8, x + 4), stroke="#e8709a", sw=3))
+    a.add(rect(0, 0, w, 18, fill="#e0e6ee", sw=3))
+    # eye chart on the right
+    a.add(rect(500, 120, 110, 170, rx=10, fill="#ffffff", sw=4))
+    for i, (size, n) in enumerate([(30, 1), (18, 2), (12, 3), (8, 4)]):
+        y = 160 + i * 34
+        for k in range(n):
+            x = 555 + (k - (n - 1) / 2) * (size + 8)
+            a.add(path("M%s %s h-%s v%s h%s M%s %s h%s" % (fmt(x + size / 2), fmt(y - size / 2), fmt(size), fmt(size), fmt(size),
+                                                           fmt(x - size / 2), fmt(y), fmt(size * 0.7)),
+                       stroke="#3a2a2a", sw=max(2, size / 5)))
+    # a lamp hanging from the ceiling
+    a.add(path("M470 18 V70", sw=4))
+    a.add(path("M430 110 Q470 50 510 110 Z", fill="#ffd24d", sw=4))
+    a.add(ellipse(470, 112, 26, 8, fill="#fff8c0", sw=3))
+    # floor (mostly hidden behind the table)
+    a.add(rect(0, 780, w, h - 780, fill=a.lin([(0, "#d8b88a"), (1, "#b8966a")]), stroke="none", sw=0))
+    a.add(rect(0, 770, w, 16, fill="#ffffff", sw=3))
+    menus.cross_sign(a, 560, 380, 0.7)
+    for x, y in ((150, 90), (390, 60), (560, 520)):
+        a.add(path(rounded_star(x, y, 14, 6, 4), fill="#ffffff", stroke="none", sw=0, opacity=0.7))
+    save_picture(a, "changj1", "full-screen examination room for the 320x480 box, fill-scaled; the patient stands in the middle, so the decoration stays at the edges (also the result backdrop)")
+
+
+def build_endoscope():
+    # Tip = bottom-right corner (the anchor).  Home tip x is 64 and the drag
+    # clamp is 0.2..0.98 of the width, so the width must stay below 320 and
+    # above ~200 for the tip to reach the ear marker at x 211.5.
+    a = Art(230, 80)
+    # cable coming in from the left
+    cable = "M0 40 Q60 10 120 60 Q170 100 216 74"
+    a.add(path(cable, stroke=OUT, sw=16))
+    a.add(path(cable, stroke="#5a6470", sw=10))
+    a.add(path(cable, stroke="#8a96a4", sw=3))
+    # handle
+    body = a.lin([(0, "#ffffff"), (0.5, "#e4ebf2"), (1, "#b8c4d0")])
+    a.add(rect(206, 44, 150, 56, rx=24, fill=body, sw=4, transform="rotate(8 280 72)"))
+    a.add(rect(250, 42, 42, 60, rx=6, fill="#3a9ee8", sw=3, transform="rotate(8 280 72)"))
+    for k in range(4):
+        a.add(path("M%d 50 V94" % (258 + k * 10), stroke="#2a7ac0", sw=3, transform="rotate(8 280 72)"))
+    a.add(circle(320, 60, 9, fill="#ff5a6a", sw=3))
+    a.add(gloss(240, 56, 20, 5, 0.6))
+    # eyepiece at the back of the handle
+    a.add(rect(186, 52, 26, 40, rx=8, fill="#6a7480", sw=3, transform="rotate(8 200 72)"))
+    # insertion probe down to the tip in the bottom-right corner
+    probe = "M352 96 Q400 104 444 148"
+    a.add(path(probe, stroke=OUT, sw=14))
+    a.add(path(probe, stroke="#d4dde6", sw=8))
+    a.add(path(probe, stroke="#ffffff", sw=2.5, opacity=0.8))
+    a.add(rect(350, 82, 20, 30, rx=5, fill="#3a9ee8", sw=3, transform="rotate(10 360 97)"))
+    a.add(circle(449, 151, 10, fill="#fff48a", sw=3))
+    a.add(circle(449, 151, 4, fill="#ffffff", stroke="none", sw=0))
+    save_picture(a, "xianweijin", "endoscope held by its tip in the bottom-right corner; the drag limits are 0.2 and 0.98 of its width and it rests with the tip at x=64, so 230 wide keeps the rest spot inside the limits and lets the tip reach the ear marker")
+
+
+def build_tip():
+    a = Art(40, 40)
+    c = 40
+    a.add(circle(c, c, 36, fill="#ffffff", stroke="none", sw=0, opacity=0.35))
+    a.add(circle(c, c, 33, fill="none", stroke=OUT, sw=8))
+    a.add(circle(c, c, 33, fill="none", stroke="#ff4a5a", sw=4.5))
+    a.add(circle(c, c, 20, fill="none", stroke=OUT, sw=7))
+    a.add(circle(c, c, 20, fill="none", stroke="#ffffff", sw=3.5))
+    a.add(circle(c, c, 8, fill="#ff4a5a", sw=3))
+    for dx, dy in ((0, -1), (1, 0), (0, 1), (-1, 0)):
+        a.add(path("M%d %d L%d %d" % (c + dx * 26, c + dy * 26, c + dx * 38, c + dy * 38), stroke=OUT, sw=5))
+    save_picture(a, "tip", "pulsing target on the ear; 40 points makes a fair catch area between its 0.9 and 1.1 pulse scales")
+
+
+def build_help12():
+    a = hints.help_picture(hints.icon_endoscope, hints.icon_ear, "left")
+    save_picture(a, "help_12", "endoscope hint shown just below the top strip at the left edge; 120x80 like the other hint bubbles")
+
+
+def build():
+    build_changj1()
+    build_endoscope()
+    build_tip()
+    build_help12()

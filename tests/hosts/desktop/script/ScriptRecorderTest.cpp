@@ -1,0 +1,122 @@
+// A recorded session, read back by the script parser and played by the
+// runner, gives the same inputs at the same frames.
+
+#include "hosts/desktop/script/Script.hpp"
+#include "hosts/desktop/script/ScriptRecorder.hpp"
+#include "hosts/desktop/script/ScriptRunner.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace driver;
+
+namespace {
+
+/// Writes every input with the number of frames run before it. Accelerometer
+/// samples are written when they change: the runner repeats the last one
+/// before every frame, and the game keeps only the last one anyway.
+class Timeline : public DriverTarget {
+public:
+    std::vector<std::string> events;
+    int frames = 0;
+
+    void runFrame() override { ++frames; }
+    void touchDown(int id, engine::Vec2 p) override { touch("down", id, p); }
+    void touchMove(int id, engine::Vec2 p) override { touch("move", id, p); }
+    void touchUp(int id, engine::Vec2 p) override { touch("up", id, p); }
+    void touchCancel(int id, engine::Vec2 p) override { touch("cancel", id, p); }
+    void keyBack() override { add("back"); }
+    void keyMenu() override { add("menu"); }
+    void accelerate(float x, float y, float z) override {
+        const std::string sample = "accel " + scriptNumber(x) + " " + scriptNumber(y) + " " + scriptNumber(z);
+        if (sample != m_lastSample) add(sample);
+        m_lastSample = sample;
+    }
+    void enterBackground() override { add("background"); }
+    void enterForeground() override { add("foreground"); }
+    void contextLost() override { add("context-lost"); }
+    void setAlbumReply(bool saved) override { add(saved ? "album 1" : "album 0"); }
+    bool screenshot(const std::string&) override { return true; }
+    bool dump(const std::string&) override { return true; }
+
+    void add(const std::string& what) { events.push_back(std::to_string(frames) + " " + what); }
+
+private:
+    void touch(const char* verb, int id, engine::Vec2 p) {
+        add(std::string(verb) + " " + std::to_string(id) + " " + scriptNumber(p.x) + " " + scriptNumber(p.y));
+    }
+    std::string m_lastSample;
+};
+
+} // namespace
+
+TEST(ScriptRecorder, ReplayGivesTheSameInputsAtTheSameFrames) {
+    std::ostringstream script;
+    ScriptRecorder recorder([&script](const std::string& line) { script << line << '\n'; });
+    Timeline live; // what the window did, frame by frame
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ++live.frames;
+            recorder.frameRan();
+        }
+    };
+    recorder.comment("recorded by a test; ids and points must survive");
+    const engine::Vec2 odd(123.456789f, 1.0f / 3.0f), far(319.99997f, 0.000123f);
+    recorder.touchDown(0, odd), live.touchDown(0, odd);  // before the first frame
+    frames(1);
+    recorder.touchDown(7, far), live.touchDown(7, far);  // two inputs between the same frames
+    recorder.touchMove(0, far), live.touchMove(0, far);
+    frames(7);
+    recorder.touchUp(0, far), live.touchUp(0, far);
+    recorder.touchCancel(7, odd), live.touchCancel(7, odd);
+    frames(3601 * 2 + 13);                                // longer than one wait line holds
+    recorder.accelerate(2, 0, 0), live.accelerate(2, 0, 0);
+    frames(1);
+    recorder.accelerate(-2, 0, 0), live.accelerate(-2, 0, 0);
+    frames(1);
+    recorder.accelerate(0.0123, -0.98, 0.1), live.accelerate(0.0123f, -0.98f, 0.1f);
+    frames(2);
+    recorder.keyMenu(), live.keyMenu();
+    recorder.keyBack(), live.keyBack();
+    recorder.background(), live.enterBackground();
+    recorder.foreground(), live.enterForeground();
+    recorder.albumReply(true);                            // the default: nothing to write
+    frames(5);
+    recorder.albumReply(false), live.setAlbumReply(false);
+    recorder.albumReply(false);
+    recorder.touchDown(0, odd), live.touchDown(0, odd);
+    frames(4);
+    recorder.albumReply(true), live.setAlbumReply(true);
+    frames(11);
+    recorder.finish();
+    EXPECT_EQ(recorder.pendingFrames(), 0);
+
+    const ParsedScript parsed = parseScript(script.str());
+    ASSERT_FALSE(parsed.error) << *parsed.error << "\n" << script.str();
+    Timeline replay;
+    ScriptRunner runner(replay);
+    ASSERT_EQ(runner.run(parsed.commands), "");
+    EXPECT_EQ(replay.events, live.events) << script.str();
+    EXPECT_EQ(replay.frames, live.frames);
+    EXPECT_NE(script.str().find("# recorded by a test"), std::string::npos);
+    EXPECT_EQ(script.str().find("album-reply 1\ndown"), std::string::npos) << "the default reply is not written";
+}
+
+TEST(ScriptRecorder, FileSinkWritesEachLineAtOnceAndRefusesAnUnwritablePath) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "recorder-sink.script";
+    {
+        ScriptRecorder recorder(ScriptRecorder::fileSink(path.string()));
+        recorder.frameRan();
+        recorder.keyMenu();
+        std::ifstream in(path); // read while the recorder still runs: nothing is held back
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), "wait 0.0166666667\nkey menu\n");
+    }
+    std::filesystem::remove(path);
+    EXPECT_FALSE(ScriptRecorder::fileSink("/nonexistent-dir/x.script"));
+}

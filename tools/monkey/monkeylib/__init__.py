@@ -1,0 +1,1 @@
+"""The monkey: random headless scripts against tiny-clinic, their runner and reducer."""
