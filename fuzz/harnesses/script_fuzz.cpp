@@ -24,6 +24,8 @@ public:
     void enterForeground() override { ++events; }
     void contextLost() override { ++events; }
     void setAlbumReply(bool) override {}
+    void resize(int, int) override { ++events; }
+    void setGateAnswer(const std::string&) override {}
     bool screenshot(const std::string& name) override { return safe(name); }
     bool dump(const std::string& name) override { return safe(name); }
 
