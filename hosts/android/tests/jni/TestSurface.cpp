@@ -75,6 +75,28 @@ JNIEXPORT jboolean JNICALL Java_com_tinyclinic_test_TestSurface_create(JNIEnv*, 
     return JNI_TRUE;
 }
 
+// The surface changes size and the context stays, as in GLSurfaceView's onSurfaceChanged.
+JNIEXPORT jboolean JNICALL Java_com_tinyclinic_test_TestSurface_resize(JNIEnv*, jclass, jint width, jint height) {
+    if (s_context == EGL_NO_CONTEXT)
+        return JNI_FALSE;
+    EGLint configId = 0;
+    eglQueryContext(s_display, s_context, EGL_CONFIG_ID, &configId);
+    const EGLint byId[] = {EGL_CONFIG_ID, configId, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (!eglChooseConfig(s_display, byId, &config, 1, &count) || count < 1)
+        return JNI_FALSE;
+    const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+    EGLSurface surface = eglCreatePbufferSurface(s_display, config, size);
+    if (surface == EGL_NO_SURFACE || !eglMakeCurrent(s_display, surface, surface, s_context))
+        return JNI_FALSE;
+    eglDestroySurface(s_display, s_surface);
+    s_surface = surface;
+    s_width = width;
+    s_height = height;
+    return JNI_TRUE;
+}
+
 // The context is lost, as when Android takes it away in the background.
 JNIEXPORT void JNICALL Java_com_tinyclinic_test_TestSurface_destroy(JNIEnv*, jclass) { destroy(); }
 

@@ -32,6 +32,13 @@ public final class NativeAppTest {
     /** Pixels per point: the window is 320 points wide. */
     private static final float SCALE = WIDTH / 320f;
     private static final float WINDOW_HEIGHT = 320f * HEIGHT / WIDTH;
+    /** A taller surface later in the run: the launch design stays, with even bars above and below. */
+    private static final int TALL_HEIGHT = 800;
+
+    /** The surface now, and the bar above the design (0 until the resize). */
+    private static int s_width = WIDTH;
+    private static int s_height = HEIGHT;
+    private static float s_barTop = 0;
 
     private static Path s_out;
     private static Path s_writable;
@@ -84,16 +91,21 @@ public final class NativeAppTest {
         toTheResult();
         int[] result = frame("04-result");
         int[] drawn = doodle();
-        // What the drawing added, without what twinkles and turns on the result scene anyway.
-        boolean[] drawing = differing(result, drawn);
+        // What stays still on the result scene (stars twinkle, rays turn), and
+        // what of it the drawing added.
+        boolean[] still = new boolean[drawn.length];
+        Arrays.fill(still, true);
         for (int look = 0; look < 2; ++look) {
             runFor(0.3);
             boolean[] moving = differing(drawn, TestSurface.readPixels());
-            for (int i = 0; i < drawing.length; ++i) drawing[i] &= !moving[i];
+            for (int i = 0; i < still.length; ++i) still[i] &= !moving[i];
         }
+        boolean[] drawing = differing(result, drawn);
+        for (int i = 0; i < drawing.length; ++i) drawing[i] &= still[i];
         check(share(drawing) > 0.01, "the drawing lies over the patient, changed " + share(drawing));
-        lostContext(drawn, drawing);
+        lostContext(drawn, still, drawing);
         album();
+        resize();
     }
 
     // The launch sequence's sound, as the recording backend writes it, reached Java with full paths.
@@ -163,7 +175,7 @@ public final class NativeAppTest {
     }
 
     // A new context: textures and the drawing come back; the game is not launched again.
-    private static void lostContext(int[] before, boolean[] drawing) {
+    private static void lostContext(int[] before, boolean[] still, boolean[] drawing) {
         int sounds = audio().size();
         TestSurface.destroy();
         check(TestSurface.create(WIDTH, HEIGHT), "a new context");
@@ -172,7 +184,8 @@ public final class NativeAppTest {
         int[] after = frame("09-after-lost-context");
         double lost = changedWithin(before, after, drawing);
         check(lost < 0.1, "the drawing came back, changed " + lost);
-        check(changed(before, after) < 0.05, "the picture came back, changed " + changed(before, after));
+        double picture = changedWithin(before, after, still);
+        check(share(still) > 0.5 && picture < 0.02, "the picture came back, changed " + picture);
         check(audio().size() == sounds, "no second launch: " + audio().subList(sounds, audio().size()));
     }
 
@@ -188,6 +201,30 @@ public final class NativeAppTest {
         check(png.length > 1000 && png[1] == 'P' && png[2] == 'N' && png[3] == 'G', "0.png is a picture");
         String defaults = new String(Files.readAllBytes(s_writable.resolve("UserDefault.xml")), StandardCharsets.UTF_8);
         check(defaults.matches("(?s).*CAKE_PICTURE.{0,20}>1<.*"), "the album counter is 1: " + defaults);
+    }
+
+    // The view grows taller without a new context: the design of the launch
+    // is kept and fitted with even black bars, and a tap maps through the fit.
+    private static void resize() {
+        check(TestSurface.resize(WIDTH, TALL_HEIGHT), "a taller surface");
+        s_height = TALL_HEIGHT;
+        s_barTop = (TALL_HEIGHT - HEIGHT) / 2f;
+        ClinicNative.nativeResize(WIDTH, TALL_HEIGHT);
+        runFor(0.3);
+        int[] tall = frame("10-resized");
+        int bar = Math.round(s_barTop);
+        check(isBlack(tall, 0, bar - 2) && isBlack(tall, TALL_HEIGHT - bar + 2, TALL_HEIGHT),
+                "even black bars above and below the design");
+        check(!isBlack(tall, bar + 2, TALL_HEIGHT - bar - 2), "the design between the bars");
+        tap(35, 36.4f); // replay: fade through black to the title
+        runFor(1.0);
+        int[] title = frame("11-title-resized");
+        check(changed(tall, title) > 0.2, "replay, tapped through the fit, leads to the title");
+    }
+
+    private static boolean isBlack(int[] pixels, int fromRow, int toRow) {
+        for (int i = fromRow * s_width; i < toRow * s_width; ++i) if ((pixels[i] & 0xffffff) != 0) return false;
+        return true;
     }
 
     private static void checkLog(String log) {
@@ -237,15 +274,15 @@ public final class NativeAppTest {
 
     // Window points (origin bottom-left) -> view pixels (origin top-left), as MotionEvent reports them.
     private static void touch(int phase, float x, float y) {
-        ClinicNative.nativeTouch(phase, 0, x * SCALE, (WINDOW_HEIGHT - y) * SCALE);
+        ClinicNative.nativeTouch(phase, 0, x * SCALE, s_barTop + (WINDOW_HEIGHT - y) * SCALE);
     }
 
     // --- pixels ---
 
     private static int[] frame(String name) {
         int[] pixels = TestSurface.readPixels();
-        BufferedImage image = new BufferedImage(WIDTH, HEIGHT, BufferedImage.TYPE_INT_RGB);
-        image.setRGB(0, 0, WIDTH, HEIGHT, pixels, 0, WIDTH);
+        BufferedImage image = new BufferedImage(s_width, s_height, BufferedImage.TYPE_INT_RGB);
+        image.setRGB(0, 0, s_width, s_height, pixels, 0, s_width);
         try {
             ImageIO.write(image, "png", s_out.resolve(name + ".png").toFile());
         } catch (IOException e) {

@@ -4,10 +4,11 @@ import android.content.Context;
 import android.content.pm.PackageInfo;
 import android.content.pm.PackageManager;
 import android.content.res.AssetManager;
+import android.os.Handler;
+import android.os.Looper;
+import android.util.DisplayMetrics;
 import android.util.Log;
-import java.io.ByteArrayOutputStream;
 import java.io.File;
-import java.io.FileInputStream;
 import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
@@ -15,43 +16,70 @@ import java.io.OutputStream;
 
 /**
  * The engine reads resources from files, so the packaged assets are copied
- * once per app version into the app's private storage.
+ * into private storage once per app version and screen density, on a worker
+ * thread, before the game starts; ResourceFolder makes the copy all or
+ * nothing. Only the files every device needs and the one density folder this
+ * screen uses are copied; the engine falls back to whatever density is there.
  */
 final class AssetUnpacker {
     private static final String TAG = "AssetUnpacker";
     /** The folder of the APK's assets that holds the game's resources. */
     private static final String ASSET_FOLDER = "game";
 
+    /** Receives the resource folder on the UI thread, or null when unpacking failed. */
+    interface Listener {
+        void onUnpacked(String resourceRoot);
+    }
+
     private AssetUnpacker() {}
 
-    /** The folder holding the resources, or null when they could not be unpacked. */
-    static String unpack(Context context) {
-        File root = new File(context.getNoBackupFilesDir(), "resources");
-        File stamp = new File(root, ".version");
-        String version = versionOf(context);
-        if (stamp.isFile() && version.equals(readStamp(stamp))) return root.getAbsolutePath();
+    /** Unpacks on a worker thread (if needed) and reports on the UI thread. */
+    static void unpackInBackground(Context context, Listener listener) {
+        final Context app = context.getApplicationContext();
+        final String density = densityFolder(context);
+        final Handler ui = new Handler(Looper.getMainLooper());
+        Thread worker = new Thread(() -> {
+            String root = unpack(app, density);
+            ui.post(() -> listener.onUnpacked(root));
+        }, "resource-unpacker");
+        worker.start();
+    }
+
+    /** The density folder the engine will pick for this screen. */
+    static String densityFolder(Context context) {
+        DisplayMetrics metrics = context.getResources().getDisplayMetrics();
+        return ResourceFolder.densityFor(metrics.widthPixels, metrics.heightPixels);
+    }
+
+    /** Worker thread: the folder holding the resources, or null when they could not be unpacked. */
+    static String unpack(Context context, String density) {
+        File base = context.getNoBackupFilesDir();
+        String stamp = versionOf(context) + " " + density;
+        String ready = ResourceFolder.trusted(base, stamp);
+        if (ready != null) return ready;
+        AssetManager assets = context.getAssets();
         try {
-            deleteTree(root);
-            copyTree(context.getAssets(), ASSET_FOLDER, root);
-            writeStamp(stamp, version);
-            return root.getAbsolutePath();
+            return ResourceFolder.install(base, stamp, folder -> copyTree(assets, ASSET_FOLDER, folder, density));
         } catch (IOException e) {
             Log.e(TAG, "cannot unpack the resources: " + e);
             return null;
         }
     }
 
-    private static void copyTree(AssetManager assets, String path, File target) throws IOException {
+    private static void copyTree(AssetManager assets, String path, File target, String density) throws IOException {
         String[] children = assets.list(path);
         if (children != null && children.length > 0) {
             if (!target.isDirectory() && !target.mkdirs()) throw new IOException("cannot create " + target);
+            boolean top = path.equals(ASSET_FOLDER);
             for (String child : children) {
-                copyTree(assets, path + "/" + child, new File(target, child));
+                if (top && ResourceFolder.isOtherDensity(child, density)) continue;
+                copyTree(assets, path + "/" + child, new File(target, child), density);
             }
             return;
         }
-        try (InputStream in = assets.open(path); OutputStream out = new FileOutputStream(target)) {
+        try (InputStream in = assets.open(path); FileOutputStream out = new FileOutputStream(target)) {
             copy(in, out);
+            out.getFD().sync();
         }
     }
 
@@ -67,27 +95,5 @@ final class AssetUnpacker {
         } catch (PackageManager.NameNotFoundException e) {
             return "unknown";
         }
-    }
-
-    private static String readStamp(File stamp) {
-        try (InputStream in = new FileInputStream(stamp)) {
-            ByteArrayOutputStream text = new ByteArrayOutputStream();
-            copy(in, text);
-            return text.toString("UTF-8");
-        } catch (IOException e) {
-            return "";
-        }
-    }
-
-    private static void writeStamp(File stamp, String version) throws IOException {
-        try (OutputStream out = new FileOutputStream(stamp)) {
-            out.write(version.getBytes("UTF-8"));
-        }
-    }
-
-    private static void deleteTree(File file) {
-        File[] children = file.listFiles();
-        if (children != null) for (File child : children) deleteTree(child);
-        file.delete();
     }
 }

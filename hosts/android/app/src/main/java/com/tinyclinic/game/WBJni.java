@@ -36,12 +36,12 @@ public final class WBJni {
         if (sActivity.get() == activity) sActivity = new WeakReference<>(null);
     }
 
-    /** "()V": asks whether to leave; Yes finishes the activity. */
+    /** "()V": asks whether to leave; Yes ends the activity and the process. */
     public static void showExitConfirmDlg() {
         onUiThread(activity -> new AlertDialog.Builder(activity)
                 .setTitle(R.string.exit_title)
                 .setMessage(R.string.exit_message)
-                .setPositiveButton(R.string.exit_yes, (dialog, which) -> activity.finish())
+                .setPositiveButton(R.string.exit_yes, (dialog, which) -> activity.exitGame())
                 .setNegativeButton(R.string.exit_no, null)
                 .show());
     }
