@@ -45,9 +45,8 @@ bool makesSmile(int index) {
 } // namespace
 
 MainOperateScene::MainOperateScene()
-    : m_rig(*this), m_tray(*this, m_stage), m_direct(*this, m_stage, m_tray, m_blemishes),
-      m_syringe(*this, m_stage, m_tray, m_blemishes), m_swab(*this, m_stage, m_tray, m_blemishes),
-      m_tonic(*this, m_stage, m_tray, m_blemishes), m_tweezers(*this, m_stage, m_tray, m_blemishes) {}
+    : m_rig(*this), m_tray(*this, m_stage), m_direct(workbench()), m_syringe(workbench()), m_swab(workbench()),
+      m_tonic(workbench()), m_tweezers(workbench()) {}
 
 engine::Scene* MainOperateScene::scene() {
     engine::TextureCache::instance().removeUnusedTextures();
