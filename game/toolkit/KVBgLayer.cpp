@@ -4,13 +4,8 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/toolkit/KVUtilities.hpp"
-
-namespace {
-
-const engine::Size kDesignSize(320.0f, 480.0f);
-
-} // namespace
 
 KVBgLayer* KVBgLayer::layerWithFile(const std::string& fileName) {
     return layerWithTexture(engine::TextureCache::instance().addImage(fileName));
@@ -42,7 +37,7 @@ bool KVBgLayer::initWithTexture(engine::Texture2D* texture) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     addChild(background, 0);
     background->setPosition(engine::Vec2(0.5f * win.width, 0.5f * win.height));
-    background->setScale(KVUtilities::calculateFillScaleTimes(kDesignSize));
+    background->setScale(KVUtilities::calculateFillScaleTimes(DesignBox::size()));
     m_pBackground = background;
     return true;
 }

@@ -6,13 +6,13 @@
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/storage/UserDefault.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 #include "game/scenes/menus/StartScene.hpp"
 
 namespace {
 
-constexpr float kDesignWidth = 320.0f;
 constexpr double kFrameInterval = 1.0 / 60.0;
 constexpr const char* kPreloadedEffects[] = {"sub_button.wav", "main_button.wav", "burn.mp3", "penwu.mp3",
                                              "shui.mp3"};
@@ -21,7 +21,7 @@ constexpr const char* kPreloadedEffects[] = {"sub_button.wav", "main_button.wav"
 // scale fills the whole screen without borders or cropping.
 void setUpView(engine::Director& director) {
     const engine::Size frame = director.getFrameSize();
-    director.setDesignResolutionSize(kDesignWidth, kDesignWidth * frame.height / frame.width);
+    director.setDesignResolutionSize(DesignBox::kWidth, DesignBox::kWidth * frame.height / frame.width);
     director.setAnimationInterval(kFrameInterval);
 }
 

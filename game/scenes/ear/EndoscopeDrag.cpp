@@ -8,6 +8,7 @@
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/MenuItemImage.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/ear/EndoscopeScene.hpp"
 #include "game/scenes/inside/CleanScene.hpp"
@@ -20,7 +21,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float H = 480.0f; // design box height
+constexpr float H = DesignBox::kHeight;
 constexpr float kMinXShare = 0.2f; // of the endoscope's own width
 constexpr float kMaxXShare = 0.98f;
 constexpr float kMinY = 0.15f * H;

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/face/PatientLook.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
@@ -19,8 +20,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float W = 320.0f; // design box
-constexpr float H = 480.0f;
+constexpr float W = DesignBox::kWidth;
+constexpr float H = DesignBox::kHeight;
 constexpr int kStageZ = 1;
 constexpr int kDeskZ = 2;
 constexpr int kTopZ = 4;
@@ -48,17 +49,8 @@ engine::Scene* EndoscopeScene::scene() {
     if (!scene || !layer)
         return nullptr;
     scene->addChild(layer, 0);
-    // Added after the layer, so it is drawn over the layer's own (empty) content.
-    if (layer->m_pBackgroundHolder)
-        scene->addChild(layer->m_pBackgroundHolder.get(), 0);
-    scene->addChild(layer->m_pStageHolder.get(), kStageZ);
-    scene->addChild(layer->m_pDeskHolder.get(), kDeskZ);
-    scene->addChild(layer->m_pTopHolder.get(), kTopZ);
-    // The engine scene owns them from now on.
-    layer->m_pBackgroundHolder.reset();
-    layer->m_pStageHolder.reset();
-    layer->m_pDeskHolder.reset();
-    layer->m_pTopHolder.reset();
+    // The background comes after the layer, so it is drawn over the layer's own (empty) content.
+    layer->m_pendingLayers.addTo(scene);
     return scene;
 }
 
@@ -84,7 +76,6 @@ TQTouchableSprite* EndoscopeScene::endoscope() const { return m_tools.empty() ? 
 bool EndoscopeScene::init() {
     if (!KVBaseScene::init())
         return false;
-    m_designSize = engine::Size(W, H);
     setTouchEnabled(true);
     m_patientId = GameSharedService::getGameInstance()->m_nPatientId;
     m_tools.clear();
@@ -101,14 +92,14 @@ void EndoscopeScene::createLayers() {
     m_pStageLayer = engine::Layer::create();
     m_pDeskLayer = engine::Layer::create();
     m_pTopLayer = engine::Layer::create();
-    m_pStageHolder = m_pStageLayer;
-    m_pDeskHolder = m_pDeskLayer;
-    m_pTopHolder = m_pTopLayer;
-    m_pBackgroundHolder = KVBgLayer::layerWithFile("changj1.png");
+    m_pendingLayers.hold(KVBgLayer::layerWithFile("changj1.png"), 0);
+    m_pendingLayers.hold(m_pStageLayer, kStageZ);
+    m_pendingLayers.hold(m_pDeskLayer, kDeskZ);
+    m_pendingLayers.hold(m_pTopLayer, kTopZ);
     // The figure stands where the face scene stood it (middle-bottom), on every screen shape.
-    KVUtilities::scaleLayerToMiddleBottom(m_pStageLayer, m_designSize);
-    KVUtilities::scaleLayerToLeftTop(m_pTopLayer, m_designSize);
-    KVUtilities::scaleLayerToLeftbottom(m_pDeskLayer, m_designSize);
+    KVUtilities::scaleLayerToMiddleBottom(m_pStageLayer, DesignBox::size());
+    KVUtilities::scaleLayerToLeftTop(m_pTopLayer, DesignBox::size());
+    KVUtilities::scaleLayerToLeftbottom(m_pDeskLayer, DesignBox::size());
 }
 
 void EndoscopeScene::createTopStrip() {

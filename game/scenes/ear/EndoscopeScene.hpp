@@ -5,6 +5,7 @@
 #include "engine/base/Size.hpp"
 #include "engine/base/Vec2.hpp"
 #include "game/core/app/KVBaseScene.hpp"
+#include "game/toolkit/PendingLayers.hpp"
 #include "game/toolkit/TQTouchableSpriteDelegate.hpp"
 
 #include <vector>
@@ -92,14 +93,9 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     void slideIntoEar(TQTouchableSprite* tool);
     void sendHome(TQTouchableSprite* tool);
 
-    engine::Size m_designSize;
     int m_patientId = 0;
     float m_markerScale = 0.5f; ///< target artwork pixels -> points
-    // Held until scene() has added them to the engine scene.
-    engine::RefPtr<engine::Layer> m_pBackgroundHolder;
-    engine::RefPtr<engine::Layer> m_pTopHolder;
-    engine::RefPtr<engine::Layer> m_pStageHolder;
-    engine::RefPtr<engine::Layer> m_pDeskHolder;
+    PendingLayers m_pendingLayers;
     engine::Layer* m_pTopLayer = nullptr;
     engine::Layer* m_pStageLayer = nullptr;
     engine::Layer* m_pDeskLayer = nullptr;

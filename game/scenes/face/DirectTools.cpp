@@ -58,11 +58,11 @@ bool DirectTools::isDirectTool(int index) {
 }
 
 Vec2 DirectTools::toolPointInHead(const engine::Node* tool) const {
-    return convertPoint(tool->getParent(), tool->getPosition(), m_stage.head);
+    return convertPoint(tool->getParent(), tool->getPosition(), m_bench.stage.head);
 }
 
 void DirectTools::decorate() {
-    if (TQTouchableSprite* lamp = m_tray.tool(kLamp)) {
+    if (TQTouchableSprite* lamp = m_bench.tray.tool(kLamp)) {
         m_lampGlow = pictureSprite("hongwaideng1.png");
         const engine::Size glow = m_lampGlow->getContentSize();
         const float g = glow.width;
@@ -75,7 +75,7 @@ void DirectTools::decorate() {
         m_lampHitBox->setPosition(Vec2(0.15f * g, 0.15f * g));
         m_lampGlow->addChild(m_lampHitBox);
     }
-    if (TQTouchableSprite* pen = m_tray.tool(kLaserPen)) {
+    if (TQTouchableSprite* pen = m_bench.tray.tool(kLaserPen)) {
         m_laserDot = pictureSprite("jiguan2.png");
         m_laserDot->setPosition(Vec2(0.5f * 42.0f, 0.5f * 864.0f));
         m_laserDot->setVisible(false);
@@ -88,7 +88,7 @@ void DirectTools::decorate() {
         m_laserBeam->setOpacity(0);
         pen->addChild(m_laserBeam, -1);
     }
-    if (TQTouchableSprite* hose = m_tray.tool(kHose)) {
+    if (TQTouchableSprite* hose = m_bench.tray.tool(kHose)) {
         // Only the gun's grip, the left half, picks the hose up.
         const engine::Size size = hose->getContentSize();
         hose->setRect(engine::Rect(0.0f, 0.0f, 0.5f * size.width, size.height));
@@ -147,10 +147,10 @@ void DirectTools::lampLight(bool on) {
 }
 
 void DirectTools::fadeForeheadMarks() {
-    const Vec2 p = convertPoint(m_lampGlow, m_lampHitBox->getPosition(), m_stage.head);
+    const Vec2 p = convertPoint(m_lampGlow, m_lampHitBox->getPosition(), m_bench.stage.head);
     const float g = m_lampGlow->getContentSize().width;
     const engine::Rect light(p.x - 0.35f * g, p.y - 0.2f * g, 0.7f * g, 0.4f * g);
-    for (const auto& mark : m_blemishes.foreheadMarkSprites()) {
+    for (const auto& mark : m_bench.blemishes.foreheadMarkSprites()) {
         if (Blemishes::untreatedMark(mark) && mark->boundingBox().intersectsRect(light)) {
             mark->setOpacity(kMarkTreated);
             mark->runAction(engine::FadeOut::create(kBlemishFade));
@@ -168,12 +168,12 @@ void DirectTools::laserLight(bool on) {
 }
 
 void DirectTools::burnFreckle(TQTouchableSprite* pen) {
-    const Vec2 tip = convertPoint(pen, m_laserBeam->getPosition(), m_stage.head);
-    for (const auto& freckle : m_blemishes.freckleSprites()) {
+    const Vec2 tip = convertPoint(pen, m_laserBeam->getPosition(), m_bench.stage.head);
+    for (const auto& freckle : m_bench.blemishes.freckleSprites()) {
         if (Blemishes::untreatedMark(freckle) && freckle->boundingBox().containsPoint(tip)) {
             freckle->setOpacity(kFreckleTreated);
             freckle->runAction(engine::FadeTo::create(kBlemishFade, 0));
-            addParticles("smoke.plist", m_stage.head, 5, freckle->getPosition());
+            addParticles("smoke.plist", m_bench.stage.head, 5, freckle->getPosition());
             engine::AudioEngine::instance().playEffect("burn.mp3");
             return; // one freckle per movement
         }
@@ -183,30 +183,30 @@ void DirectTools::burnFreckle(TQTouchableSprite* pen) {
 // --- spray bottle: red nose ------------------------------------------------------------
 
 bool DirectTools::sprayNose(TQTouchableSprite* bottle) {
-    Sprite* nose = m_blemishes.redNoseSprite();
-    if (m_blemishes.noseSprayCount() >= Blemishes::kMaxNoseSprays || m_noseSpraying || !nose ||
+    Sprite* nose = m_bench.blemishes.redNoseSprite();
+    if (m_bench.blemishes.noseSprayCount() >= Blemishes::kMaxNoseSprays || m_noseSpraying || !nose ||
         !nose->boundingBox().containsPoint(toolPointInHead(bottle)))
         return false;
-    const int sprays = m_blemishes.countNoseSpray();
+    const int sprays = m_bench.blemishes.countNoseSpray();
     m_noseSpraying = true;
     nose->stopAllActions();
     nose->setOpacity(noseLevel(sprays - 1));
     nose->runAction(engine::Sequence::create(
-        {engine::FadeTo::create(kNoseSprayTime, noseLevel(sprays)), m_cues.call(Cue::kSprayStepOver)}));
+        {engine::FadeTo::create(kNoseSprayTime, noseLevel(sprays)), m_bench.cues.call(Cue::kSprayStepOver)}));
     addParticles("yaoji.plist", bottle, -1, Vec2(0.5f * 113.0f, 0.5f * 139.0f));
     engine::AudioEngine::instance().playEffect("penwu.mp3");
     showPicture(bottle, "penhu2.png");
-    m_cues.repeat(Cue::kSprayIdle, kSprayIdleInterval);
+    m_bench.cues.repeat(Cue::kSprayIdle, kSprayIdleInterval);
     return true;
 }
 
-void DirectTools::playPenwuParticle() { showPicture(m_tray.tool(kSprayBottle), "penhu1.png"); }
+void DirectTools::playPenwuParticle() { showPicture(m_bench.tray.tool(kSprayBottle), "penhu1.png"); }
 
 void DirectTools::resetSprayBottle() {
-    TQTouchableSprite* bottle = m_tray.tool(kSprayBottle);
+    TQTouchableSprite* bottle = m_bench.tray.tool(kSprayBottle);
     showPicture(bottle, "penhu1.png");
     bottle->removeAllChildrenWithCleanup(true);
-    m_cues.stop(Cue::kSprayIdle);
+    m_bench.cues.stop(Cue::kSprayIdle);
 }
 
 // --- pimple remover and ointment -----------------------------------------------------------
@@ -214,7 +214,7 @@ void DirectTools::resetSprayBottle() {
 void DirectTools::popPimples(TQTouchableSprite* remover) {
     using namespace engine;
     const Vec2 point = toolPointInHead(remover);
-    for (const auto& pimple : m_blemishes.pimpleSprites()) {
+    for (const auto& pimple : m_bench.blemishes.pimpleSprites()) {
         if (!Blemishes::untreatedMark(pimple) || !pimple->boundingBox().containsPoint(point))
             continue;
         pimple->setOpacity(kMarkTreated);
@@ -223,8 +223,8 @@ void DirectTools::popPimples(TQTouchableSprite* remover) {
         Sprite* scar = pictureSprite(picture);
         scar->setPosition(pimple->getPosition());
         scar->setOpacity(0);
-        m_stage.head->addChild(scar, 0);
-        m_blemishes.addScar(scar);
+        m_bench.stage.head->addChild(scar, 0);
+        m_bench.blemishes.addScar(scar);
         pimple->runAction(Sequence::create(
             {ScaleTo::create(0.3f, 1.2f), Spawn::create({ScaleTo::create(0.5f, 0.0f), FadeOut::create(0.5f)})}));
         scar->runAction(FadeIn::create(kScarFadeIn));
@@ -235,7 +235,7 @@ void DirectTools::healScars(TQTouchableSprite* ointment) {
     using namespace engine;
     const Vec2 point = toolPointInHead(ointment);
     // A fresh scar is still fading in (opacity <= 250) and cannot be treated yet.
-    for (const auto& scar : m_blemishes.scarSprites()) {
+    for (const auto& scar : m_bench.blemishes.scarSprites()) {
         if (!Blemishes::untreatedMark(scar) || !scar->boundingBox().containsPoint(point))
             continue;
         scar->stopAllActions();
@@ -244,7 +244,7 @@ void DirectTools::healScars(TQTouchableSprite* ointment) {
         Sprite* dab = pictureSprite("yao1.png");
         dab->setPosition(scar->getPosition());
         dab->setRotation(float(randomBelow(90)));
-        m_stage.head->addChild(dab, 2);
+        m_bench.stage.head->addChild(dab, 2);
         dab->runAction(Sequence::create({DelayTime::create(0.8f), FadeOut::create(2.0f)}));
     }
 }
@@ -254,21 +254,21 @@ void DirectTools::healScars(TQTouchableSprite* ointment) {
 void DirectTools::coverCuts(TQTouchableSprite* bandAid) {
     using namespace engine;
     const Vec2 point = toolPointInHead(bandAid);
-    for (const auto& cut : m_blemishes.cutSprites()) {
+    for (const auto& cut : m_bench.blemishes.cutSprites()) {
         if (!Blemishes::untreatedSpot(cut) || !cut->boundingBox().containsPoint(point))
             continue;
         m_bandAidRising = true;
         cut->setOpacity(kCoveredOrWashed);
         bandAid->setTouchEnabled(false);
         // A fresh band-aid rises from below into the tray.
-        const Vec2 tray = m_tray.trayPosition(kBandAid);
+        const Vec2 tray = m_bench.tray.trayPosition(kBandAid);
         bandAid->setPosition(Vec2(tray.x, -bandAid->getContentSize().height));
-        bandAid->runAction(Sequence::create({MoveTo::create(kBandAidRise, tray), m_cues.call(Cue::kBandAidRisen)}));
+        bandAid->runAction(Sequence::create({MoveTo::create(kBandAidRise, tray), m_bench.cues.call(Cue::kBandAidRisen)}));
         Sprite* plaster = pictureSprite("chuangketie.png");
         plaster->setPosition(cut->getPosition());
-        m_stage.head->addChild(plaster, 2);
+        m_bench.stage.head->addChild(plaster, 2);
         plaster->runAction(Sequence::create({RotateTo::create(0.2f, cut->getRotation()), ScaleTo::create(0.3f, 0.65f)}));
-        m_tray.fadeHelpBubble();
+        m_bench.tray.fadeHelpBubble();
     }
 }
 
@@ -276,7 +276,7 @@ void DirectTools::chuangketieCanUsing(engine::Node* node) {
     if (auto* bandAid = dynamic_cast<TQTouchableSprite*>(node))
         bandAid->setTouchEnabled(true);
     m_bandAidRising = false;
-    m_tray.showArrows(true, true);
+    m_bench.tray.showArrows(true, true);
 }
 
 // --- water hose and towel ------------------------------------------------------------------------
@@ -293,7 +293,7 @@ void DirectTools::waterOn(TQTouchableSprite* hose) {
     hose->addChild(m_waterHitBox);
     m_waterOn = true;
     playPneshuiSound();
-    m_cues.repeat(Cue::kWaterSound, kWaterSoundInterval);
+    m_bench.cues.repeat(Cue::kWaterSound, kWaterSoundInterval);
 }
 
 void DirectTools::waterOff() {
@@ -303,7 +303,7 @@ void DirectTools::waterOff() {
     if (m_waterHitBox && m_waterHitBox->getParent())
         m_waterHitBox->removeFromParentAndCleanup(true);
     m_waterHitBox.reset();
-    m_cues.stop(Cue::kWaterSound);
+    m_bench.cues.stop(Cue::kWaterSound);
     if (m_waterSoundId != 0)
         engine::AudioEngine::instance().stopEffect(m_waterSoundId);
     m_waterSoundId = 0;
@@ -317,8 +317,8 @@ void DirectTools::washDirt(TQTouchableSprite* hose) {
     if (!m_waterHitBox)
         return;
     const Rect box = m_waterHitBox->boundingBox();
-    for (const auto& spot : m_blemishes.dirtSprites()) {
-        if (!Blemishes::untreatedSpot(spot) || !box.containsPoint(convertPoint(m_stage.head, spot->getPosition(), hose)))
+    for (const auto& spot : m_bench.blemishes.dirtSprites()) {
+        if (!Blemishes::untreatedSpot(spot) || !box.containsPoint(convertPoint(m_bench.stage.head, spot->getPosition(), hose)))
             continue;
         spot->setOpacity(kCoveredOrWashed);
         spot->runAction(Spawn::create(
@@ -329,11 +329,11 @@ void DirectTools::washDirt(TQTouchableSprite* hose) {
 
 void DirectTools::wetSideUnder(TQTouchableSprite* hose) {
     const Vec2 at = toolPointInHead(hose);
-    const int side = at.x > 0.5f * m_stage.head->getContentSize().width ? 1 : 0;
-    const SpriteList& drops = m_blemishes.waterDropSprites();
-    if (m_blemishes.waterDropWet()[side] || side >= int(drops.size()))
+    const int side = at.x > 0.5f * m_bench.stage.head->getContentSize().width ? 1 : 0;
+    const SpriteList& drops = m_bench.blemishes.waterDropSprites();
+    if (m_bench.blemishes.waterDropWet()[side] || side >= int(drops.size()))
         return;
-    m_blemishes.setWet(side, true);
+    m_bench.blemishes.setWet(side, true);
     Sprite* drop = drops[side];
     drop->stopAllActions();
     drop->runAction(engine::FadeIn::create(0.5f));
@@ -341,13 +341,13 @@ void DirectTools::wetSideUnder(TQTouchableSprite* hose) {
 
 void DirectTools::dryWaterDrops(TQTouchableSprite* towel) {
     const Vec2 point = toolPointInHead(towel);
-    const SpriteList& drops = m_blemishes.waterDropSprites();
-    for (std::size_t i = 0; i < drops.size() && i < m_blemishes.waterDropWet().size(); ++i) {
+    const SpriteList& drops = m_bench.blemishes.waterDropSprites();
+    for (std::size_t i = 0; i < drops.size() && i < m_bench.blemishes.waterDropWet().size(); ++i) {
         Sprite* drop = drops[i];
-        if (!m_blemishes.waterDropWet()[i] || !drop->boundingBox().containsPoint(point))
+        if (!m_bench.blemishes.waterDropWet()[i] || !drop->boundingBox().containsPoint(point))
             continue;
-        m_blemishes.setWet(int(i), false);
-        drop->runAction(engine::Sequence::create({engine::FadeOut::create(0.5f), m_cues.call(Cue::kDropDried)}));
+        m_bench.blemishes.setWet(int(i), false);
+        drop->runAction(engine::Sequence::create({engine::FadeOut::create(0.5f), m_bench.cues.call(Cue::kDropDried)}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/ParticleSystem.hpp"
 #include "engine/base/Vec2.hpp"
+#include "game/scenes/face/Workbench.hpp"
 
 namespace engine {
 class LayerColor;
@@ -17,19 +18,13 @@ class TQTouchableSprite;
 
 namespace face {
 
-class Blemishes;
-class FaceCues;
-class ToolTray;
-struct FaceStage;
-
 /// Lamp (forehead marks), laser pen (freckles), spray bottle (red nose),
 /// pimple remover (pimples into scars), ointment (scars), band-aid (cuts),
 /// water hose (dirt, wetting the cheeks) and towel (drying them): each tool's
 /// decorations, pick-up, rule and release.
 class DirectTools {
   public:
-    DirectTools(FaceCues& cues, const FaceStage& stage, ToolTray& tray, Blemishes& blemishes)
-        : m_cues(cues), m_stage(stage), m_tray(tray), m_blemishes(blemishes) {}
+    explicit DirectTools(const Workbench& bench) : m_bench(bench) {}
 
     /// Lamp glow and its hit box, laser dot and beam, the hose's grip area.
     void decorate();
@@ -79,10 +74,7 @@ class DirectTools {
     void wetSideUnder(TQTouchableSprite* hose);
     void dryWaterDrops(TQTouchableSprite* towel);
 
-    FaceCues& m_cues;
-    const FaceStage& m_stage;
-    ToolTray& m_tray;
-    Blemishes& m_blemishes;
+    Workbench m_bench;
     engine::Sprite* m_lampGlow = nullptr;
     engine::LayerColor* m_lampHitBox = nullptr;
     engine::Sprite* m_laserDot = nullptr;

@@ -34,19 +34,19 @@ void HairTonic::createSwabIndicator() {
     m_swabIndicator->setScale(0.9f);
     m_swabIndicator->setRotation(-45.0f);
     m_swabIndicator->setOpacity(150);
-    m_stage.head->addChild(m_swabIndicator, kSwabIndicatorZ);
+    m_bench.stage.head->addChild(m_swabIndicator, kSwabIndicatorZ);
     m_swabIndicator->runAction(RepeatForever::create(
         Sequence::create({ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 0.9f)})));
 }
 
 bool HairTonic::grow(TQTouchableSprite* tonic) {
-    const Vec2 point = convertPoint(tonic->getParent(), tonic->getPosition(), m_stage.head);
-    const SpriteList& patches = m_blemishes.scalpPatchSprites();
+    const Vec2 point = convertPoint(tonic->getParent(), tonic->getPosition(), m_bench.stage.head);
+    const SpriteList& patches = m_bench.blemishes.scalpPatchSprites();
     bool sprayed = false;
     for (int i = 0; i < int(patches.size()); ++i) {
         const bool under = patches[i]->boundingBox().containsPoint(point);
-        const bool prepared = m_blemishes.patchPrepared()[i];
-        const bool done = m_blemishes.patchDone()[i];
+        const bool prepared = m_bench.blemishes.patchPrepared()[i];
+        const bool done = m_bench.blemishes.patchDone()[i];
         if (!prepared && !done && under) {
             // Not wiped yet: the pulsing swab says what to do first.
             const engine::Size size = patches[i]->getContentSize();
@@ -54,7 +54,7 @@ bool HairTonic::grow(TQTouchableSprite* tonic) {
             m_swabIndicator->setVisible(true);
             return sprayed;
         }
-        if (!m_spraying && prepared && !done && m_blemishes.patchStage()[i] <= 3 && under) {
+        if (!m_spraying && prepared && !done && m_bench.blemishes.patchStage()[i] <= 3 && under) {
             sprayPatch(tonic, i);
             sprayed = true;
         }
@@ -65,24 +65,24 @@ bool HairTonic::grow(TQTouchableSprite* tonic) {
 void HairTonic::sprayPatch(TQTouchableSprite* tonic, int i) {
     using namespace engine;
     m_spraying = true;
-    const int stage = m_blemishes.advancePatch(i);
-    Sprite* old = m_blemishes.patchStageSprites()[i];
-    old->runAction(Sequence::create({FadeTo::create(kStageFade, 0), m_cues.call(Cue::kSprayStepOver)}));
-    Sprite* next = pictureSprite(m_blemishes.patchStagePicture(i, stage));
+    const int stage = m_bench.blemishes.advancePatch(i);
+    Sprite* old = m_bench.blemishes.patchStageSprites()[i];
+    old->runAction(Sequence::create({FadeTo::create(kStageFade, 0), m_bench.cues.call(Cue::kSprayStepOver)}));
+    Sprite* next = pictureSprite(m_bench.blemishes.patchStagePicture(i, stage));
     const engine::Size size = old->getContentSize();
     next->setPosition(Vec2(0.5f * size.width, 0.5f * size.height));
     old->addChild(next, 1 - stage);
-    m_blemishes.setPatchStageSprite(i, next);
+    m_bench.blemishes.setPatchStageSprite(i, next);
     if (stage == Blemishes::kFinalPatchStage)
         next->runAction(Sequence::create({DelayTime::create(kStageFade), FadeOut::create(kStageFade)}));
     addParticles("yaoji.plist", tonic, -1, Vec2(0.5f * 74.0f, 0.5f * 175.0f));
     AudioEngine::instance().playEffect("penwu.mp3");
     showPicture(tonic, "shengfaye2.png");
-    m_cues.repeat(Cue::kTonicIdle, kTonicIdleInterval);
+    m_bench.cues.repeat(Cue::kTonicIdle, kTonicIdleInterval);
 }
 
 void HairTonic::released() { m_swabIndicator->setVisible(false); }
 
-void HairTonic::playXifayeParticle() { showPicture(m_tray.tool(kTonic), "shengfaye1.png"); }
+void HairTonic::playXifayeParticle() { showPicture(m_bench.tray.tool(kTonic), "shengfaye1.png"); }
 
 } // namespace face

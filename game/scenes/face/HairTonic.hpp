@@ -1,6 +1,8 @@
 #pragma once
 // HairTonic: the hair tonic grows a wiped scalp patch back in three sprays.
 
+#include "game/scenes/face/Workbench.hpp"
+
 namespace engine {
 class Sprite;
 }
@@ -9,17 +11,11 @@ class TQTouchableSprite;
 
 namespace face {
 
-class Blemishes;
-class FaceCues;
-class ToolTray;
-struct FaceStage;
-
 /// Prepared patch -> stage 2 -> 3 -> 4 (done), one 0.4 s spray a stage; over an
 /// unprepared patch the pulsing swab says what to do first.
 class HairTonic {
   public:
-    HairTonic(FaceCues& cues, const FaceStage& stage, ToolTray& tray, Blemishes& blemishes)
-        : m_cues(cues), m_stage(stage), m_tray(tray), m_blemishes(blemishes) {}
+    explicit HairTonic(const Workbench& bench) : m_bench(bench) {}
 
     /// The pulsing swab on the head, hidden until the tonic needs it.
     void createSwabIndicator();
@@ -37,10 +33,7 @@ class HairTonic {
   private:
     void sprayPatch(TQTouchableSprite* tonic, int patch);
 
-    FaceCues& m_cues;
-    const FaceStage& m_stage;
-    ToolTray& m_tray;
-    Blemishes& m_blemishes;
+    Workbench m_bench;
     engine::Sprite* m_swabIndicator = nullptr;
     bool m_spraying = false;
 };

@@ -1,5 +1,5 @@
-// The face treatment scene: set-up, the drag protocol of the tools, paging, the hand-over, and the callbacks
-// that end each part's steps.
+// The face treatment scene: set-up, the drag protocol of the tools, paging and the hand-over (the callbacks
+// that end each part's steps are in MainOperateCallbacks.cpp).
 
 #include "game/scenes/face/MainOperateScene.hpp"
 
@@ -10,17 +10,16 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/ear/EndoscopeScene.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/PatientLook.hpp"
-#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
 using engine::Vec2;
-using face::Cue;
 
 namespace {
 
@@ -46,9 +45,8 @@ bool makesSmile(int index) {
 } // namespace
 
 MainOperateScene::MainOperateScene()
-    : m_rig(*this), m_tray(*this, m_stage), m_direct(*this, m_stage, m_tray, m_blemishes),
-      m_syringe(*this, m_stage, m_tray, m_blemishes), m_swab(*this, m_stage, m_tray, m_blemishes),
-      m_tonic(*this, m_stage, m_tray, m_blemishes), m_tweezers(*this, m_stage, m_tray, m_blemishes) {}
+    : m_rig(*this), m_tray(*this, m_stage), m_direct(workbench()), m_syringe(workbench()), m_swab(workbench()),
+      m_tonic(workbench()), m_tweezers(workbench()) {}
 
 engine::Scene* MainOperateScene::scene() {
     engine::TextureCache::instance().removeUnusedTextures();
@@ -367,84 +365,4 @@ void MainOperateScene::handOver() {
     GameSharedService::getGameInstance()->m_pPatientNode = m_figureLayer;
     if (engine::Scene* ear = EndoscopeScene::scene())
         engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kHandOverFade, ear));
-}
-
-// --- callbacks of the parts' steps ------------------------------------------------------
-
-void MainOperateScene::playPenwuParticle(float) { m_direct.playPenwuParticle(); }
-
-void MainOperateScene::penwuCallback() {
-    m_direct.noseSprayOver();
-    m_tonic.sprayOver();
-}
-
-void MainOperateScene::chuangketieCanUsing(engine::Node* node) { m_direct.chuangketieCanUsing(node); }
-void MainOperateScene::playPneshuiSound(float) { m_direct.playPneshuiSound(); }
-void MainOperateScene::waterFadeOutCallback(engine::Node* node) { face::DirectTools::waterFadeOutCallback(node); }
-void MainOperateScene::toolMoveToTargetPCallbackZhenguan(engine::Node* node) { m_syringe.settled(node); }
-void MainOperateScene::texiaoTipCallback(engine::Node*) { m_swab.texiaoTipCallback(); }
-void MainOperateScene::hongzhongRemove(engine::Node*) { m_swab.hongzhongRemove(); }
-void MainOperateScene::texiaoTipRemoveCallback(engine::Node*) { m_swab.texiaoTipRemoveCallback(); }
-void MainOperateScene::playXifayeParticle(float) { m_tonic.playXifayeParticle(); }
-void MainOperateScene::toolNieziMoveTopBimaoCallback(engine::Node*) { m_tweezers.toolNieziMoveTopBimaoCallback(); }
-void MainOperateScene::toolNieziMoveDownCallback() { m_tweezers.toolNieziMoveDownCallback(); }
-void MainOperateScene::toolNieziMoveBottomBimaoCallback() { m_tweezers.toolNieziMoveBottomBimaoCallback(); }
-void MainOperateScene::baBimaoShakeActionCallBack(engine::Node* node) { m_tweezers.baBimaoShakeActionCallBack(node); }
-void MainOperateScene::startOrResumeShakeOutFlour(TQShakeAccelerateSprite* sprite) { m_tweezers.shakenOut(sprite); }
-
-// --- FaceCues -------------------------------------------------------------------------------
-
-engine::FiniteTimeAction* MainOperateScene::call(Cue cue) {
-    using engine::CallFunc;
-    using engine::CallFuncN;
-    using S = MainOperateScene;
-    switch (cue) {
-    case Cue::kSmileEnd: return CallFunc::create(this, callfunc_selector(S::scheduleSmile));
-    case Cue::kToolHome: return CallFuncN::create(this, callfuncN_selector(S::toolBackDeskCallback));
-    case Cue::kTraySlid: return CallFunc::create(this, callfunc_selector(S::toolLayerMoveCallBack));
-    case Cue::kSprayStepOver: return CallFunc::create(this, callfunc_selector(S::penwuCallback));
-    case Cue::kBandAidRisen: return CallFuncN::create(this, callfuncN_selector(S::chuangketieCanUsing));
-    case Cue::kDropDried: return CallFuncN::create(this, callfuncN_selector(S::waterFadeOutCallback));
-    case Cue::kSyringeSettled: return CallFuncN::create(this, callfuncN_selector(S::toolMoveToTargetPCallbackZhenguan));
-    case Cue::kCloseUpShown: return CallFuncN::create(this, callfuncN_selector(S::texiaoTipCallback));
-    case Cue::kSwellingGone: return CallFuncN::create(this, callfuncN_selector(S::hongzhongRemove));
-    case Cue::kCloseUpClosed: return CallFuncN::create(this, callfuncN_selector(S::texiaoTipRemoveCallback));
-    case Cue::kTweezersAtHair: return CallFuncN::create(this, callfuncN_selector(S::toolNieziMoveTopBimaoCallback));
-    case Cue::kHairLifted: return CallFunc::create(this, callfunc_selector(S::toolNieziMoveDownCallback));
-    case Cue::kTweezersDown: return CallFunc::create(this, callfunc_selector(S::toolNieziMoveBottomBimaoCallback));
-    case Cue::kShakeTipBounced: return CallFuncN::create(this, callfuncN_selector(S::baBimaoShakeActionCallBack));
-    default: break;
-    }
-    return engine::DelayTime::create(0.0f);
-}
-
-namespace {
-
-engine::SEL_SCHEDULE timerOf(Cue cue) {
-    using S = MainOperateScene;
-    switch (cue) {
-    case Cue::kBlink: return schedule_selector(S::playZhayanAnimation);
-    case Cue::kBlinkEnd: return schedule_selector(S::scheduleZhengChang);
-    case Cue::kSprayIdle: return schedule_selector(S::playPenwuParticle);
-    case Cue::kWaterSound: return schedule_selector(S::playPneshuiSound);
-    case Cue::kTonicIdle: return schedule_selector(S::playXifayeParticle);
-    default: return nullptr;
-    }
-}
-
-} // namespace
-
-void MainOperateScene::repeat(Cue cue, float interval) {
-    if (engine::SEL_SCHEDULE timer = timerOf(cue))
-        schedule(timer, interval);
-}
-
-void MainOperateScene::once(Cue cue, float delay) {
-    if (engine::SEL_SCHEDULE timer = timerOf(cue))
-        scheduleOnce(timer, delay);
-}
-
-void MainOperateScene::stop(Cue cue) {
-    if (engine::SEL_SCHEDULE timer = timerOf(cue))
-        unschedule(timer);
 }

@@ -151,6 +151,7 @@ class MainOperateScene : public KVBaseScene,
     void once(face::Cue cue, float delay) override;
     void stop(face::Cue cue) override;
 
+    face::Workbench workbench() { return {*this, m_stage, m_tray, m_blemishes}; }
     void buildCurrentFace();
     void buildFace(int lookOf);
     void createLayers();

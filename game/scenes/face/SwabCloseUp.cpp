@@ -6,13 +6,13 @@
 #include "engine/actions/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/scene/Layer.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/scenes/face/Blemishes.hpp"
 #include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/PatientLook.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
 #include <algorithm>
@@ -48,30 +48,30 @@ void SwabCloseUp::move(TQTouchableSprite* swab) {
 
 void SwabCloseUp::openCloseUp(TQTouchableSprite* swab) {
     using namespace engine;
-    const Vec2 point = convertPoint(swab->getParent(), swab->getPosition(), m_stage.head);
-    const SpriteList& patches = m_blemishes.scalpPatchSprites();
+    const Vec2 point = convertPoint(swab->getParent(), swab->getPosition(), m_bench.stage.head);
+    const SpriteList& patches = m_bench.blemishes.scalpPatchSprites();
     auto hit = std::find_if(patches.begin(), patches.end(),
                             [&](const auto& patch) { return patch->boundingBox().containsPoint(point); });
     if (hit == patches.end())
         return;
     const int i = int(hit - patches.begin());
     m_closeUpPatch = i;
-    if (m_blemishes.patchPrepared()[i])
+    if (m_bench.blemishes.patchPrepared()[i])
         return;
     m_closeUpActive = true;
     m_wipedPatch = *hit;
     // The clean scalp waits under the swelling (z 2) until the wiping uncovers it.
-    Sprite* stage = pictureSprite(m_blemishes.patchStagePicture(i, 1));
+    Sprite* stage = pictureSprite(m_bench.blemishes.patchStagePicture(i, 1));
     stage->setAnchorPoint(Vec2(0.0f, 0.0f));
     stage->setPosition(m_wipedPatch->getPosition());
-    m_stage.head->addChild(stage, 1);
-    m_blemishes.setPatchStageSprite(i, stage);
+    m_bench.stage.head->addChild(stage, 1);
+    m_bench.blemishes.setPatchStageSprite(i, stage);
 
     m_closeUpPanel = pictureSprite("tt_1.png");
     m_closeUpPanel->setPosition(Vec2(0.5f * DesignBox::kWidth, 0.45f * DesignBox::kHeight));
     m_closeUpPanel->setOpacity(0);
-    m_stage.deskLayer->addChild(m_closeUpPanel, 1);
-    m_closeUpPanel->runAction(Sequence::create({FadeIn::create(0.2f), m_cues.call(Cue::kCloseUpShown)}));
+    m_bench.stage.deskLayer->addChild(m_closeUpPanel, 1);
+    m_closeUpPanel->runAction(Sequence::create({FadeIn::create(0.2f), m_bench.cues.call(Cue::kCloseUpShown)}));
     Sprite* patient = pictureSprite(closeUpPicture(m_patientId));
     patient->setPosition(centreOf(m_closeUpPanel));
     m_closeUpPanel->addChild(patient);
@@ -95,7 +95,7 @@ void SwabCloseUp::texiaoTipCallback() {
 
 void SwabCloseUp::wipeCloseUp(TQTouchableSprite* swab) {
     using namespace engine;
-    const Vec2 q = convertPoint(m_stage.toolTray, swab->getPosition(), m_stage.deskLayer);
+    const Vec2 q = convertPoint(m_bench.stage.toolTray, swab->getPosition(), m_bench.stage.deskLayer);
     if (!(m_swabHintShown && m_closeUpPanel->boundingBox().containsPoint(q))) {
         if (m_wipeStarted)
             pauseWipe();
@@ -105,7 +105,7 @@ void SwabCloseUp::wipeCloseUp(TQTouchableSprite* swab) {
     if (!m_wipeStarted) {
         m_wipeStarted = true;
         m_closeUpSwelling->stopAllActions();
-        m_closeUpSwelling->runAction(Sequence::create({FadeTo::create(kWipeTime, 0), m_cues.call(Cue::kSwellingGone)}));
+        m_closeUpSwelling->runAction(Sequence::create({FadeTo::create(kWipeTime, 0), m_bench.cues.call(Cue::kSwellingGone)}));
         m_wipedPatch->stopAllActions();
         m_wipedPatch->runAction(FadeTo::create(kWipeTime, 0));
     } else {
@@ -129,11 +129,11 @@ void SwabCloseUp::pauseWipe() {
 void SwabCloseUp::hongzhongRemove() {
     using namespace engine;
     m_closeUpSwelling->stopAllActions();
-    addParticles("pop.plist", m_stage.deskLayer, 10, m_closeUpPanel->getPosition(), 0.8f);
-    m_tray.dimHelpBubble();
+    addParticles("pop.plist", m_bench.stage.deskLayer, 10, m_closeUpPanel->getPosition(), 0.8f);
+    m_bench.tray.dimHelpBubble();
     m_closeUpPanel->runAction(Sequence::create(
         {DelayTime::create(0.2f), Spawn::create({FadeOut::create(0.2f), ScaleTo::create(0.2f, 0.2f)}),
-         m_cues.call(Cue::kCloseUpClosed)}));
+         m_bench.cues.call(Cue::kCloseUpClosed)}));
 }
 
 void SwabCloseUp::texiaoTipRemoveCallback() {
@@ -142,11 +142,11 @@ void SwabCloseUp::texiaoTipRemoveCallback() {
     m_closeUpPanel = m_closeUpSwelling = m_swabHint = nullptr;
     m_closeUpActive = m_wipeStarted = m_swabHintShown = false;
     m_swabReturning = true;
-    m_blemishes.preparePatch(m_closeUpPatch);
-    TQTouchableSprite* swab = m_tray.tool(kSwab);
+    m_bench.blemishes.preparePatch(m_closeUpPatch);
+    TQTouchableSprite* swab = m_bench.tray.tool(kSwab);
     swab->setTouchEnabled(false);
     swab->stopAllActions();
-    swab->runAction(Sequence::create({MoveTo::create(0.3f, m_tray.trayPosition(kSwab)), m_cues.call(Cue::kToolHome)}));
+    swab->runAction(Sequence::create({MoveTo::create(0.3f, m_bench.tray.trayPosition(kSwab)), m_bench.cues.call(Cue::kToolHome)}));
 }
 
 } // namespace face

@@ -3,6 +3,7 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/scenes/face/Workbench.hpp"
 
 namespace engine {
 class Node;
@@ -13,17 +14,11 @@ class TQTouchableSprite;
 
 namespace face {
 
-class Blemishes;
-class FaceCues;
-class ToolTray;
-struct FaceStage;
-
 /// Swollen patch -> close-up open (every other tool's rule waits) -> 5 s of
 /// wiping in total -> close-up closes, the patch is prepared and the swab flies home.
 class SwabCloseUp {
   public:
-    SwabCloseUp(FaceCues& cues, const FaceStage& stage, ToolTray& tray, Blemishes& blemishes)
-        : m_cues(cues), m_stage(stage), m_tray(tray), m_blemishes(blemishes) {}
+    explicit SwabCloseUp(const Workbench& bench) : m_bench(bench) {}
 
     /// Whose close-up picture the panel shows (1..6).
     void setPatient(int patientId) { m_patientId = patientId; }
@@ -51,10 +46,7 @@ class SwabCloseUp {
     void wipeCloseUp(TQTouchableSprite* swab);
     void pauseWipe();
 
-    FaceCues& m_cues;
-    const FaceStage& m_stage;
-    ToolTray& m_tray;
-    Blemishes& m_blemishes;
+    Workbench m_bench;
     int m_patientId = 0;
     engine::Sprite* m_closeUpPanel = nullptr;
     engine::Sprite* m_closeUpSwelling = nullptr;

@@ -5,12 +5,12 @@
 #include "engine/actions/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/scene/Layer.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/scenes/face/Blemishes.hpp"
 #include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
@@ -34,7 +34,7 @@ void SyringeProcedure::createHintArrow() {
     m_hintArrow->setRotation(45.0f);
     m_hintArrow->setPosition(Vec2(0.82f * DesignBox::kWidth, 0.28f * DesignBox::kHeight));
     m_hintArrow->setVisible(false);
-    m_stage.deskLayer->addChild(m_hintArrow, kHintArrowZ);
+    m_bench.stage.deskLayer->addChild(m_hintArrow, kHintArrowZ);
     m_hintArrow->runAction(RepeatForever::create(Sequence::create(
         {Spawn::create({ScaleTo::create(0.3f, 1.0f), FadeIn::create(0.3f)}),
          Spawn::create({ScaleTo::create(0.3f, 0.5f), FadeTo::create(0.3f, 100)})})));
@@ -42,17 +42,17 @@ void SyringeProcedure::createHintArrow() {
 
 bool SyringeProcedure::engage(TQTouchableSprite* syringe) {
     using namespace engine;
-    const Vec2 point = convertPoint(syringe->getParent(), syringe->getPosition(), m_stage.head);
-    Sprite* blister = Blemishes::firstUnder(m_blemishes.blisterSprites(), point);
+    const Vec2 point = convertPoint(syringe->getParent(), syringe->getPosition(), m_bench.stage.head);
+    Sprite* blister = Blemishes::firstUnder(m_bench.blemishes.blisterSprites(), point);
     if (!blister)
         return false;
     syringe->setTouchEnabled(false);
-    m_tray.showArrows(false, false);
+    m_bench.tray.showArrows(false, false);
     m_engaged = true;
     m_settled = false;
     m_targetBlister = blister;
-    const Vec2 target = convertPoint(m_stage.head, blister->getPosition(), m_stage.toolTray);
-    syringe->runAction(Sequence::create({MoveTo::create(kSettleTime, target), m_cues.call(Cue::kSyringeSettled)}));
+    const Vec2 target = convertPoint(m_bench.stage.head, blister->getPosition(), m_bench.stage.toolTray);
+    syringe->runAction(Sequence::create({MoveTo::create(kSettleTime, target), m_bench.cues.call(Cue::kSyringeSettled)}));
     return true;
 }
 
@@ -61,7 +61,7 @@ void SyringeProcedure::settled(engine::Node* syringe) {
     if (ToolTray::toolIndex(syringe) != kSyringe)
         return;
     m_settled = true;
-    const Vec2 p = convertPoint(m_stage.toolTray, syringe->getPosition(), m_stage.deskLayer);
+    const Vec2 p = convertPoint(m_bench.stage.toolTray, syringe->getPosition(), m_bench.stage.deskLayer);
     const float drop = 0.5f * syringe->getContentSize().height;
     // The arrow beside the syringe points down: press here.
     m_hintArrow->setRotation(180.0f);
@@ -75,8 +75,8 @@ void SyringeProcedure::settled(engine::Node* syringe) {
 
 void SyringeProcedure::tap(engine::TouchSet* touches) {
     using namespace engine;
-    TQTouchableSprite* syringe = m_tray.tool(kSyringe);
-    const Vec2 point = KVUtilities::getLocationByTouchesInNode(touches, m_stage.toolTray);
+    TQTouchableSprite* syringe = m_bench.tray.tool(kSyringe);
+    const Vec2 point = KVUtilities::getLocationByTouchesInNode(touches, m_bench.stage.toolTray);
     // Only a syringe that has settled on its blister takes the tap, and only once.
     if (!m_engaged || !m_settled || !syringe->boundingBox().containsPoint(point))
         return;
@@ -86,20 +86,20 @@ void SyringeProcedure::tap(engine::TouchSet* touches) {
     m_targetBlister->runAction(ScaleTo::create(0.2f, 0.0f));
     syringe->runAction(Sequence::create(
         {DelayTime::create(0.2f),
-         Spawn::create({MoveTo::create(0.3f, m_tray.trayPosition(kSyringe)), FadeOut::create(0.3f)}),
-         m_cues.call(Cue::kToolHome)}));
+         Spawn::create({MoveTo::create(0.3f, m_bench.tray.trayPosition(kSyringe)), FadeOut::create(0.3f)}),
+         m_bench.cues.call(Cue::kToolHome)}));
 }
 
 void SyringeProcedure::complete() {
-    TQTouchableSprite* syringe = m_tray.tool(kSyringe);
+    TQTouchableSprite* syringe = m_bench.tray.tool(kSyringe);
     m_engaged = false;
-    m_tray.showArrows(true, true);
+    m_bench.tray.showArrows(true, true);
     // The blister stays on the head at scale 0; it only leaves the list.
-    m_blemishes.removeBlister(m_targetBlister.get());
+    m_bench.blemishes.removeBlister(m_targetBlister.get());
     showPicture(syringe, "zhenguan2.png");
     syringe->stopAllActions();
     syringe->runAction(engine::FadeIn::create(0.2f));
-    m_tray.fadeHelpBubble();
+    m_bench.tray.fadeHelpBubble();
 }
 
 } // namespace face

@@ -3,6 +3,7 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "game/scenes/face/Workbench.hpp"
 
 namespace engine {
 class Node;
@@ -14,17 +15,11 @@ class TQTouchableSprite;
 
 namespace face {
 
-class Blemishes;
-class FaceCues;
-class ToolTray;
-struct FaceStage;
-
 /// Idle -> engaged (on the blister, arrow hint, every tool blocked) -> tapped
 /// (blister shrinks, syringe flies home fading) -> complete (blister off the list).
 class SyringeProcedure {
   public:
-    SyringeProcedure(FaceCues& cues, const FaceStage& stage, ToolTray& tray, Blemishes& blemishes)
-        : m_cues(cues), m_stage(stage), m_tray(tray), m_blemishes(blemishes) {}
+    explicit SyringeProcedure(const Workbench& bench) : m_bench(bench) {}
 
     /// The pulsing arrow of the desk layer that the syringe later takes over.
     void createHintArrow();
@@ -42,10 +37,7 @@ class SyringeProcedure {
     engine::Sprite* hintArrow() const { return m_hintArrow; }
 
   private:
-    FaceCues& m_cues;
-    const FaceStage& m_stage;
-    ToolTray& m_tray;
-    Blemishes& m_blemishes;
+    Workbench m_bench;
     engine::Sprite* m_hintArrow = nullptr;
     engine::RefPtr<engine::Sprite> m_targetBlister;
     bool m_engaged = false;

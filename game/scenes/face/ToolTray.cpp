@@ -8,10 +8,10 @@
 #include "engine/scene/Layer.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
-#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
 #include <cstdio>

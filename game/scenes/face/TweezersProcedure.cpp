@@ -5,12 +5,12 @@
 #include "engine/actions/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/scene/Layer.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/scenes/face/Blemishes.hpp"
 #include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/KVPopLayer.hpp"
 #include "game/toolkit/TQShakeAccelerateSprite.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
@@ -32,8 +32,8 @@ constexpr int kRestingZ = 1;
 
 bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSpriteDelegate* shakeDelegate) {
     using namespace engine;
-    const Vec2 point = convertPoint(tweezers->getParent(), tweezers->getPosition(), m_stage.head);
-    const SpriteList& hairs = m_blemishes.hairSprites();
+    const Vec2 point = convertPoint(tweezers->getParent(), tweezers->getPosition(), m_bench.stage.head);
+    const SpriteList& hairs = m_bench.blemishes.hairSprites();
     auto hit = std::find_if(hairs.begin(), hairs.end(), [&](const auto& hair) {
         return hair->boundingBox().containsPoint(point) &&
                std::find(m_pulledHairs.begin(), m_pulledHairs.end(), hair) == m_pulledHairs.end();
@@ -59,12 +59,12 @@ bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSprit
     m_shakeTweezers->setAccelerometerEnabled(false);
     m_shakeTweezers->setTouchEnabled(false);
     m_shakeTweezers->setAnchorPoint(Vec2(0.5f, 1.0f));
-    m_shakeTweezers->setPosition(convertPoint(m_stage.toolTray, tweezers->getPosition(), m_stage.deskLayer));
-    m_stage.deskLayer->addChild(m_shakeTweezers, kStandInZ, kToolTagBase + kTweezers);
-    const Vec2 root = convertPoint(m_stage.head, m_heldHair->getPosition(), m_stage.deskLayer);
+    m_shakeTweezers->setPosition(convertPoint(m_bench.stage.toolTray, tweezers->getPosition(), m_bench.stage.deskLayer));
+    m_bench.stage.deskLayer->addChild(m_shakeTweezers, kStandInZ, kToolTagBase + kTweezers);
+    const Vec2 root = convertPoint(m_bench.stage.head, m_heldHair->getPosition(), m_bench.stage.deskLayer);
     m_shakeTweezers->runAction(Sequence::create(
         {Spawn::create({MoveTo::create(kSettleTime, root), RotateTo::create(kSettleTime, m_heldHair->getRotation())}),
-         m_cues.call(Cue::kTweezersAtHair)}));
+         m_bench.cues.call(Cue::kTweezersAtHair)}));
     showShakeHint();
     return true;
 }
@@ -75,7 +75,7 @@ void TweezersProcedure::showShakeHint() {
         return;
     // Until the shake, every touch lands on this layer and nothing else.
     hint->setIsSelfDismiss(false);
-    m_stage.popupLayer->addChild(hint);
+    m_bench.stage.popupLayer->addChild(hint);
     Sprite* shake = pictureSprite("tip1.png");
     shake->setPosition(Vec2(0.5f * DesignBox::kWidth, 0.5f * DesignBox::kHeight));
     hint->addChild(shake);
@@ -91,7 +91,7 @@ void TweezersProcedure::bounceShakeTip(engine::Node* tip) {
     const float h = tip->getContentSize().height;
     tip->runAction(Sequence::create(
         {MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), MoveBy::create(0.5f, Vec2(0.0f, -0.5f * h)),
-         MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), m_cues.call(Cue::kShakeTipBounced)}));
+         MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), m_bench.cues.call(Cue::kShakeTipBounced)}));
 }
 
 void TweezersProcedure::baBimaoShakeActionCallBack(engine::Node* tip) { bounceShakeTip(tip); }
@@ -101,8 +101,8 @@ void TweezersProcedure::toolNieziMoveTopBimaoCallback() {
     showPicture(m_shakeTweezers, "niezi1.png");
     m_shakeTweezers->runAction(Sequence::create(
         {RotateTo::create(0.2f, 0.0f), MoveBy::create(0.2f, Vec2(0.0f, -0.2f * m_heldHair->getContentSize().height)),
-         m_cues.call(Cue::kTweezersDown)}));
-    m_heldHair->runAction(Sequence::create({RotateTo::create(0.2f, 0.0f), m_cues.call(Cue::kHairLifted)}));
+         m_bench.cues.call(Cue::kTweezersDown)}));
+    m_heldHair->runAction(Sequence::create({RotateTo::create(0.2f, 0.0f), m_bench.cues.call(Cue::kHairLifted)}));
 }
 
 void TweezersProcedure::toolNieziMoveDownCallback() {
@@ -110,7 +110,7 @@ void TweezersProcedure::toolNieziMoveDownCallback() {
     m_heldHair->setVisible(false);
     Sprite* hanging = pictureSprite("mao2.png");
     hanging->setAnchorPoint(Vec2(0.5f, 0.94f));
-    hanging->setPosition(convertPoint(m_stage.head, m_heldHair->getPosition(), m_shakeTweezers));
+    hanging->setPosition(convertPoint(m_bench.stage.head, m_heldHair->getPosition(), m_shakeTweezers));
     m_shakeTweezers->addChild(hanging, -1);
 }
 
@@ -118,35 +118,35 @@ void TweezersProcedure::toolNieziMoveBottomBimaoCallback() { m_shakeTweezers->se
 
 void TweezersProcedure::shakenOut(TQShakeAccelerateSprite* standIn) {
     using namespace engine;
-    m_stage.popupLayer->removeAllChildrenWithCleanup(true);
+    m_bench.stage.popupLayer->removeAllChildrenWithCleanup(true);
     standIn->setAccelerometerEnabled(false);
     const int index = ToolTray::toolIndex(standIn);
     if (index < 0)
         return;
-    const Vec2 home = convertPoint(m_stage.toolTray, m_tray.trayPosition(index), m_stage.deskLayer);
-    standIn->runAction(Sequence::create({MoveTo::create(kSettleTime, home), m_cues.call(Cue::kToolHome)}));
+    const Vec2 home = convertPoint(m_bench.stage.toolTray, m_bench.tray.trayPosition(index), m_bench.stage.deskLayer);
+    standIn->runAction(Sequence::create({MoveTo::create(kSettleTime, home), m_bench.cues.call(Cue::kToolHome)}));
 }
 
 bool TweezersProcedure::returned() {
-    TQTouchableSprite* tweezers = m_tray.tool(kTweezers);
+    TQTouchableSprite* tweezers = m_bench.tray.tool(kTweezers);
     const bool pullEnded = m_pulling;
     if (m_pulling) {
         m_pulling = false;
         tweezers->setVisible(true);
-        tweezers->setPosition(m_tray.trayPosition(kTweezers));
+        tweezers->setPosition(m_bench.tray.trayPosition(kTweezers));
         tweezers->setTouchEnabled(true);
         tweezers->setZOrder(kRestingZ);
         if (m_shakeTweezers)
             m_shakeTweezers->removeFromParentAndCleanup(true);
         m_shakeTweezers = nullptr;
-        m_tray.fadeHelpBubble();
-        m_tray.showArrows(true, true);
+        m_bench.tray.fadeHelpBubble();
+        m_bench.tray.showArrows(true, true);
     } else {
-        m_tray.showArrows(true, true);
+        m_bench.tray.showArrows(true, true);
         tweezers->setTouchEnabled(true);
     }
     for (const auto& hair : m_pulledHairs)
-        m_blemishes.removeHair(hair.get());
+        m_bench.blemishes.removeHair(hair.get());
     m_pulledHairs.clear();
     return pullEnded;
 }

@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.hpp"
 
 #include <vector>
+#include "game/scenes/face/Workbench.hpp"
 
 namespace engine {
 class Node;
@@ -17,17 +18,11 @@ class TQTouchableSprite;
 
 namespace face {
 
-class Blemishes;
-class FaceCues;
-class ToolTray;
-struct FaceStage;
-
 /// Hair on the face -> gripped (every tool waits, a shake hint, a stand-in
 /// shake sprite replaces the tweezers) -> shaken out -> off the face and the list.
 class TweezersProcedure {
   public:
-    TweezersProcedure(FaceCues& cues, const FaceStage& stage, ToolTray& tray, Blemishes& blemishes)
-        : m_cues(cues), m_stage(stage), m_tray(tray), m_blemishes(blemishes) {}
+    explicit TweezersProcedure(const Workbench& bench) : m_bench(bench) {}
 
     /// Movement rule: grips the first hair under the tweezers not pulled yet;
     /// true when one was found. `shakeDelegate` hears the shake.
@@ -53,10 +48,7 @@ class TweezersProcedure {
     void showShakeHint();
     void bounceShakeTip(engine::Node* tip);
 
-    FaceCues& m_cues;
-    const FaceStage& m_stage;
-    ToolTray& m_tray;
-    Blemishes& m_blemishes;
+    Workbench m_bench;
     TQShakeAccelerateSprite* m_shakeTweezers = nullptr;
     engine::RefPtr<engine::Sprite> m_heldHair;
     std::vector<engine::RefPtr<engine::Sprite>> m_pulledHairs;

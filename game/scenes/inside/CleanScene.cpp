@@ -9,14 +9,16 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/ear/EndoscopeScene.hpp"
 #include "game/scenes/inside/BugSprite.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
-#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
+
+#include <cassert>
 
 using engine::Vec2;
 using inside::Cue;
@@ -211,6 +213,7 @@ engine::FiniteTimeAction* CleanScene::call(Cue cue, void* data) {
     case Cue::kLapDone: return engine::CallFuncND::create(this, callfuncND_selector(S::bugAction), data);
     default: break;
     }
+    assert(!"InsideCues::call: a timer cue ends no action; use repeat()");
     return engine::DelayTime::create(0.0f);
 }
 
@@ -230,7 +233,9 @@ engine::SEL_SCHEDULE timerOf(Cue cue) {
 } // namespace
 
 void CleanScene::repeat(Cue cue, float interval) {
-    if (engine::SEL_SCHEDULE timer = timerOf(cue))
+    engine::SEL_SCHEDULE timer = timerOf(cue);
+    assert(timer && "InsideCues::repeat: this cue ends an action; use call()");
+    if (timer)
         schedule(timer, interval);
 }
 

@@ -3,10 +3,10 @@
 #include "game/scenes/inside/InsideBugs.hpp"
 
 #include "engine/actions/Actions.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/scenes/inside/BugSprite.hpp"
 #include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
-#include "game/toolkit/DesignBox.hpp"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 #include "game/scenes/inside/InsideContent.hpp"
 
 #include "engine/scene/Layer.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/scenes/inside/StatefulSprite.hpp"
-#include "game/toolkit/DesignBox.hpp"
 
 #include <algorithm>
 #include <cmath>

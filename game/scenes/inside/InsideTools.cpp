@@ -9,13 +9,13 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Layer.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/scenes/inside/InsideBugs.hpp"
 #include "game/scenes/inside/InsideContent.hpp"
 #include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/scenes/inside/LoopSound.hpp"
 #include "game/scenes/inside/StatefulSprite.hpp"
-#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 #include "engine/base/Log.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/scene/Layer.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/scenes/inside/LoopSound.hpp"
-#include "game/toolkit/DesignBox.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
 #include <algorithm>

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSpread.hpp"
 #include "game/scenes/face/MainOperateScene.hpp"
@@ -52,9 +53,7 @@ engine::Scene* SelectCharactorScene::scene() {
         return nullptr;
     addIfMade(scene, KVBgLayer::layerWithFile("bj.png"));
     scene->addChild(layer, 0);
-    scene->addChild(layer->m_pTopLayer, 0);
-    // The scene owns the top layer from now on.
-    layer->m_pTopLayer.reset();
+    layer->m_pendingLayers.addTo(scene);
     return scene;
 }
 
@@ -71,12 +70,12 @@ SelectCharactorScene* SelectCharactorScene::create() {
 bool SelectCharactorScene::init() {
     if (!KVBaseScene::init())
         return false;
-    m_designSize = engine::Size(320.0f, 480.0f);
     m_pTopLayer = engine::Layer::create();
-    KVUtilities::scaleLayerToMiddleBottom(this, m_designSize);
-    KVUtilities::scaleLayerToMiddleTop(m_pTopLayer, m_designSize);
+    m_pendingLayers.hold(m_pTopLayer, 0);
+    KVUtilities::scaleLayerToMiddleBottom(this, DesignBox::size());
+    KVUtilities::scaleLayerToMiddleTop(m_pTopLayer, DesignBox::size());
     if (engine::Sprite* title = engine::Sprite::create("zi1.png")) {
-        title->setPosition(engine::Vec2(0.5f * m_designSize.width, m_designSize.height));
+        title->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, DesignBox::kHeight));
         title->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
         addChild(title, kZTitle);
     }
@@ -90,7 +89,7 @@ void SelectCharactorScene::initCharactorMenu() {
     m_pCardMenu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     m_pCardMenu->setPosition(engine::Vec2(0.0f, 0.0f));
     addChild(m_pCardMenu, kZGrid);
-    const float left = (m_designSize.width - 2 * kCardWidth - kColumnGap) / 2;
+    const float left = (DesignBox::kWidth - 2 * kCardWidth - kColumnGap) / 2;
     const float top = 25 * sizeScale + kRows * kRowStep;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -115,7 +114,7 @@ void SelectCharactorScene::initButton() {
     if (!m_pHomeItem)
         return;
     const engine::Size item = m_pHomeItem->getContentSize();
-    m_pHomeItem->setPosition(engine::Vec2(-item.width, m_designSize.height - 0.5f * item.height));
+    m_pHomeItem->setPosition(engine::Vec2(-item.width, DesignBox::kHeight - 0.5f * item.height));
     engine::Menu* menu = engine::Menu::create({m_pHomeItem});
     menu->setPosition(engine::Vec2(0.0f, 0.0f));
     m_pTopLayer->addChild(menu);
@@ -127,7 +126,7 @@ void SelectCharactorScene::onEnter() {
     if (!m_pHomeItem)
         return;
     const engine::Size item = m_pHomeItem->getContentSize();
-    const engine::Vec2 home(0.5f * item.width, m_designSize.height - 0.5f * item.height);
+    const engine::Vec2 home(0.5f * item.width, DesignBox::kHeight - 0.5f * item.height);
     m_pHomeItem->runAction(engine::Sequence::create({
         engine::DelayTime::create(kHomeDelay),
         engine::MoveTo::create(kHomeSlide, home),

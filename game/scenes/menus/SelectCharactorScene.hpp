@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
 #include "game/core/app/KVBaseScene.hpp"
+#include "game/toolkit/PendingLayers.hpp"
 
 namespace engine {
 class Menu;
@@ -51,8 +52,8 @@ class SelectCharactorScene : public KVBaseScene {
     void initButton();
     void loadChartBoost(float dt);
 
-    engine::Size m_designSize;
-    engine::RefPtr<engine::Layer> m_pTopLayer;      ///< held until scene() has added it
+    PendingLayers m_pendingLayers;
+    engine::Layer* m_pTopLayer = nullptr;          ///< owned by the engine scene once scene() has added it
     engine::MenuItemSprite* m_pHomeItem = nullptr; ///< in the top layer's menu
     engine::Menu* m_pCardMenu = nullptr;           ///< child
 };

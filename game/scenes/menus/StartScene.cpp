@@ -13,6 +13,7 @@
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/AppDelegate.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSpread.hpp"
 #include "game/scenes/menus/PromotionButton.hpp"
@@ -41,9 +42,7 @@ engine::Scene* StartScene::scene() {
         return nullptr;
     addIfMade(scene, KVBgLayer::layerWithFile("pt1.png"));
     scene->addChild(layer, 0);
-    scene->addChild(layer->m_pRightTopLayer, 0);
-    // The scene owns the corner layer from now on.
-    layer->m_pRightTopLayer.reset();
+    layer->m_pendingLayers.addTo(scene);
     return scene;
 }
 
@@ -60,10 +59,10 @@ StartScene* StartScene::create() {
 bool StartScene::init() {
     if (!KVBaseScene::init())
         return false;
-    m_designSize = engine::Size(320.0f, 480.0f);
     m_pRightTopLayer = engine::Layer::create();
-    KVUtilities::scaleLayerToMiddleBottom(this, m_designSize);
-    KVUtilities::scaleLayerToRightTop(m_pRightTopLayer, m_designSize);
+    m_pendingLayers.hold(m_pRightTopLayer, 0);
+    KVUtilities::scaleLayerToMiddleBottom(this, DesignBox::size());
+    KVUtilities::scaleLayerToRightTop(m_pRightTopLayer, DesignBox::size());
     addTitle();
     addPlayButton();
     addMusicButton();
@@ -76,7 +75,7 @@ void StartScene::addTitle() {
     if (!title)
         return;
     title->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-    title->setPosition(engine::Vec2(0.5f * m_designSize.width, m_designSize.height));
+    title->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, DesignBox::kHeight));
     addChild(title, kZTitle);
 }
 
@@ -85,7 +84,7 @@ void StartScene::addPlayButton() {
         engine::MenuItemImage::create("stare1.png", "stare2.png", this, menu_selector(StartScene::clickPlay));
     engine::Menu* menu = engine::Menu::create({play});
     menu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    menu->setPosition(engine::Vec2(0.5f * m_designSize.width, 0.4f * m_designSize.height));
+    menu->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, 0.4f * DesignBox::kHeight));
     addChild(menu, kZPlay);
 }
 
@@ -97,7 +96,7 @@ void StartScene::addMusicButton() {
     m_pMusicItem = music;
     const engine::Size item = music->getContentSize();
     music->setPosition(
-        engine::Vec2(m_designSize.width - 0.5f * item.width, m_designSize.height - 0.5f * item.height));
+        engine::Vec2(DesignBox::kWidth - 0.5f * item.width, DesignBox::kHeight - 0.5f * item.height));
     if (!GameSharedService::getGameInstance()->m_bMusicOn)
         showMusicState(false);
     engine::Menu* menu = engine::Menu::create({music});
@@ -114,7 +113,7 @@ void StartScene::addPromotionButton() {
     if (!button)
         return;
     const engine::Size picture = button->getContentSize();
-    button->setPosition(engine::Vec2(m_designSize.width - 0.5f * picture.width, 0.5f * picture.height));
+    button->setPosition(engine::Vec2(DesignBox::kWidth - 0.5f * picture.width, 0.5f * picture.height));
     addChild(button, kZPromotion);
     m_pPromotionButton = button;
 }

@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
 #include "game/core/app/KVBaseScene.hpp"
+#include "game/toolkit/PendingLayers.hpp"
 
 namespace engine {
 class ControlButton;
@@ -46,8 +47,8 @@ class StartScene : public KVBaseScene {
     void addPromotionButton();
     void showMusicState(bool musicOn);
 
-    engine::Size m_designSize;
-    engine::RefPtr<engine::Layer> m_pRightTopLayer; ///< held until scene() has added it
+    PendingLayers m_pendingLayers;
+    engine::Layer* m_pRightTopLayer = nullptr;          ///< owned by the engine scene once scene() has added it
     engine::MenuItemSprite* m_pMusicItem = nullptr;     ///< in the right-top layer's menu
     engine::ControlButton* m_pPromotionButton = nullptr; ///< child
 };

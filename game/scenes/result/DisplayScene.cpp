@@ -19,6 +19,7 @@
 #include "engine/ui/ControlButton.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSpread.hpp"
 #include "game/doodle/scene/DrawScene.hpp"
@@ -66,9 +67,7 @@ engine::Scene* DisplayScene::scene(engine::Node* patientNode) {
 
 void DisplayScene::addToEngineScene(engine::Scene* scene, engine::Node* patientNode) {
     scene->addChild(this, 0);
-    if (m_pBackgroundLayer)
-        scene->addChild(m_pBackgroundLayer, 0);
-    scene->addChild(m_pPictureLayer, 0);
+    m_pendingLayers.addTo(scene);
     m_pPictureLayer->addChild(m_pPictureNode, kZPictureNode);
     if (patientNode) {
         engine::RefPtr<engine::Node> keep(patientNode);
@@ -77,15 +76,6 @@ void DisplayScene::addToEngineScene(engine::Scene* scene, engine::Node* patientN
         m_pPictureNode->addChild(patientNode, kZPatient);
         patientNode->setPosition(engine::Vec2(0.0f, 0.0f));
     }
-    scene->addChild(m_pBottomLayer, kZButtons);
-    scene->addChild(m_pLeftTopLayer, kZButtons);
-    scene->addChild(m_pStarLayer, kZStars);
-    // The engine scene owns them from now on.
-    m_pBackgroundHolder.reset();
-    m_pPictureHolder.reset();
-    m_pBottomHolder.reset();
-    m_pLeftTopHolder.reset();
-    m_pStarHolder.reset();
 }
 
 DisplayScene* DisplayScene::create() {
@@ -102,7 +92,6 @@ bool DisplayScene::init() {
     if (!KVBaseScene::init())
         return false;
     WBSpread::loadChartBoost();
-    m_designSize = engine::Size(kDesignWidth, kDesignHeight);
     createLayers();
     addBottomMenu();
     addDrawButton();
@@ -112,26 +101,31 @@ bool DisplayScene::init() {
 }
 
 void DisplayScene::createLayers() {
-    m_pBackgroundHolder = m_pBackgroundLayer = KVBgLayer::layerWithFile("changj1.png");
-    m_pPictureHolder = m_pPictureLayer = engine::Layer::create();
+    m_pBackgroundLayer = KVBgLayer::layerWithFile("changj1.png");
+    m_pPictureLayer = engine::Layer::create();
     m_pPictureNode = engine::Node::create();
-    m_pStarHolder = m_pStarLayer = engine::Layer::create();
-    m_pLeftTopHolder = m_pLeftTopLayer = engine::Layer::create();
-    m_pBottomHolder = m_pBottomLayer = engine::Layer::create();
-    KVUtilities::scaleLayerToRightbottom(this, m_designSize);
+    m_pStarLayer = engine::Layer::create();
+    m_pLeftTopLayer = engine::Layer::create();
+    m_pBottomLayer = engine::Layer::create();
+    m_pendingLayers.hold(m_pBackgroundLayer, 0);
+    m_pendingLayers.hold(m_pPictureLayer, 0);
+    m_pendingLayers.hold(m_pBottomLayer, kZButtons);
+    m_pendingLayers.hold(m_pLeftTopLayer, kZButtons);
+    m_pendingLayers.hold(m_pStarLayer, kZStars);
+    KVUtilities::scaleLayerToRightbottom(this, DesignBox::size());
     // The figure stands where the face and ear scenes stood it (middle-bottom).
-    KVUtilities::scaleLayerToMiddleBottom(m_pPictureLayer, m_designSize);
-    KVUtilities::scaleLayerToLeftTop(m_pStarLayer, m_designSize);
-    KVUtilities::scaleLayerToLeftTop(m_pLeftTopLayer, m_designSize);
-    KVUtilities::scaleLayerToRightbottom(m_pBottomLayer, m_designSize);
+    KVUtilities::scaleLayerToMiddleBottom(m_pPictureLayer, DesignBox::size());
+    KVUtilities::scaleLayerToLeftTop(m_pStarLayer, DesignBox::size());
+    KVUtilities::scaleLayerToLeftTop(m_pLeftTopLayer, DesignBox::size());
+    KVUtilities::scaleLayerToRightbottom(m_pBottomLayer, DesignBox::size());
     // The part of the screen that is captured and doodled on: the whole design box.
     m_pPictureNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    m_pPictureNode->setContentSize(m_designSize);
-    m_pPictureNode->setPosition(engine::Vec2(0.5f * kDesignWidth, 0.5f * kDesignHeight));
+    m_pPictureNode->setContentSize(DesignBox::size());
+    m_pPictureNode->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, 0.5f * DesignBox::kHeight));
 }
 
 void DisplayScene::addBottomMenu() {
-    const float w = m_designSize.width;
+    const float w = DesignBox::kWidth;
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Vec2(0.0f, 0.0f));
     m_pBottomLayer->addChild(menu);
@@ -164,7 +158,7 @@ void DisplayScene::addDrawButton() {
     engine::MenuItemImage* item = engine::MenuItemImage::create(
         "ui_draw_button1.png", "ui_draw_button2.png", this, menu_selector(DisplayScene::clickDrawButton));
     const float itemWidth = item ? item->getContentSize().width : 0.0f;
-    const engine::Vec2 place(0.5f * itemWidth, kUpperButtonHeight * m_designSize.height);
+    const engine::Vec2 place(0.5f * itemWidth, kUpperButtonHeight * DesignBox::kHeight);
     if (engine::Sprite* halo = engine::Sprite::create("ui_draw_button_bg.png")) {
         halo->setPosition(place);
         halo->setColor(kHaloTint);
@@ -191,7 +185,7 @@ void DisplayScene::addPromotionButton() {
     const engine::Size picture = button->getContentSize();
     // At the doodle button's height, touching the right edge of the box.
     button->setPosition(
-        engine::Vec2(m_designSize.width - 0.5f * picture.width, kUpperButtonHeight * m_designSize.height));
+        engine::Vec2(DesignBox::kWidth - 0.5f * picture.width, kUpperButtonHeight * DesignBox::kHeight));
     m_pLeftTopLayer->addChild(button, kZPromotion);
     m_pPromotionButton = button;
 }
@@ -210,8 +204,8 @@ void DisplayScene::showStarAnimation() {
 
 void DisplayScene::startStar(engine::Sprite* star) {
     // The draws happen in this order: place x, place y, grow, fade in, shrink, fade out.
-    const float x = m_designSize.width * random01();
-    const float y = m_designSize.height * random01();
+    const float x = DesignBox::kWidth * random01();
+    const float y = DesignBox::kHeight * random01();
     star->setPosition(engine::Vec2(x, y));
     star->setOpacity(0);
     star->setScale(0.0f);
@@ -302,7 +296,7 @@ void DisplayScene::keepPictureOnScreenIn(const engine::Vec2& doodlePlace) {
     // picture layer, figure and room stay exactly where they are on the screen.
     const engine::Vec2 shownThere = m_pPictureNode->convertToNodeSpace(doodlePlace);
     m_pPictureNode->setAnchorPoint(
-        engine::Vec2(shownThere.x / kDesignWidth, shownThere.y / kDesignHeight));
+        engine::Vec2(shownThere.x / DesignBox::kWidth, shownThere.y / DesignBox::kHeight));
     m_pPictureNode->setScale(m_pPictureLayer->getScale());
 }
 
@@ -342,7 +336,7 @@ void DisplayScene::didDoodleFinish(engine::Node* backgroundNode, engine::Node* c
     m_pPictureLayer->addChild(backgroundNode, kZPictureNodeBack);
     backgroundNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     backgroundNode->setScale(1.0f);
-    backgroundNode->setPosition(engine::Vec2(0.5f * kDesignWidth, 0.5f * kDesignHeight));
+    backgroundNode->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, 0.5f * DesignBox::kHeight));
     if (coverNode)
         takeDrawing(coverNode, drawingCentre);
 }

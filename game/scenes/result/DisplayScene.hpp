@@ -5,6 +5,7 @@
 #include "engine/base/Size.hpp"
 #include "game/core/app/KVBaseScene.hpp"
 #include "game/doodle/scene/DrawSceneDelegate.hpp"
+#include "game/toolkit/PendingLayers.hpp"
 
 #include <string>
 
@@ -36,9 +37,6 @@ class KVBgLayer;
 /// and never the buttons or the stars.
 class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
   public:
-    /// Design box, points.
-    static constexpr float kDesignWidth = 320.0f;
-    static constexpr float kDesignHeight = 480.0f;
     /// Stars twinkling at any time.
     static constexpr int kStarCount = 5;
     /// The background's z-order while it is inside the picture node, and afterwards in the scene.
@@ -119,13 +117,7 @@ class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
     /// `doodlePlace`, shows it where it is on this screen.
     void keepPictureOnScreenIn(const engine::Vec2& doodlePlace);
 
-    engine::Size m_designSize;
-    // Held until scene() has added them to the engine scene.
-    engine::RefPtr<KVBgLayer> m_pBackgroundHolder;
-    engine::RefPtr<engine::Layer> m_pPictureHolder;
-    engine::RefPtr<engine::Layer> m_pStarHolder;
-    engine::RefPtr<engine::Layer> m_pLeftTopHolder;
-    engine::RefPtr<engine::Layer> m_pBottomHolder;
+    PendingLayers m_pendingLayers;
 
     KVBgLayer* m_pBackgroundLayer = nullptr;
     engine::Layer* m_pPictureLayer = nullptr;
