@@ -188,14 +188,41 @@ def build_promo():
 LETTER_COLOURS = ["#ff5a78", "#ffb020", "#3ac060", "#3aa8f0", "#a070ff", "#ff5a78", "#ffb020", "#3ac060", "#3aa8f0"]
 
 
+# Block capitals as round-capped strokes on a 12 x 22 pixel skeleton in the
+# middle of the 30 x 40 letter picture. The badge lays the letters 0.8 of their
+# width apart along its arc, which leaves about 20 pixels per letter at their
+# feet (nearer the circle's centre): with the outline the ink is 19 wide, so
+# no letter covers a stroke of its neighbour (an M keeps both its legs).
+L0, L1, T, B, MID = 9, 21, 9, 31, 20
+LETTER_STROKES = {
+    "M": ["M%d %d L%d %d L15 22 L%d %d L%d %d" % (L0, B, L0, T, L1, T, L1, B)],
+    "O": ["M15 %d C%d %d %d %d %d %d C%d %d %d %d 15 %d C%d %d %d %d %d %d C%d %d %d %d 15 %d"
+          % (T, L1 + 1, T, L1 + 1, MID - 6, L1 + 1, MID, L1 + 1, MID + 6, L1 + 1, B, B,
+             L0 - 1, B, L0 - 1, MID + 6, L0 - 1, MID, L0 - 1, MID - 6, L0 - 1, T, T)],
+    "R": ["M%d %d L%d %d L%d %d C%d %d %d %d %d %d" % (L0, B, L0, T, L1 - 5, T, L1 + 2, T, L1 + 2, MID, L1 - 5, MID),
+          "M%d %d L%d %d M%d %d L%d %d" % (L0, MID, L1 - 5, MID, L1 - 6, MID, L1, B)],
+    "E": ["M%d %d L%d %d L%d %d L%d %d" % (L1, T, L0, T, L0, B, L1, B), "M%d %d L%d %d" % (L0, MID, L1 - 2, MID)],
+    "G": ["M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d L%d %d L%d %d"
+          % (L1, T + 3, L1 - 4, T - 2, L0 - 1, T, L0 - 1, MID, L0 - 1, B + 1, L1, B + 1, L1, MID + 2, L1, MID + 1,
+             15, MID + 1)],
+    "A": ["M%d %d L15 %d L%d %d" % (L0 - 1, B, T, L1 + 1, B), "M%d %d L%d %d" % (L0 + 3, MID + 4, L1 - 3, MID + 4)],
+    "S": ["M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d"
+          % (L1, T + 2, L1 - 4, T - 2, L0 - 1, T, L0, T + 5, L0 + 1, MID - 1, L1, MID - 1, L1, MID + 5,
+             L1, B + 1, L0 + 2, B + 1, L0 - 1, B - 3)],
+}
+
+
 def build_letters():
     word = "MOREGAMES"
     for i, ch in enumerate(word, 1):
         a = Art(15, 20)
-        a.add(label(15, 34, ch, 40, fill=LETTER_COLOURS[i - 1], stroke=OUT, sw=7))
-        a.add(label(15, 34, ch, 40, fill="none", stroke="#ffffff", sw=2, extra='opacity="0.6"'))
-        a.add(label(15, 34, ch, 40, fill=LETTER_COLOURS[i - 1], stroke="none", sw=0))
-        save_picture(a, "Velto/%d" % i, "badge letter %d of MOREGAMES; nine letters of 15 points at 80%% spacing cover about 160 degrees of the badge circle" % i)
+        for d in LETTER_STROKES[ch]:
+            a.add(path(d, stroke=OUT, sw=7))
+        for d in LETTER_STROKES[ch]:
+            a.add(path(d, stroke=LETTER_COLOURS[i - 1], sw=3.6))
+        for d in LETTER_STROKES[ch]:
+            a.add(path(d, stroke="#ffffff", sw=1.2, opacity="0.45", transform="translate(-0.6 -0.6)"))
+        save_picture(a, "Velto/%d" % i, "badge letter %d of MOREGAMES; nine letters of 15 points at 80%% spacing cover about 160 degrees of the badge circle; the strokes stay 19 pixels wide so neighbours never cover each other" % i)
 
 
 def build_bj():
