@@ -1,5 +1,7 @@
 """Ear examination pictures: the room, the endoscope, the target marker and its hint."""
+import math
 from .shapes import (Art, OUT, circle, ellipse, rect, path, group, gloss, rounded_star, save_picture, fmt)
+from .. import kit
 from . import hints
 from . import menus
 
@@ -10,31 +12,52 @@ def build_changj1():
     a.add(rect(0, 0, w, h, fill=a.lin([(0, "#c9f0e6"), (1, "#9fdccc")]), stroke="none", sw=0))
     for x in range(0, w, 64):
         a.add(rect(x, 0, 32, h, fill="#ffffff", stroke="none", sw=0, opacity=0.16))
-    # curtain on the left edge
-    a.add(path("M0 0 H96 Q84 200 110 420 Q70 440 40 420 Q20 430 0 424 Z", fill=a.lin([(0, "#ffb0c8"), (1, "#ff8fb0")], 0, 0, 1, 0), sw=4))
-    for x in (30, 62):
-        a.add(path("M%d 0 Q%d 200 %d 420" % (x, x - 8, x + 4), stroke="#e8709a", sw=3))
+    # A window with its curtain drawn aside, an eye chart, a cross sign and a
+    # lamp: inside the part every screen shape shows (x 104..536, y 54..906).
+    kit.keep_visible("changj1", "window", 108, 54, 262, 330)
+    menus.window(a, 128, 74, 114, 130)
+    a.add(path("M104 18 H170 Q160 200 184 420 Q150 436 128 420 Q114 428 104 424 Z",
+               fill=a.lin([(0, "#ffb0c8"), (1, "#ff8fb0")], 0, 0, 1, 0), sw=4))
+    for x in (126, 150):
+        a.add(path("M%d 18 Q%d 200 %d 420" % (x, x - 8, x + 4), stroke="#e8709a", sw=3))
+    a.add(path("M100 24 H270", stroke="#c89a6a", sw=8))
     a.add(rect(0, 0, w, 18, fill="#e0e6ee", sw=3))
     # eye chart on the right
-    a.add(rect(500, 120, 110, 170, rx=10, fill="#ffffff", sw=4))
+    kit.keep_visible("changj1", "eye chart", 416, 120, 526, 290)
+    a.add(rect(420, 124, 110, 170, rx=10, fill="#000000", stroke="none", sw=0, opacity=0.12))
+    a.add(rect(416, 120, 110, 170, rx=10, fill="#ffffff", sw=4))
     for i, (size, n) in enumerate([(30, 1), (18, 2), (12, 3), (8, 4)]):
         y = 160 + i * 34
         for k in range(n):
-            x = 555 + (k - (n - 1) / 2) * (size + 8)
+            x = 471 + (k - (n - 1) / 2) * (size + 8)
             a.add(path("M%s %s h-%s v%s h%s M%s %s h%s" % (fmt(x + size / 2), fmt(y - size / 2), fmt(size), fmt(size), fmt(size),
                                                            fmt(x - size / 2), fmt(y), fmt(size * 0.7)),
                        stroke="#3a2a2a", sw=max(2, size / 5)))
     # a lamp hanging from the ceiling
-    a.add(path("M470 18 V70", sw=4))
-    a.add(path("M430 110 Q470 50 510 110 Z", fill="#ffd24d", sw=4))
-    a.add(ellipse(470, 112, 26, 8, fill="#fff8c0", sw=3))
+    kit.keep_visible("changj1", "lamp shade", 290, 54, 370, 120)
+    a.add(path("M330 18 V70", sw=4))
+    a.add(path("M290 110 Q330 50 370 110 Z", fill="#ffd24d", sw=4))
+    a.add(ellipse(330, 112, 26, 8, fill="#fff8c0", sw=3))
+    a.add(ellipse(330, 140, 60, 24, fill="#fff8c0", stroke="none", sw=0, opacity=0.35))
     # floor (mostly hidden behind the table)
     a.add(rect(0, 780, w, h - 780, fill=a.lin([(0, "#d8b88a"), (1, "#b8966a")]), stroke="none", sw=0))
     a.add(rect(0, 770, w, 16, fill="#ffffff", sw=3))
-    menus.cross_sign(a, 560, 380, 0.7)
-    for x, y in ((150, 90), (390, 60), (560, 520)):
+    kit.keep_visible("changj1", "cross", 460, 330, 536, 410)
+    menus.cross_sign(a, 498, 370, 0.7)
+    # a plant in a pot by the wall
+    kit.keep_visible("changj1", "plant", 440, 600, 536, 780)
+    for ang, ln in ((-30, 80), (-8, 100), (14, 90), (34, 70)):
+        tip_x, tip_y = 488 + ln * math.sin(math.radians(ang)), 700 - ln * math.cos(math.radians(ang))
+        a.add(path("M488 700 Q%s %s %s %s Q%s %s 488 700 Z" % (fmt(488 + ln * 0.6 * math.sin(math.radians(ang - 18))),
+                                                              fmt(700 - ln * 0.6), fmt(tip_x), fmt(tip_y),
+                                                              fmt(488 + ln * 0.6 * math.sin(math.radians(ang + 18))),
+                                                              fmt(700 - ln * 0.5)),
+                   fill=a.lin([(0, "#8ee07a"), (1, "#3aa84a")]), sw=3))
+    a.add(path("M452 700 H524 L514 776 H462 Z", fill=a.lin([(0, "#ff9a6a"), (1, "#e0643a")]), sw=3.5))
+    a.add(path("M456 716 H520", stroke="#ffffff", sw=4, opacity=0.5))
+    for x, y in ((220, 380), (390, 60), (300, 520)):
         a.add(path(rounded_star(x, y, 14, 6, 4), fill="#ffffff", stroke="none", sw=0, opacity=0.7))
-    save_picture(a, "changj1", "full-screen examination room for the 320x480 box, fill-scaled; the patient stands in the middle, so the decoration stays at the edges (also the result backdrop)")
+    save_picture(a, "changj1", "full-screen examination room for the 320x480 box, fill-scaled; the patient stands in the middle; the decoration stays in the part every screen shape from 3:4 to 20:9 shows (also the result backdrop)")
 
 
 def build_endoscope():
