@@ -343,13 +343,13 @@ def hair_xxg(pic):
                                     (456, 222, 530, 196, 6, 3), (336, 212, 356, 52, 6, 3)]:
         parts.append(path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) // 2 + bend, (y0 + y1) // 2,
                                                    x1, y1), stroke=light, sw=w, opacity=0.75))
-    # a glossy band across the crown, broken into bright streaks that follow the strands
-    parts.append(path("M196 120 Q300 40 444 116", stroke="#ffffff", sw=16, opacity=0.18))
-    for x, y in [(214, 104), (246, 82), (282, 68), (318, 62), (356, 66), (392, 78), (426, 98)]:
-        dx, dy = 320 - x, 226 - y
-        k = 26.0 / math.hypot(dx, dy)
-        parts.append(path("M%d %d L%d %d" % (x - dx * k * 0.4, y - dy * k * 0.4, x + dx * k, y + dy * k),
-                          stroke="#ffffff", sw=5, opacity=0.6))
+    # one soft crescent of shine over the crown, following its curve, with a
+    # brighter core and a glint: slicked hair shines in one band, not in teeth
+    parts.append(path("M186 132 Q300 30 454 128 Q440 112 424 104 Q300 52 204 112 Q194 120 186 132 Z",
+                      fill="#ffffff", stroke="none", sw=0, opacity=0.22))
+    parts.append(path("M228 104 Q310 58 404 96 Q396 88 386 84 Q310 60 240 94 Z",
+                      fill="#ffffff", stroke="none", sw=0, opacity=0.4))
+    parts.append(ellipse(300, 72, 14, 5, rot=-6, fill="#ffffff", stroke="none", sw=0, opacity=0.75))
     parts.append(path("M150 170 Q170 140 196 124", stroke=light, sw=6, opacity=0.6))
     parts.append(path("M490 170 Q470 140 444 124", stroke=light, sw=6, opacity=0.6))
     return parts

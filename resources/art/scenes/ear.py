@@ -70,22 +70,21 @@ def build_endoscope():
     a.add(path(cable, stroke=OUT, sw=16))
     a.add(path(cable, stroke="#5a6470", sw=10))
     a.add(path(cable, stroke="#8a96a4", sw=3))
-    # handle
-    body = a.lin([(0, "#ffffff"), (0.5, "#e4ebf2"), (1, "#b8c4d0")])
-    a.add(rect(206, 44, 150, 56, rx=24, fill=body, sw=4, transform="rotate(8 280 72)"))
-    a.add(rect(250, 42, 42, 60, rx=6, fill="#3a9ee8", sw=3, transform="rotate(8 280 72)"))
-    for k in range(4):
-        a.add(path("M%d 50 V94" % (258 + k * 10), stroke="#2a7ac0", sw=3, transform="rotate(8 280 72)"))
-    a.add(circle(320, 60, 9, fill="#ff5a6a", sw=3))
-    a.add(gloss(240, 56, 20, 5, 0.6))
-    # eyepiece at the back of the handle
-    a.add(rect(186, 52, 26, 40, rx=8, fill="#6a7480", sw=3, transform="rotate(8 200 72)"))
+    # handle: one smooth body tapering into the probe, a single soft grip
+    # sleeve and one light, so it reads at a glance
+    body = a.lin([(0, "#ffffff"), (0.55, "#e4ebf2"), (1, "#b4c0cc")])
+    turn = "rotate(8 280 72)"
+    a.add(path("M214 52 Q214 44 232 44 H330 Q356 48 368 72 Q356 96 330 100 H232 Q214 100 214 92 Z",
+               fill=body, sw=4, transform=turn))
+    a.add(path("M250 44 H300 V100 H250 Z", fill=a.lin([(0, "#6cc0ff"), (1, "#2a86d8")]), sw=3, transform=turn))
+    a.add(path("M256 52 H294", stroke="#ffffff", sw=4, opacity=0.45, transform=turn))
+    a.add(circle(330, 66, 7, fill="#7ce37a", sw=3, transform=turn))
+    a.add(gloss(236, 58, 12, 4, 0.7))
     # insertion probe down to the tip in the bottom-right corner
-    probe = "M352 96 Q400 104 444 148"
+    probe = "M362 98 Q404 106 444 148"
     a.add(path(probe, stroke=OUT, sw=14))
     a.add(path(probe, stroke="#d4dde6", sw=8))
     a.add(path(probe, stroke="#ffffff", sw=2.5, opacity=0.8))
-    a.add(rect(350, 82, 20, 30, rx=5, fill="#3a9ee8", sw=3, transform="rotate(10 360 97)"))
     a.add(circle(449, 151, 10, fill="#fff48a", sw=3))
     a.add(circle(449, 151, 4, fill="#ffffff", stroke="none", sw=0))
     save_picture(a, "xianweijin", "endoscope held by its tip in the bottom-right corner; the drag limits are 0.2 and 0.98 of its width and it rests with the tip at x=64, so 230 wide keeps the rest spot inside the limits and lets the tip reach the ear marker")
