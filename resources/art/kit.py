@@ -12,6 +12,20 @@ LW = 3                 # standard outline width, artwork pixels
 FONT = "Comic Neue"    # lettering inside pictures
 SHINE = "#ffffff"      # soft highlights on glossy surfaces
 
+# A full-window background (640 x 960 artwork pixels, fill-scaled) loses its
+# sides on tall phones (20:9 keeps x 104..536) and its top and bottom on 3:4
+# tablets (y 54..906 stay). Everything that means something lives in here.
+BACKGROUND_SAFE = (104, 54, 536, 906)
+
+
+def keep_visible(picture, what, x0, y0, x1, y1):
+    """Fails the generator when a background's decoration would be cut on some screen."""
+    sx0, sy0, sx1, sy1 = BACKGROUND_SAFE
+    if x0 < sx0 or y0 < sy0 or x1 > sx1 or y1 > sy1:
+        raise ValueError("%s: %s (%g, %g)-(%g, %g) leaves the part every screen shows %r"
+                         % (picture, what, x0, y0, x1, y1, BACKGROUND_SAFE))
+
+
 SOURCE_ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 _out_root = [SOURCE_ROOT]
 

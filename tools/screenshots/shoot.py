@@ -10,7 +10,7 @@ result with the drawing. Drives the real game with the headless driver.
 
 Writes DIR/<W>x<H>/<prefix>/NN-scene.png (and the run's log.txt), and one
 overview per screen shape, DIR/<W>x<H>-overview.png, when ImageMagick's
-`montage` is there. A run whose log holds an error line fails the tool.
+`convert` is there. A run whose log holds an error line fails the tool.
 
 The script for each run is computed from the layout rules the scenes use
 (design box 320 x 480 fitted into the window and pinned to an edge), so the
@@ -118,14 +118,20 @@ def run(game, out, size, patient):
 
 
 def overview(out, size, patients):
-    montage = shutil.which("montage")
-    if not montage:
+    """One sheet per screen shape: a row per patient, a column per scene, at a third of the size."""
+    convert = shutil.which("convert")
+    if not convert:
         return
-    files = [os.path.join(out, size, PREFIXES[p], n) for p in patients
-             for n in sorted(os.listdir(os.path.join(out, size, PREFIXES[p]))) if n.endswith(".png")]
-    per_row = len(files) // len(patients)
-    subprocess.run([montage] + files + ["-tile", "%dx" % per_row, "-geometry", "160x+4+4",
-                                        os.path.join(out, size + "-overview.png")], check=True)
+    rows = []
+    for p in patients:
+        folder = os.path.join(out, size, PREFIXES[p])
+        shots = [os.path.join(folder, n) for n in sorted(os.listdir(folder)) if n.endswith(".png")]
+        row = os.path.join(out, "%s-%s-row.png" % (size, PREFIXES[p]))
+        subprocess.run([convert] + shots + ["-resize", "160x", "+append", row], check=True)
+        rows.append(row)
+    subprocess.run([convert] + rows + ["-append", os.path.join(out, size + "-overview.png")], check=True)
+    for row in rows:
+        os.remove(row)
 
 
 def main(argv):

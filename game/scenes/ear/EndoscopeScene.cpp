@@ -168,6 +168,9 @@ void EndoscopeScene::takeOverPatientFigure() {
         figure->removeFromParentAndCleanup(true);
     m_pStageLayer->addChild(figure);
     figure->setPosition(Vec2(0.0f, 0.0f));
+    // The face scene fitted the figure into the window by its own scale; here
+    // the stage layer carries that fit, so the figure keeps its size on screen.
+    figure->setScale(1.0f);
 }
 
 void EndoscopeScene::createEndoscope() {

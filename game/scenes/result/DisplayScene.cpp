@@ -75,6 +75,8 @@ void DisplayScene::addToEngineScene(engine::Scene* scene, engine::Node* patientN
             patientNode->removeFromParentAndCleanup(true);
         m_pPictureNode->addChild(patientNode, kZPatient);
         patientNode->setPosition(engine::Vec2(0.0f, 0.0f));
+        // The picture layer carries the window fit, as the ear's stage did.
+        patientNode->setScale(1.0f);
     }
 }
 
@@ -276,14 +278,19 @@ engine::Node* DisplayScene::backgroundNode(PlumoDraw::DrawScene* doodleLayer) {
     if (m_pBackgroundLayer && m_pBackgroundLayer->getParent() != m_pPictureNode.get()) {
         // The room keeps its place on the screen: inside the picture node it
         // undoes the node's own placement (the picture layer's fit and offset).
-        const engine::Vec2 roomOrigin = m_pPictureNode->convertToNodeSpace(engine::Vec2(0.0f, 0.0f));
+        const engine::Vec2 roomOrigin = m_pBackgroundLayer->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
         const float pictureScale = m_pPictureLayer->getScale();
         engine::RefPtr<engine::Node> keep(m_pBackgroundLayer);
         if (m_pBackgroundLayer->getParent())
             m_pBackgroundLayer->removeFromParentAndCleanup(false);
         m_pPictureNode->addChild(m_pBackgroundLayer, kZBackgroundInPicture);
-        m_pBackgroundLayer->setPosition(roomOrigin);
         m_pBackgroundLayer->setScale(pictureScale > 0.0f ? 1.0f / pictureScale : 1.0f);
+        // Scaling turns the layer about its anchor: move it by what is left over.
+        m_pBackgroundLayer->setPosition(m_pPictureNode->convertToNodeSpace(roomOrigin));
+        const engine::Vec2 shown = m_pBackgroundLayer->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+        m_pBackgroundLayer->setPosition(m_pBackgroundLayer->getPosition() +
+                                        m_pPictureNode->convertToNodeSpace(roomOrigin) -
+                                        m_pPictureNode->convertToNodeSpace(shown));
     }
     if (doodleLayer)
         keepPictureOnScreenIn(doodleLayer->picturePlace());

@@ -47,48 +47,74 @@ def neck(pic, p):
     return [path(d, fill=fill, sw=3.5)]
 
 
+def _collar_boy1(pic, light, dark):
+    out = []
+    out.append(path("M236 850 Q%d 920 404 850" % CX, fill="none", stroke="#ffffff", sw=16))
+    out.append(path("M228 846 Q%d 930 412 846" % CX, fill="none", sw=3))
+    out.append(path("M244 858 Q%d 912 396 858" % CX, fill="none", sw=3))
+    return out
+
+
+def _collar_girl(pic, light, dark):
+    out = []
+    for sx in (-1, 1):
+        d = "M%d 850 Q%d 850 %d 880 Q%d 930 %d 915 Q%d 885 %d 850 Z" % (
+            CX + sx * 8, CX + sx * 40, CX + sx * 10, CX + sx * 60, CX + sx * 118,
+            CX + sx * 130, CX + sx * 88)
+        out.append(path(d, fill="#ffffff", sw=3))
+    out.append(circle(CX, 900, 9, fill="#ff6fa0", sw=2.5))
+    return out
+
+
+def _collar_old(pic, light, dark):
+    out = []
+    for sx in (-1, 1):
+        out.append(poly([(CX + sx * 62, 838), (CX + sx * 8, 882), (CX + sx * 78, 900)],
+                        fill="#ffffff", sw=3))
+    out.append(poly([(CX, 880), (CX - 42, 862), (CX - 42, 902)], fill="#e0414f", sw=3))
+    out.append(poly([(CX, 880), (CX + 42, 862), (CX + 42, 902)], fill="#e0414f", sw=3))
+    out.append(ellipse(CX, 880, 11, 10, fill="#c92f3f", sw=3))
+    out.append(path("M248 900 L268 1000 M392 900 L372 1000", stroke=dark, sw=6))
+    for y in (950, 985):
+        out.append(circle(CX, y, 6, fill="#f5e3b5", sw=2.5))
+    return out
+
+
+def _collar_boy2(pic, light, dark):
+    out = []
+    out.append(path("M240 850 Q%d 915 400 850" % CX, fill="none", stroke=dark, sw=14))
+    out.append(path("M232 846 Q%d 925 408 846" % CX, fill="none", sw=3))
+    return out
+
+
+def _collar_xxg(pic, light, dark):
+    out = []
+    out.append(poly([(262, 850), (CX, 905), (378, 850), (390, 880), (CX, 940), (250, 880)],
+                    fill="#ffffff", sw=3))
+    out.append(ellipse(CX, 918, 14, 12, fill="#e0334a", sw=3))
+    out.append(ellipse(CX - 4, 914, 5, 4, fill="#ffffff", stroke=None, sw=0, opacity=0.8))
+    return out
+
+
+def _collar_js(pic, light, dark):
+    out = []
+    out.append(path("M238 850 L262 884 L280 866 L300 896 L320 872 L340 900 L360 866 L378 886 L402 850",
+                    fill="none", stroke=dark, sw=8))
+    out.append(path("M230 846 L262 890 L280 872 L300 902 L320 878 L340 906 L360 872 L378 892 L410 846",
+                    fill="none", sw=3))
+    out.append(path("M470 930 l40 -6 l4 34 l-40 6 Z", fill="#c9a46a", sw=3))
+    out.append(path("M478 936 l8 8 M492 934 l8 8 M480 952 l10 -6", stroke=INK, sw=2.5))
+    out.append(path("M120 960 l14 -22 l10 18 l12 -16", fill="none", sw=3))
+    return out
+
+# Each patient's neckline, by file prefix.
+COLLARS = {"boy1": _collar_boy1, "girl": _collar_girl, "old": _collar_old, "boy2": _collar_boy2, "xxg": _collar_xxg, "js": _collar_js}
+
+
 def collar(pic, p):
     """The neckline drawn over the neck's lower end."""
     light, dark = CLOTHES[p]
-    out = []
-    if p == "boy1":
-        out.append(path("M236 850 Q%d 920 404 850" % CX, fill="none", stroke="#ffffff", sw=16))
-        out.append(path("M228 846 Q%d 930 412 846" % CX, fill="none", sw=3))
-        out.append(path("M244 858 Q%d 912 396 858" % CX, fill="none", sw=3))
-    elif p == "girl":
-        for sx in (-1, 1):
-            d = "M%d 850 Q%d 850 %d 880 Q%d 930 %d 915 Q%d 885 %d 850 Z" % (
-                CX + sx * 8, CX + sx * 40, CX + sx * 10, CX + sx * 60, CX + sx * 118,
-                CX + sx * 130, CX + sx * 88)
-            out.append(path(d, fill="#ffffff", sw=3))
-        out.append(circle(CX, 900, 9, fill="#ff6fa0", sw=2.5))
-    elif p == "old":
-        for sx in (-1, 1):
-            out.append(poly([(CX + sx * 62, 838), (CX + sx * 8, 882), (CX + sx * 78, 900)],
-                            fill="#ffffff", sw=3))
-        out.append(poly([(CX, 880), (CX - 42, 862), (CX - 42, 902)], fill="#e0414f", sw=3))
-        out.append(poly([(CX, 880), (CX + 42, 862), (CX + 42, 902)], fill="#e0414f", sw=3))
-        out.append(ellipse(CX, 880, 11, 10, fill="#c92f3f", sw=3))
-        out.append(path("M248 900 L268 1000 M392 900 L372 1000", stroke=dark, sw=6))
-        for y in (950, 985):
-            out.append(circle(CX, y, 6, fill="#f5e3b5", sw=2.5))
-    elif p == "boy2":
-        out.append(path("M240 850 Q%d 915 400 850" % CX, fill="none", stroke=dark, sw=14))
-        out.append(path("M232 846 Q%d 925 408 846" % CX, fill="none", sw=3))
-    elif p == "xxg":
-        out.append(poly([(262, 850), (CX, 905), (378, 850), (390, 880), (CX, 940), (250, 880)],
-                        fill="#ffffff", sw=3))
-        out.append(ellipse(CX, 918, 14, 12, fill="#e0334a", sw=3))
-        out.append(ellipse(CX - 4, 914, 5, 4, fill="#ffffff", stroke=None, sw=0, opacity=0.8))
-    elif p == "js":
-        out.append(path("M238 850 L262 884 L280 866 L300 896 L320 872 L340 900 L360 866 L378 886 L402 850",
-                        fill="none", stroke=dark, sw=8))
-        out.append(path("M230 846 L262 890 L280 872 L300 902 L320 878 L340 906 L360 872 L378 892 L410 846",
-                        fill="none", sw=3))
-        out.append(path("M470 930 l40 -6 l4 34 l-40 6 Z", fill="#c9a46a", sw=3))
-        out.append(path("M478 936 l8 8 M492 934 l8 8 M480 952 l10 -6", stroke=INK, sw=2.5))
-        out.append(path("M120 960 l14 -22 l10 18 l12 -16", fill="none", sw=3))
-    return out
+    return COLLARS[p](pic, light, dark)
 
 
 def vampire_cape(pic):
@@ -143,21 +169,23 @@ def ears(pic, p):
 
 # ---------------------------------------------------------------- face
 
+# Face outlines that differ from the common one (the old man's is rounder and longer).
+FACE_SHAPE = {"old": dict(top=30, hw=248, n_top=3.0, chin=805)}
+# Cheek blush strength; the zombie has none.
+CHEEK_OPACITY = {"boy1": 0.38, "girl": 0.38, "old": 0.38, "boy2": 0.38, "xxg": 0.3, "js": None}
+
+
 def face(pic, p):
     skin = PALETTE[p]["skin"]
     fill = pic.rad([(0, skin[0]), (0.6, skin[1]), (1, skin[2])], cx=0.5, cy=0.42, r=0.62)
-    if p == "old":
-        pts = face_points(top=30, hw=248, n_top=3.0, chin=805)
-    else:
-        pts = face_points()
-    return [poly(pts, fill=fill, sw=3.5)]
+    return [poly(face_points(**FACE_SHAPE.get(p, {})), fill=fill, sw=3.5)]
 
 
 def cheeks(pic, p):
     col = PALETTE[p]["cheek"]
-    if p == "js":
+    op = CHEEK_OPACITY[p]
+    if op is None:
         return []
-    op = 0.3 if p == "xxg" else 0.38
     blur = pic.blur(8)
     return [group([ellipse(CX - 150, 612, 44, 24, fill=col, stroke=None, sw=0),
                    ellipse(CX + 150, 612, 44, 24, fill=col, stroke=None, sw=0)],
@@ -343,13 +371,13 @@ def hair_xxg(pic):
                                     (456, 222, 530, 196, 6, 3), (336, 212, 356, 52, 6, 3)]:
         parts.append(path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) // 2 + bend, (y0 + y1) // 2,
                                                    x1, y1), stroke=light, sw=w, opacity=0.75))
-    # a glossy band across the crown, broken into bright streaks that follow the strands
-    parts.append(path("M196 120 Q300 40 444 116", stroke="#ffffff", sw=16, opacity=0.18))
-    for x, y in [(214, 104), (246, 82), (282, 68), (318, 62), (356, 66), (392, 78), (426, 98)]:
-        dx, dy = 320 - x, 226 - y
-        k = 26.0 / math.hypot(dx, dy)
-        parts.append(path("M%d %d L%d %d" % (x - dx * k * 0.4, y - dy * k * 0.4, x + dx * k, y + dy * k),
-                          stroke="#ffffff", sw=5, opacity=0.6))
+    # one soft crescent of shine over the crown, following its curve, with a
+    # brighter core and a glint: slicked hair shines in one band, not in teeth
+    parts.append(path("M186 132 Q300 30 454 128 Q440 112 424 104 Q300 52 204 112 Q194 120 186 132 Z",
+                      fill="#ffffff", stroke="none", sw=0, opacity=0.22))
+    parts.append(path("M228 104 Q310 58 404 96 Q396 88 386 84 Q310 60 240 94 Z",
+                      fill="#ffffff", stroke="none", sw=0, opacity=0.4))
+    parts.append(ellipse(300, 72, 14, 5, rot=-6, fill="#ffffff", stroke="none", sw=0, opacity=0.75))
     parts.append(path("M150 170 Q170 140 196 124", stroke=light, sw=6, opacity=0.6))
     parts.append(path("M490 170 Q470 140 444 124", stroke=light, sw=6, opacity=0.6))
     return parts
@@ -390,12 +418,16 @@ HAIR = {"boy1": hair_boy1, "girl": hair_girl, "old": hair_old, "boy2": hair_boy2
 HEAD_NAMES = {p["prefix"]: p["head_picture"] for p in L.data.PATIENTS}
 
 
+# What some heads have besides the common parts: drawn behind the neck, or
+# over the face before the hair.
+BEHIND = {"girl": lambda pic: hair_girl_back(pic), "xxg": vampire_cape}
+OVER_FACE = {"js": lambda pic: stitches_js()}
+
+
 def head(p):
     pic = Pic(HEAD_NAMES[p], L.HEAD_W, L.HEAD_H)
-    if p == "girl":
-        pic.add(hair_girl_back(pic))
-    if p == "xxg":
-        pic.add(vampire_cape(pic))
+    if p in BEHIND:
+        pic.add(BEHIND[p](pic))
     pic.add(neck(pic, p))
     pic.add(shoulders(pic, p))
     pic.add(collar(pic, p))
@@ -404,7 +436,7 @@ def head(p):
     pic.add(cheeks(pic, p))
     pic.add(nose(pic, p))
     pic.add(chin_details(pic, p))
-    if p == "js":
-        pic.add(stitches_js())
+    if p in OVER_FACE:
+        pic.add(OVER_FACE[p](pic))
     pic.add(HAIR[p](pic))
     return pic

@@ -70,134 +70,151 @@ def torso(a, p, collar=None):
     return parts
 
 
+def _portrait_boy1(a, p, parts, front):
+    parts += torso(a, p)
+    parts.append(path("M-50 70 L-40 150 M50 70 L40 150", stroke="#ffffff", sw=6, opacity=0.6))
+    parts += head(a, p)
+    parts += basic_face(p)
+    hair = a.lin([(0, "#a8693a"), (1, p["hair"])])
+    front.append(path("M-78 -8 Q-86 -70 -20 -82 Q40 -92 74 -52 Q84 -30 78 -6 Q66 -34 50 -38 "
+                      "L44 -22 L30 -44 L16 -26 L4 -48 L-12 -28 L-24 -50 L-40 -28 L-50 -46 Q-66 -30 -78 -8 Z",
+                      fill=hair, sw=3.5))
+    front.append(path("M-20 -82 Q-6 -104 8 -86 Q18 -102 30 -84", fill=hair, sw=3.5))
+    front += spots([(-44, 12, 4), (46, 14, 3.5), (38, 22, 3)])
+
+
+def _portrait_girl(a, p, parts, front):
+    back = []
+    hair = a.lin([(0, "#7a3a26"), (1, p["hair"])])
+    for s in (-1, 1):
+        back.append(path("M%s -20 Q%s 30 %s 100 L%s 100 Q%s 40 %s -10 Z" % (
+            s * 64, s * 104, s * 100, s * 60, s * 84, s * 70), fill=hair, sw=3.5))
+    parts += back
+    parts += torso(a, p)
+    parts.append(path("M-30 66 Q0 90 30 66", fill="#ffffff", sw=3))
+    parts += head(a, p)
+    parts += basic_face(p)
+    for s in (-1, 1):
+        parts.append(path("M%s -12 L%s -20 M%s -8 L%s -14" % (s * 40, s * 44, s * 34, s * 36), sw=2))
+    front.append(path("M-80 10 Q-92 -80 0 -86 Q92 -80 80 10 Q78 -24 70 -36 L62 -26 L54 -40 L44 -28 L34 -42 L24 -30 "
+                      "L12 -44 L0 -30 L-12 -44 L-24 -30 L-34 -42 L-44 -28 L-54 -40 L-62 -26 L-70 -36 Q-78 -24 -80 10 Z",
+                      fill=hair, sw=3.5))
+    for k in range(5):
+        ang = math.radians(k * 72 - 90)
+        front.append(circle(-58 + 9 * math.cos(ang), -46 + 9 * math.sin(ang), 7, fill="#ff86b6", sw=2.5))
+    front.append(circle(-58, -46, 5, fill="#ffe14d", sw=2))
+    front.append(circle(0, 20, 9, fill="#ff5a5a", stroke="#c23448", sw=2))
+
+
+def _portrait_old(a, p, parts, front):
+    parts += torso(a, p)
+    parts.append(path("M-30 66 L0 100 L30 66", fill="#fff6e6", sw=3))
+    parts.append(path("M-16 78 L0 86 L-16 94 Z M16 78 L0 86 L16 94 Z", fill="#d8313f", sw=2.5))
+    parts += head(a, p)
+    dome = a.rad([(0, "#ffffff", 0.0), (0, "#fff1e4"), (1, p["skin"])], cx=0.4, cy=0.3, r=0.6)
+    parts.append(path("M-70 -20 Q-70 -80 0 -80 Q70 -80 70 -20 Q0 -40 -70 -20 Z", fill=dome,
+                      stroke="none", sw=0))
+    parts.append(ellipse(-24, -56, 16, 8, fill="#ffffff", stroke="none", sw=0, opacity=0.7))
+    parts.append(path("M-20 -44 Q0 -50 20 -44 M-14 -36 Q0 -40 14 -36", sw=2, opacity=0.6))
+    for s in (-1, 1):
+        parts.append(path("M%s -30 Q%s -40 %s -12 Q%s 6 %s 22 Q%s 4 %s -30 Z" % (
+            s * 70, s * 96, s * 92, s * 98, s * 76, s * 66, s * 70), fill=p["hair"], sw=3))
+    parts += basic_face(p, mouth=None)
+    parts.append(path("M-14 44 Q0 52 14 44", sw=3))
+    parts.append(path("M0 30 Q-22 22 -40 40 Q-26 46 -4 38 Z M0 30 Q22 22 40 40 Q26 46 4 38 Z",
+                      fill="#ffffff", sw=3))
+    for sx in (-1, 1):
+        for k in range(4):
+            parts.append(circle(sx * (16 + k * 9), -28 - (k % 2) * 3, 7, fill="#ffffff", sw=2.5))
+    front += spots([(-52, 28, 3), (54, 30, 3.5)])
+
+
+def _portrait_boy2(a, p, parts, front):
+    parts += torso(a, p)
+    for y, half in ((92, 64), (108, 76), (124, 82), (140, 86)):
+        parts.append(path("M-%d %d H%d" % (half, y, half), stroke="#b8f0b0", sw=6))
+    parts += head(a, p)
+    parts += basic_face(p)
+    bumps = []
+    for i in range(9):
+        x = -72 + i * 18
+        bumps.append((x, -52 - (18 if 1 < i < 7 else 4)))
+    d = "M-80 -6 Q-92 -50 -66 -66"
+    for x, y in bumps:
+        d += " Q%d %d %d %d" % (x + 9, y - 22, x + 18, y)
+    d += " Q92 -40 80 -6 Q70 -40 40 -44 Q0 -30 -40 -44 Q-70 -40 -80 -6 Z"
+    front.append(path(d, fill=p["hair"], sw=3.5))
+    front.append(path("M-30 -66 Q-20 -74 -10 -66 M10 -70 Q20 -78 30 -70", stroke="#ffb060", sw=3))
+    front.append(path("M0 -84 Q-4 -104 10 -104 Q20 -102 14 -92", stroke=OUT, sw=7))
+    front.append(path("M0 -84 Q-4 -104 10 -104 Q20 -102 14 -92", stroke=p["hair"], sw=3.5))
+    front += spots([(-46, 16, 3), (44, 18, 3), (36, 26, 2.5)])
+    front += [circle(x, y, 1.8, fill="#c07040", stroke="none", sw=0) for x, y in ((-36, 12), (-30, 18), (32, 12), (26, 18))]
+
+
+def _portrait_xxg(a, p, parts, front):
+    cape = a.lin([(0, "#3a2040"), (1, "#1e1024")])
+    parts.append(path("M-96 150 L-100 40 L-40 70 L40 70 L100 40 L96 150 Z", fill=cape, sw=3.5))
+    parts.append(path("M-88 140 L-90 56 L-40 74 L40 74 L90 56 L88 140 Z", fill="#d8313f", stroke="none", sw=0))
+    parts += torso(a, dict(p, shirt=("#ffffff", "#e2dcea")))
+    parts.append(path("M-14 70 L0 84 L14 70 L0 100 Z", fill="#5a2a7a", sw=2.5))
+    parts += head(a, p, ear=False)
+    for s in (-1, 1):
+        parts.append(path("M%s 0 L%s -20 L%s 18 Z" % (s * 74, s * 100, s * 76), fill=p["skin"], sw=3))
+    parts += eye(-28, 0, look=(1, 2))
+    parts += eye(28, 0, look=(1, 2))
+    parts.append(path("M-42 -22 Q-30 -30 -16 -28 M16 -28 Q30 -30 42 -22", sw=4))
+    parts.append(ellipse(0, 20, 7, 5, fill=p["shade"], stroke="none", sw=0))
+    parts.append(path("M-24 34 Q0 54 24 34 Q0 42 -24 34 Z", fill="#7a2030", sw=3))
+    parts.append(path("M-14 37 L-10 48 L-6 38 Z M14 37 L10 48 L6 38 Z", fill="#ffffff", sw=2))
+    parts.append(ellipse(-50, 26, 12, 8, fill="#c8a0ff", stroke="none", sw=0, opacity=0.55))
+    parts.append(ellipse(50, 26, 12, 8, fill="#c8a0ff", stroke="none", sw=0, opacity=0.55))
+    hair = a.lin([(0, "#4a3a5c"), (1, p["hair"])])
+    front.append(path("M-80 0 Q-86 -78 0 -82 Q86 -78 80 0 Q72 -40 40 -46 L0 -22 L-40 -46 Q-72 -40 -80 0 Z",
+                      fill=hair, sw=3.5))
+    front.append(path("M-40 -66 Q-10 -78 20 -70", stroke="#7a6a90", sw=4, opacity=0.8))
+    front += spots([(48, 10, 3.5)])
+
+
+def _portrait_js(a, p, parts, front):
+    parts += torso(a, p)
+    parts.append(path("M-70 150 L-60 126 L-50 150 M40 150 L52 128 L62 150", fill=p["card"][0], sw=3))
+    parts.append(path("M-40 100 L-30 110 M-34 98 L-44 112", sw=2.5))
+    parts += head(a, p)
+    parts += eye(-28, 2, look=(-1, 3), lid=p["shade"])
+    parts += eye(28, 0, rx=13, ry=15, look=(2, 1))
+    parts.append(path("M-40 -24 Q-28 -28 -16 -22", sw=3.5))
+    parts.append(path("M16 -30 Q28 -36 40 -28", sw=3.5))
+    parts.append(ellipse(0, 22, 7, 5, fill=p["shade"], stroke="none", sw=0))
+    parts.append(path("M-24 40 Q-4 56 22 34 Q0 44 -24 40 Z", fill="#6a3040", sw=3))
+    parts.append(rect(-6, 40, 9, 8, rx=2, fill="#ffffff", sw=2))
+    parts.append(ellipse(-50, 28, 12, 8, fill="#ff9a9a", stroke="none", sw=0, opacity=0.4))
+    # stitches on the forehead
+    parts.append(path("M6 -46 Q30 -50 52 -40", sw=3))
+    for x in (14, 26, 38, 48):
+        parts.append(path("M%d -54 L%d -38" % (x, x - 2), sw=2.5))
+    d = ("M-80 0 Q-88 -70 -30 -82 Q30 -94 70 -64 Q86 -44 80 -4 L70 -30 L62 -10 L54 -40 "
+         "Q20 -60 -10 -54 L-22 -36 L-30 -56 L-48 -34 L-54 -52 Q-74 -30 -80 0 Z")
+    hair = a.lin([(0, "#3a5a30"), (1, "#24381e")])
+    front.append(path(d, fill=hair, sw=3.5))
+    front.append(path("M4 -86 Q2 -100 8 -108", stroke=OUT, sw=3))
+    front.append(path("M8 -106 Q20 -116 30 -106 Q18 -100 8 -106 Z", fill="#7ad04a", sw=2.5))
+    # plaster on the cheek
+    front.append(group([rect(-13, -6, 26, 12, rx=5, fill="#ffe0b0", sw=2.5),
+                        rect(-4, -5, 8, 10, rx=2, fill="#f5c890", stroke="none", sw=0)],
+                       transform="translate(48 30) rotate(-30)"))
+
+# Each patient's portrait, by file prefix: body, head and face into `parts`,
+# what lies over the face (hair, spots, plasters) into `front`.
+PORTRAITS = {"boy1": _portrait_boy1, "girl": _portrait_girl, "old": _portrait_old, "boy2": _portrait_boy2,
+             "xxg": _portrait_xxg, "js": _portrait_js}
+
+
 def portrait(a, pid):
     """Head and shoulders centred on (0, 0) at the head centre; about 200 px wide."""
     p = PATIENTS[pid]
     CURRENT_IRIS[0] = IRIS[pid]
-    parts = []
-    back = []
-    front = []
-    if pid == 1:
-        parts += torso(a, p)
-        parts.append(path("M-50 70 L-40 150 M50 70 L40 150", stroke="#ffffff", sw=6, opacity=0.6))
-        parts += head(a, p)
-        parts += basic_face(p)
-        hair = a.lin([(0, "#a8693a"), (1, p["hair"])])
-        front.append(path("M-78 -8 Q-86 -70 -20 -82 Q40 -92 74 -52 Q84 -30 78 -6 Q66 -34 50 -38 "
-                          "L44 -22 L30 -44 L16 -26 L4 -48 L-12 -28 L-24 -50 L-40 -28 L-50 -46 Q-66 -30 -78 -8 Z",
-                          fill=hair, sw=3.5))
-        front.append(path("M-20 -82 Q-6 -104 8 -86 Q18 -102 30 -84", fill=hair, sw=3.5))
-        front += spots([(-44, 12, 4), (46, 14, 3.5), (38, 22, 3)])
-    elif pid == 2:
-        hair = a.lin([(0, "#7a3a26"), (1, p["hair"])])
-        for s in (-1, 1):
-            back.append(path("M%s -20 Q%s 30 %s 100 L%s 100 Q%s 40 %s -10 Z" % (
-                s * 64, s * 104, s * 100, s * 60, s * 84, s * 70), fill=hair, sw=3.5))
-        parts += back
-        parts += torso(a, p)
-        parts.append(path("M-30 66 Q0 90 30 66", fill="#ffffff", sw=3))
-        parts += head(a, p)
-        parts += basic_face(p)
-        for s in (-1, 1):
-            parts.append(path("M%s -12 L%s -20 M%s -8 L%s -14" % (s * 40, s * 44, s * 34, s * 36), sw=2))
-        front.append(path("M-80 10 Q-92 -80 0 -86 Q92 -80 80 10 Q78 -24 70 -36 L62 -26 L54 -40 L44 -28 L34 -42 L24 -30 "
-                          "L12 -44 L0 -30 L-12 -44 L-24 -30 L-34 -42 L-44 -28 L-54 -40 L-62 -26 L-70 -36 Q-78 -24 -80 10 Z",
-                          fill=hair, sw=3.5))
-        for k in range(5):
-            ang = math.radians(k * 72 - 90)
-            front.append(circle(-58 + 9 * math.cos(ang), -46 + 9 * math.sin(ang), 7, fill="#ff86b6", sw=2.5))
-        front.append(circle(-58, -46, 5, fill="#ffe14d", sw=2))
-        front.append(circle(0, 20, 9, fill="#ff5a5a", stroke="#c23448", sw=2))
-    elif pid == 3:
-        parts += torso(a, p)
-        parts.append(path("M-30 66 L0 100 L30 66", fill="#fff6e6", sw=3))
-        parts.append(path("M-16 78 L0 86 L-16 94 Z M16 78 L0 86 L16 94 Z", fill="#d8313f", sw=2.5))
-        parts += head(a, p)
-        dome = a.rad([(0, "#ffffff", 0.0), (0, "#fff1e4"), (1, p["skin"])], cx=0.4, cy=0.3, r=0.6)
-        parts.append(path("M-70 -20 Q-70 -80 0 -80 Q70 -80 70 -20 Q0 -40 -70 -20 Z", fill=dome,
-                          stroke="none", sw=0))
-        parts.append(ellipse(-24, -56, 16, 8, fill="#ffffff", stroke="none", sw=0, opacity=0.7))
-        parts.append(path("M-20 -44 Q0 -50 20 -44 M-14 -36 Q0 -40 14 -36", sw=2, opacity=0.6))
-        for s in (-1, 1):
-            parts.append(path("M%s -30 Q%s -40 %s -12 Q%s 6 %s 22 Q%s 4 %s -30 Z" % (
-                s * 70, s * 96, s * 92, s * 98, s * 76, s * 66, s * 70), fill=p["hair"], sw=3))
-        parts += basic_face(p, mouth=None)
-        parts.append(path("M-14 44 Q0 52 14 44", sw=3))
-        parts.append(path("M0 30 Q-22 22 -40 40 Q-26 46 -4 38 Z M0 30 Q22 22 40 40 Q26 46 4 38 Z",
-                          fill="#ffffff", sw=3))
-        for sx in (-1, 1):
-            for k in range(4):
-                parts.append(circle(sx * (16 + k * 9), -28 - (k % 2) * 3, 7, fill="#ffffff", sw=2.5))
-        front += spots([(-52, 28, 3), (54, 30, 3.5)])
-    elif pid == 4:
-        parts += torso(a, p)
-        for y, half in ((92, 64), (108, 76), (124, 82), (140, 86)):
-            parts.append(path("M-%d %d H%d" % (half, y, half), stroke="#b8f0b0", sw=6))
-        parts += head(a, p)
-        parts += basic_face(p)
-        bumps = []
-        for i in range(9):
-            x = -72 + i * 18
-            bumps.append((x, -52 - (18 if 1 < i < 7 else 4)))
-        d = "M-80 -6 Q-92 -50 -66 -66"
-        for x, y in bumps:
-            d += " Q%d %d %d %d" % (x + 9, y - 22, x + 18, y)
-        d += " Q92 -40 80 -6 Q70 -40 40 -44 Q0 -30 -40 -44 Q-70 -40 -80 -6 Z"
-        front.append(path(d, fill=p["hair"], sw=3.5))
-        front.append(path("M-30 -66 Q-20 -74 -10 -66 M10 -70 Q20 -78 30 -70", stroke="#ffb060", sw=3))
-        front.append(path("M0 -84 Q-4 -104 10 -104 Q20 -102 14 -92", stroke=OUT, sw=7))
-        front.append(path("M0 -84 Q-4 -104 10 -104 Q20 -102 14 -92", stroke=p["hair"], sw=3.5))
-        front += spots([(-46, 16, 3), (44, 18, 3), (36, 26, 2.5)])
-        front += [circle(x, y, 1.8, fill="#c07040", stroke="none", sw=0) for x, y in ((-36, 12), (-30, 18), (32, 12), (26, 18))]
-    elif pid == 5:
-        cape = a.lin([(0, "#3a2040"), (1, "#1e1024")])
-        parts.append(path("M-96 150 L-100 40 L-40 70 L40 70 L100 40 L96 150 Z", fill=cape, sw=3.5))
-        parts.append(path("M-88 140 L-90 56 L-40 74 L40 74 L90 56 L88 140 Z", fill="#d8313f", stroke="none", sw=0))
-        parts += torso(a, dict(p, shirt=("#ffffff", "#e2dcea")))
-        parts.append(path("M-14 70 L0 84 L14 70 L0 100 Z", fill="#5a2a7a", sw=2.5))
-        parts += head(a, p, ear=False)
-        for s in (-1, 1):
-            parts.append(path("M%s 0 L%s -20 L%s 18 Z" % (s * 74, s * 100, s * 76), fill=p["skin"], sw=3))
-        parts += eye(-28, 0, look=(1, 2))
-        parts += eye(28, 0, look=(1, 2))
-        parts.append(path("M-42 -22 Q-30 -30 -16 -28 M16 -28 Q30 -30 42 -22", sw=4))
-        parts.append(ellipse(0, 20, 7, 5, fill=p["shade"], stroke="none", sw=0))
-        parts.append(path("M-24 34 Q0 54 24 34 Q0 42 -24 34 Z", fill="#7a2030", sw=3))
-        parts.append(path("M-14 37 L-10 48 L-6 38 Z M14 37 L10 48 L6 38 Z", fill="#ffffff", sw=2))
-        parts.append(ellipse(-50, 26, 12, 8, fill="#c8a0ff", stroke="none", sw=0, opacity=0.55))
-        parts.append(ellipse(50, 26, 12, 8, fill="#c8a0ff", stroke="none", sw=0, opacity=0.55))
-        hair = a.lin([(0, "#4a3a5c"), (1, p["hair"])])
-        front.append(path("M-80 0 Q-86 -78 0 -82 Q86 -78 80 0 Q72 -40 40 -46 L0 -22 L-40 -46 Q-72 -40 -80 0 Z",
-                          fill=hair, sw=3.5))
-        front.append(path("M-40 -66 Q-10 -78 20 -70", stroke="#7a6a90", sw=4, opacity=0.8))
-        front += spots([(48, 10, 3.5)])
-    elif pid == 6:
-        parts += torso(a, p)
-        parts.append(path("M-70 150 L-60 126 L-50 150 M40 150 L52 128 L62 150", fill=p["card"][0], sw=3))
-        parts.append(path("M-40 100 L-30 110 M-34 98 L-44 112", sw=2.5))
-        parts += head(a, p)
-        parts += eye(-28, 2, look=(-1, 3), lid=p["shade"])
-        parts += eye(28, 0, rx=13, ry=15, look=(2, 1))
-        parts.append(path("M-40 -24 Q-28 -28 -16 -22", sw=3.5))
-        parts.append(path("M16 -30 Q28 -36 40 -28", sw=3.5))
-        parts.append(ellipse(0, 22, 7, 5, fill=p["shade"], stroke="none", sw=0))
-        parts.append(path("M-24 40 Q-4 56 22 34 Q0 44 -24 40 Z", fill="#6a3040", sw=3))
-        parts.append(rect(-6, 40, 9, 8, rx=2, fill="#ffffff", sw=2))
-        parts.append(ellipse(-50, 28, 12, 8, fill="#ff9a9a", stroke="none", sw=0, opacity=0.4))
-        # stitches on the forehead
-        parts.append(path("M6 -46 Q30 -50 52 -40", sw=3))
-        for x in (14, 26, 38, 48):
-            parts.append(path("M%d -54 L%d -38" % (x, x - 2), sw=2.5))
-        d = ("M-80 0 Q-88 -70 -30 -82 Q30 -94 70 -64 Q86 -44 80 -4 L70 -30 L62 -10 L54 -40 "
-             "Q20 -60 -10 -54 L-22 -36 L-30 -56 L-48 -34 L-54 -52 Q-74 -30 -80 0 Z")
-        hair = a.lin([(0, "#3a5a30"), (1, "#24381e")])
-        front.append(path(d, fill=hair, sw=3.5))
-        front.append(path("M4 -86 Q2 -100 8 -108", stroke=OUT, sw=3))
-        front.append(path("M8 -106 Q20 -116 30 -106 Q18 -100 8 -106 Z", fill="#7ad04a", sw=2.5))
-        # plaster on the cheek
-        front.append(group([rect(-13, -6, 26, 12, rx=5, fill="#ffe0b0", sw=2.5),
-                            rect(-4, -5, 8, 10, rx=2, fill="#f5c890", stroke="none", sw=0)],
-                           transform="translate(48 30) rotate(-30)"))
+    parts, front = [], []
+    PORTRAITS[data.BY_ID[pid]["prefix"]](a, p, parts, front)
     return parts + front
 
 

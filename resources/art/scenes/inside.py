@@ -66,8 +66,22 @@ def build_mask():
         w, h, fmt(cx - r), fmt(cy), r, r, 2 * r, r, r, 2 * r)
     shade = a.rad([(0, "#3a2c3c"), (0.25, "#2a1f2c"), (1, "#1c141e")], cx=0.5, cy=0.5, r=0.6, units=None)
     a.add(path(d, fill=shade, stroke="none", sw=0, fill_rule="evenodd"))
-    for rr, op in ((r + 40, 0.12), (r + 90, 0.08), (r + 160, 0.05)):
+    # the scope's dark housing: a soft glow round the window, brushed rings
+    # and a ring of screws just outside the lens rim, so it reads as metal
+    a.add(circle(cx, cy, r + 70, fill="none", stroke="#6a5a8a", sw=60, opacity=0.18))
+    for rr, op in ((r + 40, 0.14), (r + 90, 0.1), (r + 160, 0.07), (r + 260, 0.05), (r + 400, 0.04)):
         a.add(circle(cx, cy, rr, fill="none", stroke="#ffffff", sw=6, opacity=op))
+    for i in range(48):
+        ang = math.radians(i * 7.5)
+        a.add(path("M%s %s L%s %s" % (fmt(cx + (r + 110) * math.cos(ang)), fmt(cy + (r + 110) * math.sin(ang)),
+                                      fmt(cx + (r + 230) * math.cos(ang)), fmt(cy + (r + 230) * math.sin(ang))),
+                   stroke="#ffffff", sw=2, opacity=0.05))
+    for i in range(12):
+        ang = math.radians(i * 30 + 15)
+        sx, sy = cx + (r + 52) * math.cos(ang), cy + (r + 52) * math.sin(ang)
+        a.add(circle(sx, sy, 9, fill="#5a4e66", stroke="#140e16", sw=2.5))
+        a.add(path("M%s %s L%s %s" % (fmt(sx - 5), fmt(sy), fmt(sx + 5), fmt(sy)), stroke="#140e16", sw=2))
+        a.add(circle(sx - 3, sy - 3, 2.5, fill="#ffffff", stroke="none", sw=0, opacity=0.35))
     save_picture(a, "kuijing2", "opaque view mask with a round window of radius 128 at its centre (under the lens rim); the lens centre ranges over x 142.5..177.5 and y 142.5..290, so 540x1240 covers every screen from 1:1 to 9:21 around it")
 
 

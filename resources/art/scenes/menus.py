@@ -3,6 +3,7 @@ import math
 from .shapes import (Art, OUT, circle, ellipse, rect, path, group, label, gloss, round_button,
                     rounded_star, poly, star_points, save_picture, fmt, lerp)
 from . import cards as faces
+from .. import kit
 
 BG_REASON = "full-screen background drawn for the 320x480 design box and fill-scaled to any screen; key content kept in the middle"
 
@@ -60,6 +61,37 @@ def cross_sign(a, cx, cy, s=1.0, fill="#ff4a5a"):
     a.add(path(d + " Z", fill=fill, sw=3))
 
 
+def wall_clock(a, cx, cy, r):
+    a.add(circle(cx, cy + 4, r + 4, fill="#000000", stroke="none", sw=0, opacity=0.12))
+    a.add(circle(cx, cy, r, fill=a.lin([(0, "#ffe08a"), (1, "#ffb347")]), sw=4))
+    a.add(circle(cx, cy, r * 0.78, fill="#ffffff", sw=3))
+    for i in range(12):
+        ang = math.radians(i * 30)
+        k = 0.64 if i % 3 else 0.56
+        a.add(path("M%s %s L%s %s" % (fmt(cx + r * 0.7 * math.cos(ang)), fmt(cy + r * 0.7 * math.sin(ang)),
+                                      fmt(cx + r * k * math.cos(ang)), fmt(cy + r * k * math.sin(ang))), sw=2.5))
+    a.add(path("M%s %s L%s %s L%s %s" % (fmt(cx), fmt(cy - r * 0.48), fmt(cx), fmt(cy), fmt(cx + r * 0.34), fmt(cy + r * 0.1)),
+               sw=4))
+    a.add(circle(cx, cy, 4, fill=OUT, stroke="none", sw=0))
+    a.add(gloss(cx - r * 0.3, cy - r * 0.45, r * 0.3, r * 0.12, 0.6))
+
+
+def heart_poster(a, x, y, w, h):
+    """A little poster: a heart with a sticking plaster across it."""
+    a.add(rect(x + 4, y + 6, w, h, rx=10, fill="#000000", stroke="none", sw=0, opacity=0.12))
+    a.add(rect(x, y, w, h, rx=10, fill="#fffaf0", sw=3.5))
+    cx, cy, s = x + w / 2.0, y + h * 0.52, w / 110.0
+    heart = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
+        fmt(cx), fmt(cy + 30 * s), fmt(cx - 50 * s), fmt(cy), fmt(cx - 30 * s), fmt(cy - 40 * s), fmt(cx), fmt(cy - 18 * s),
+        fmt(cx + 30 * s), fmt(cy - 40 * s), fmt(cx + 50 * s), fmt(cy), fmt(cx), fmt(cy + 30 * s)))
+    a.add(path(heart, fill=a.lin([(0, "#ff8fa6"), (1, "#ff4a6a")]), sw=3.5))
+    a.add(gloss(cx - 14 * s, cy - 16 * s, 9 * s, 5 * s, 0.6))
+    a.add(group([rect(-26 * s, -8 * s, 52 * s, 16 * s, rx=6 * s, fill="#ffe2b8", sw=2.5),
+                 rect(-8 * s, -6 * s, 16 * s, 12 * s, rx=3 * s, fill="#f5c890", stroke="none", sw=0)],
+                transform="translate(%s %s) rotate(-24)" % (fmt(cx + 4 * s), fmt(cy + 2 * s))))
+    a.add(circle(x + w / 2.0, y + 8, 5, fill="#ff5a78", sw=2))
+
+
 def teddy(a, cx, cy, s=1.0):
     g = []
     fur = "#d89a5c"
@@ -88,14 +120,26 @@ def build_pt1():
         x3, y3 = 320 + 900 * math.cos(ang2), 420 + 900 * math.sin(ang2)
         a.add(path(poly([(320, 420), (x2, y2), (x3, y3)]), fill="#ffffff", stroke="none", sw=0, opacity=0.18))
     a.add(circle(320, 420, 230, fill="#ffffff", stroke="none", sw=0, opacity=0.25))
-    teddy(a, 120, 830, 1.1)
-    # medicine shelf on the right
-    a.add(rect(430, 760, 170, 120, rx=10, fill="#ffffff", sw=3))
+    # Low on the wall a clock and a heart poster (on tall phones the picture
+    # is centred while the buttons stand on the bottom: these spots stay
+    # beside the play button there and below it on 2:3); on the floor a teddy
+    # and the medicine shelf, all where every screen shape shows them.
+    kit.keep_visible("pt1", "clock", 120, 584, 216, 680)
+    wall_clock(a, 168, 632, 46)
+    kit.keep_visible("pt1", "poster", 424, 574, 524, 684)
+    heart_poster(a, 424, 574, 100, 110)
+    kit.keep_visible("pt1", "teddy", 134, 760, 246, 906)
+    teddy(a, 190, 830, 1.1)
+    kit.keep_visible("pt1", "shelf", 360, 760, 530, 880)
+    a.add(rect(360, 760, 170, 120, rx=10, fill="#ffffff", sw=3))
     for i, c in enumerate(["#ff7f9a", "#7fd0ff", "#ffd24d"]):
-        a.add(rect(450 + i * 50, 780, 36, 54, rx=8, fill=c, sw=3))
-        a.add(rect(456 + i * 50, 770, 24, 14, rx=3, fill="#ffffff", sw=2.5))
-    a.add(path("M430 850 H600", sw=3))
-    save_picture(a, "pt1", BG_REASON)
+        a.add(rect(380 + i * 50, 780, 36, 54, rx=8, fill=c, sw=3))
+        a.add(rect(386 + i * 50, 770, 24, 14, rx=3, fill="#ffffff", sw=2.5))
+        a.add(gloss(392 + i * 50, 796, 6, 12, 0.5))
+    a.add(path("M360 850 H530", sw=3))
+    for x, y in ((150, 520), (500, 520), (250, 150), (330, 700)):
+        a.add(path(rounded_star(x, y, 14, 6, 4), fill="#ffffff", stroke="none", sw=0, opacity=0.8))
+    save_picture(a, "pt1", BG_REASON + "; what means something stays in the part every screen shape shows")
 
 
 def build_zi():
@@ -188,23 +232,58 @@ def build_promo():
 LETTER_COLOURS = ["#ff5a78", "#ffb020", "#3ac060", "#3aa8f0", "#a070ff", "#ff5a78", "#ffb020", "#3ac060", "#3aa8f0"]
 
 
+# Block capitals as round-capped strokes on a 12 x 22 pixel skeleton in the
+# middle of the 30 x 40 letter picture. The badge lays the letters 0.8 of their
+# width apart along its arc, which leaves about 20 pixels per letter at their
+# feet (nearer the circle's centre): with the outline the ink is 19 wide, so
+# no letter covers a stroke of its neighbour (an M keeps both its legs).
+L0, L1, T, B, MID = 9, 21, 9, 31, 20
+LETTER_STROKES = {
+    "M": ["M%d %d L%d %d L15 22 L%d %d L%d %d" % (L0, B, L0, T, L1, T, L1, B)],
+    "O": ["M15 %d C%d %d %d %d %d %d C%d %d %d %d 15 %d C%d %d %d %d %d %d C%d %d %d %d 15 %d"
+          % (T, L1 + 1, T, L1 + 1, MID - 6, L1 + 1, MID, L1 + 1, MID + 6, L1 + 1, B, B,
+             L0 - 1, B, L0 - 1, MID + 6, L0 - 1, MID, L0 - 1, MID - 6, L0 - 1, T, T)],
+    "R": ["M%d %d L%d %d L%d %d C%d %d %d %d %d %d" % (L0, B, L0, T, L1 - 5, T, L1 + 2, T, L1 + 2, MID, L1 - 5, MID),
+          "M%d %d L%d %d M%d %d L%d %d" % (L0, MID, L1 - 5, MID, L1 - 6, MID, L1, B)],
+    "E": ["M%d %d L%d %d L%d %d L%d %d" % (L1, T, L0, T, L0, B, L1, B), "M%d %d L%d %d" % (L0, MID, L1 - 2, MID)],
+    "G": ["M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d L%d %d L%d %d"
+          % (L1, T + 3, L1 - 4, T - 2, L0 - 1, T, L0 - 1, MID, L0 - 1, B + 1, L1, B + 1, L1, MID + 2, L1, MID + 1,
+             15, MID + 1)],
+    "A": ["M%d %d L15 %d L%d %d" % (L0 - 1, B, T, L1 + 1, B), "M%d %d L%d %d" % (L0 + 3, MID + 4, L1 - 3, MID + 4)],
+    "S": ["M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d C%d %d %d %d %d %d"
+          % (L1, T + 2, L1 - 4, T - 2, L0 - 1, T, L0, T + 5, L0 + 1, MID - 1, L1, MID - 1, L1, MID + 5,
+             L1, B + 1, L0 + 2, B + 1, L0 - 1, B - 3)],
+}
+
+
 def build_letters():
     word = "MOREGAMES"
     for i, ch in enumerate(word, 1):
         a = Art(15, 20)
-        a.add(label(15, 34, ch, 40, fill=LETTER_COLOURS[i - 1], stroke=OUT, sw=7))
-        a.add(label(15, 34, ch, 40, fill="none", stroke="#ffffff", sw=2, extra='opacity="0.6"'))
-        a.add(label(15, 34, ch, 40, fill=LETTER_COLOURS[i - 1], stroke="none", sw=0))
-        save_picture(a, "Velto/%d" % i, "badge letter %d of MOREGAMES; nine letters of 15 points at 80%% spacing cover about 160 degrees of the badge circle" % i)
+        for d in LETTER_STROKES[ch]:
+            a.add(path(d, stroke=OUT, sw=7))
+        for d in LETTER_STROKES[ch]:
+            a.add(path(d, stroke=LETTER_COLOURS[i - 1], sw=3.6))
+        for d in LETTER_STROKES[ch]:
+            a.add(path(d, stroke="#ffffff", sw=1.2, opacity="0.45", transform="translate(-0.6 -0.6)"))
+        save_picture(a, "Velto/%d" % i, "badge letter %d of MOREGAMES; nine letters of 15 points at 80%% spacing cover about 160 degrees of the badge circle; the strokes stay 19 pixels wide so neighbours never cover each other" % i)
 
 
 def build_bj():
     a = Art(320, 480)
     clinic_wall(a, "#fff1b8", "#ffe08a", "#b8e0a0", "#8cc87a", pattern="dots", floor_y=880)
-    window(a, 60, 70, 140, 110)
-    cross_sign(a, 540, 110, 1.0)
+    # Beside the title, inside the part every screen shape shows.
+    kit.keep_visible("bj", "window", 104, 60, 248, 190)
+    window(a, 124, 80, 104, 84)
+    kit.keep_visible("bj", "cross", 440, 70, 536, 166)
+    cross_sign(a, 488, 118, 0.9)
+    # bunting across the top of the wall
+    for i in range(11):
+        x = 40 + i * 56
+        a.add(path("M%d 40 L%d 40 L%d 74 Z" % (x, x + 44, x + 22), fill=LETTER_COLOURS[i % 9], sw=2.5))
+    a.add(path("M0 38 Q320 48 640 38", sw=3))
     # chairs peeking at the very bottom
-    for x in (80, 420):
+    for x in (120, 380):
         a.add(rect(x, 890, 140, 40, rx=14, fill="#7fc4ff", sw=3))
         a.add(rect(x + 10, 930, 20, 40, fill="#5a8ac0", sw=3))
         a.add(rect(x + 110, 930, 20, 40, fill="#5a8ac0", sw=3))

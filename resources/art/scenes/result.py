@@ -25,14 +25,18 @@ def replay_arrow(a, c):
     p0 = (c + r * math.cos(s_ang), c + r * math.sin(s_ang))
     p1 = (c + r * math.cos(e_ang), c + r * math.sin(e_ang))
     arc = "M%s %s A%d %d 0 1 1 %s %s" % (fmt(p0[0]), fmt(p0[1]), r, r, fmt(p1[0]), fmt(p1[1]))
-    a.add(path(arc, stroke=OUT, sw=14))
-    a.add(path(arc, stroke="#ffffff", sw=8))
     t = (-math.sin(e_ang), math.cos(e_ang))
     n = (math.cos(e_ang), math.sin(e_ang))
-    tip = (p1[0] + 16 * t[0], p1[1] + 16 * t[1])
-    b1 = (p1[0] + 13 * n[0] - 2 * t[0], p1[1] + 13 * n[1] - 2 * t[1])
-    b2 = (p1[0] - 13 * n[0] - 2 * t[0], p1[1] - 13 * n[1] - 2 * t[1])
-    a.add(path(poly([tip, b1, b2]), fill="#ffffff", sw=3.5))
+    # A big, bold head (it is what says "again"), joined to the arc: both
+    # outlines first, then both fills, so no line runs across the join.
+    tip = (p1[0] + 22 * t[0], p1[1] + 22 * t[1])
+    b1 = (p1[0] + 17 * n[0] - 3 * t[0], p1[1] + 17 * n[1] - 3 * t[1])
+    b2 = (p1[0] - 17 * n[0] - 3 * t[0], p1[1] - 17 * n[1] - 3 * t[1])
+    head = poly([tip, b1, b2])
+    a.add(path(arc, stroke=OUT, sw=14))
+    a.add(path(head, fill=OUT, stroke=OUT, sw=7))
+    a.add(path(arc, stroke="#ffffff", sw=8))
+    a.add(path(head, fill="#ffffff", stroke="#ffffff", sw=1))
 
 
 def bottom_button(name, colours, icon, pressed, why):

@@ -148,7 +148,7 @@ def mini_hose(p):
     pointing right, pistol grip under its rear, green hose curling away."""
     brass = p.lin([(0, "#fff0a8"), (0.5, "#ffd045"), (1, "#d99a18")])
     gun = p.lin([(0, "#ffab80"), (0.5, "#ff7043"), (1, "#d9482a")])
-    hose = "M-40 40 Q-44 58 -26 64 Q-8 70 -18 88"
+    hose = "M-40 40 Q-46 52 -34 58 Q-22 62 -28 72"
     return [path(hose, stroke=INK, sw=13), path(hose, stroke="#4fbf4a", sw=8),
             path("M-47 4 L-31 4 L-24 34 Q-23 41 -30 41 L-41 41 Q-47 41 -47 35 Z", fill=gun, sw=3),
             path("M-26 9 Q-18 20 -27 25", stroke=INK, sw=3),
@@ -184,12 +184,13 @@ def help_bandaid(p):
 
 def help_hose(p):
     gun = mini_hose(p)
-    nx, ny = 58, 90
-    jet_d = "M%d %d Q68 80 80 68" % (nx, ny)
+    # Small enough that grip and hose stay inside the bubble.
+    nx, ny = 54, 76
+    jet_d = "M%d %d Q68 72 80 64" % (nx, ny)
     jet = [path(jet_d, stroke="#8fd6ff", sw=10), path(jet_d, stroke="#ffffff", sw=3)]
     splash = [B.drop(p, x, y, s)[0] for x, y, s in [(98, 50, 0.32), (104, 66, 0.28), (92, 40, 0.25)]]
     return (skin(p, 78, 66, 46) + [place(B.dirt(p, 64, 52, 1.3), 64, 40, 0.8)] + jet + splash
-            + [place(gun, nx, ny, 0.68, rot=-38)] + arrow(130, 72)
+            + [place(gun, nx, ny, 0.58, rot=-38)] + arrow(130, 72)
             + result(p, extra=[place(B.water(p, False), 180, 56, 0.38)]))
 
 

@@ -1,5 +1,6 @@
 """Face scene furniture: clinic background, desk, tool tray, top strip and
 arrows."""
+from .. import kit
 from .shapes import (INK, Pic, path, rect, circle, ellipse, poly, group, tr, shine)
 
 SIZES = {
@@ -20,25 +21,27 @@ def background(p):
     for x, y in [(90, 120), (560, 300), (40, 520), (600, 640), (320, 60)]:
         parts.append(path("M%d %d l0 -14 l10 0 l0 14 l14 0 l0 10 l-14 0 l0 14 l-10 0 l0 -14 l-14 0 l0 -10 Z"
                           % (x, y), fill="#ffffff", sw=0, opacity=0.7))
-    # window on the upper left
+    # window on the upper left, shelf on the upper right: inside the part
+    # every screen shape shows (on tall phones above the patient's head)
+    kit.keep_visible("changj2", "window", 110, 60, 280, 260)
     parts += [
-        rect(30, 140, 170, 200, rx=18, fill="#ffffff", sw=4),
-        rect(44, 154, 142, 172, rx=10, fill=sky, sw=3),
-        ellipse(90, 290, 50, 18, fill="#ffffff", sw=0, opacity=0.9),
-        ellipse(130, 282, 36, 16, fill="#ffffff", sw=0, opacity=0.9),
-        circle(150, 196, 20, fill="#ffe066", sw=2.5),
-        path("M115 154 L115 326 M44 240 L186 240", stroke="#ffffff", sw=8),
-        path("M115 154 L115 326 M44 240 L186 240", stroke=INK, sw=2, opacity=0.3),
+        rect(110, 60, 170, 200, rx=18, fill="#ffffff", sw=4),
+        rect(124, 74, 142, 172, rx=10, fill=sky, sw=3),
+        ellipse(170, 210, 50, 18, fill="#ffffff", sw=0, opacity=0.9),
+        ellipse(210, 202, 36, 16, fill="#ffffff", sw=0, opacity=0.9),
+        circle(230, 116, 20, fill="#ffe066", sw=2.5),
+        path("M195 74 L195 246 M124 160 L266 160", stroke="#ffffff", sw=8),
+        path("M195 74 L195 246 M124 160 L266 160", stroke=INK, sw=2, opacity=0.3),
     ]
-    # shelf on the upper right with a first-aid box and bottles
+    kit.keep_visible("changj2", "shelf", 356, 110, 536, 196)
     parts += [
-        rect(440, 250, 180, 16, rx=6, fill="#f2b880", sw=3),
-        rect(456, 180, 80, 70, rx=10, fill="#ffffff", sw=3),
-        path("M496 194 L496 236 M475 215 L517 215", stroke="#ff5a5a", sw=10),
-        rect(548, 196, 26, 54, rx=8, fill="#9fe6a0", sw=3),
-        rect(552, 186, 18, 12, rx=3, fill="#ffffff", sw=2.5),
-        rect(582, 210, 24, 40, rx=8, fill="#ffc46b", sw=3),
-        rect(585, 200, 18, 12, rx=3, fill="#ffffff", sw=2.5),
+        rect(356, 180, 180, 16, rx=6, fill="#f2b880", sw=3),
+        rect(372, 110, 80, 70, rx=10, fill="#ffffff", sw=3),
+        path("M412 124 L412 166 M391 145 L433 145", stroke="#ff5a5a", sw=10),
+        rect(464, 126, 26, 54, rx=8, fill="#9fe6a0", sw=3),
+        rect(468, 116, 18, 12, rx=3, fill="#ffffff", sw=2.5),
+        rect(498, 140, 24, 40, rx=8, fill="#ffc46b", sw=3),
+        rect(501, 130, 18, 12, rx=3, fill="#ffffff", sw=2.5),
     ]
     # floor and skirting board low down (mostly hidden behind the desk)
     parts += [rect(0, 760, 640, 200, fill=floor, sw=0), rect(0, 748, 640, 18, fill="#ffffff", sw=3)]

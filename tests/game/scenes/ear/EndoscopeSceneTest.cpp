@@ -68,7 +68,7 @@ TEST_F(EarSceneTest, EntryTakesOverTheFigureAndLaysOutTheScopeAndTheTarget) {
     EXPECT_EQ(figure->getParent(), scene->getStageLayer());
     EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure);
     EXPECT_EQ(figure->getPosition(), Vec2(0, 0));
-    EXPECT_FLOAT_EQ(figure->getScale(), 0.75f) << "scale stays as the face scene left it";
+    EXPECT_FLOAT_EQ(figure->getScale(), 1.0f) << "the stage layer carries the window fit the face scene gave the figure";
     EXPECT_EQ(figure->numberOfRunningActions(), 0u) << "clean-up stops what still ran on it";
     EXPECT_EQ(oldParent->getChildrenCount(), 0u);
     oldParent->release();
@@ -88,8 +88,7 @@ TEST_F(EarSceneTest, EntryTakesOverTheFigureAndLaysOutTheScopeAndTheTarget) {
     EXPECT_EQ(target->getPictureName(), "tip.png");
     EXPECT_EQ(target->getZOrder(), 10);
     const Vec2 ear = face::patientLook(4).earTarget;
-    EXPECT_EQ(target->getPosition(), (kHeadCorner + Vec2(0.5f * ear.x, 0.5f * ear.y)) * 0.75f)
-        << "on the carried head's ear, at the figure's scale";
+    EXPECT_EQ(target->getPosition(), kHeadCorner + Vec2(0.5f * ear.x, 0.5f * ear.y)) << "on the carried head's ear";
     EXPECT_FALSE(target->isVisible());
     // The pulse runs while it is hidden: 0.8 -> 0.9 in 0.3 s, -> 1.1 in 0.3 s, again.
     seconds(0.3);
