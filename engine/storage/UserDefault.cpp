@@ -119,8 +119,10 @@ void UserDefault::load() {
     if (!files.isFileExist(m_path)) return; // first run: nothing saved yet
     const std::string xml = files.getStringFromFile(m_path);
     pugi::xml_document document;
-    // Keep values that are only blanks exactly as they were stored.
-    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata;
+    // Keep values that are only blanks exactly as they were stored, and keep their
+    // carriage returns: the writer stores them unescaped, and XML's line-end
+    // normalisation would read "\r\n" back as "\n".
+    const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata;
     const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size(), options);
     const pugi::xml_node root = document.child(kRootName);
     if (!parsed || !root) {

@@ -35,6 +35,7 @@ TEST_F(UserDefaultTest, FlushedValuesSurviveAReloadAndUnflushedOnesDoNot) {
     store.setDoubleForKey("volume", 0.2);
     store.setStringForKey("odd <key> & \"quotes\"", "  <value> & 'more'  ");
     store.setStringForKey("blank", " ");
+    store.setStringForKey("line ends", "a\r\nb\rc\n");
     ASSERT_TRUE(store.flush());
     store.setIntegerForKey("unsaved", 1);
     store.purge();
@@ -45,6 +46,7 @@ TEST_F(UserDefaultTest, FlushedValuesSurviveAReloadAndUnflushedOnesDoNot) {
     EXPECT_DOUBLE_EQ(store.getDoubleForKey("volume"), 0.2);
     EXPECT_EQ(store.getStringForKey("odd <key> & \"quotes\""), "  <value> & 'more'  ");
     EXPECT_EQ(store.getStringForKey("blank", "x"), " ");
+    EXPECT_EQ(store.getStringForKey("line ends"), "a\r\nb\rc\n");
     EXPECT_FALSE(store.hasKey("unsaved"));
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
 }

@@ -5,6 +5,7 @@ import os
 import random
 import shutil
 import signal
+import sys
 import time
 
 from . import episodes
@@ -75,6 +76,11 @@ def _job(args, key, place, seed, count, slot):
     return outcome
 
 
+def _worker_start():
+    # A stopped worker unwinds, so the runner can end the game it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+
+
 def run_campaign(args):
     """Runs episodes until `args.events` input events are delivered; prints totals as it goes."""
     rng = random.Random(args.seed)
@@ -84,7 +90,7 @@ def run_campaign(args):
     slots = list(range(args.jobs))
     # SIGTERM ends the workers too; otherwise they would finish their runs orphaned.
     signal.signal(signal.SIGTERM, lambda *_: (_ for _ in ()).throw(KeyboardInterrupt()))
-    pool = concurrent.futures.ProcessPoolExecutor(args.jobs)
+    pool = concurrent.futures.ProcessPoolExecutor(args.jobs, initializer=_worker_start)
     try:
         _drive(args, pool, rng, atlases, totals, first_of_kind, slots)
     except KeyboardInterrupt:

@@ -65,9 +65,12 @@ class Generator:
         return (self.rng.uniform(0, self.window[0]), self.rng.uniform(0, self.window[1]))
 
     def button_point(self):
-        pool = self.view.buttons or self.view.draggables or self.view.others
-        if pool and self.rng.random() < 0.85:
-            return self.rng.choice(pool).point(self.rng)
+        """Mostly a button; else a tool or a picture, so that a scene with one
+        button (the next arrow) is not always left at once."""
+        pick = self.rng.random()
+        for pool, share in ((self.view.buttons, 0.5), (self.view.draggables, 0.7), (self.view.others, 0.9)):
+            if pool and pick < share:
+                return self.rng.choice(pool).point(self.rng)
         return self.random_point()
 
     def drag_start(self):
@@ -115,10 +118,25 @@ class Generator:
 
     def drag(self):
         a, b = self.drag_start(), self.drag_end()
+        if self.view.draggables and self.rng.random() < 0.4:
+            a, b = self.placing_drag()
         seconds = self.rng.choice([0.05, 0.1, 0.2, 0.4, 0.7, 1.0])
         finger = self.free_finger()
         suffix = f" {finger}" if finger is not None and self.rng.random() < 0.5 else ""
         self.emit(f"drag {a[0]:.1f} {a[1]:.1f} {b[0]:.1f} {b[1]:.1f} {seconds}{suffix}")
+
+    def placing_drag(self):
+        """A tool picked up and put down with its position on something: the
+        endoscope on its target, a tool on a bug or a scar."""
+        tool = self.rng.choice(self.view.draggables)
+        pool = self.view.others + self.view.buttons + self.view.draggables
+        if self.view.goals and self.rng.random() < 0.6:
+            pool = self.view.goals
+        goal = self.rng.choice(pool).centre() if pool else self.random_point()
+        a = tool.point(self.rng)
+        hold = tool.anchor_point()
+        return a, (a[0] + goal[0] - hold[0] + self.rng.uniform(-4, 4),
+                   a[1] + goal[1] - hold[1] + self.rng.uniform(-4, 4))
 
     def interrupted_drag(self):
         """A drag by hand, with the app leaving the screen or losing its context half way."""
@@ -214,7 +232,7 @@ class Generator:
     ACTIONS = [  # (weight, method name)
         (30, "tap_button"), (6, "tap_anywhere"), (14, "drag"), (4, "interrupted_drag"),
         (7, "fingers_burst"), (8, "stray_touch"), (5, "key"), (3, "shake"), (2, "tilt"),
-        (4, "tap_then_interrupt"), (8, "pause"), (2, "odd"),
+        (4, "tap_then_interrupt"), (6, "pause"), (2, "odd"),
     ]
 
     def generate(self, count):

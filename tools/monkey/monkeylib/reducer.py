@@ -40,20 +40,21 @@ def ddmin(lines, fails):
     return lines
 
 
-def shorten_waits(lines, fails):
-    """Halves each `wait` while the failure stays, so the reproduction runs quickly."""
+def shorten_waits(lines, fails, fps=60):
+    """Halves each `wait`, in whole frames, while the failure stays, so the
+    reproduction runs quickly and reads in frames a person can count."""
     lines = list(lines)
     for i, line in enumerate(lines):
         words = line.split()
         if words[:1] != ["wait"]:
             continue
-        seconds = float(words[1])
-        while seconds > 1 / 60:
-            shorter = round(seconds / 2, 4)
-            candidate = lines[:i] + [f"wait {shorter}"] + lines[i + 1:]
+        frames = round(float(words[1]) * fps)
+        while frames > 1:
+            shorter = frames // 2
+            candidate = lines[:i] + [f"wait {shorter / fps:.4f}"] + lines[i + 1:]
             if not fails(candidate):
                 break
-            lines, seconds = candidate, shorter
+            lines, frames = candidate, shorter
     return lines
 
 

@@ -117,6 +117,9 @@ def run_script(binary, lines, size, lang, out_dir, timeout=120, expected=None):
         os.killpg(proc.pid, signal.SIGKILL)
         _, err = proc.communicate()
         rc = None
+    except BaseException:  # the monkey itself is stopped: the game goes with it
+        os.killpg(proc.pid, signal.SIGKILL)
+        raise
     err = err.decode("utf-8", "replace")
     with open(os.path.join(out_dir, "stderr.txt"), "w", encoding="utf-8") as f:
         f.write(err)

@@ -35,7 +35,8 @@ class ReducerTest(unittest.TestCase):
     def test_waits_shrink_only_while_the_failure_stays(self):
         def fails(lines):  # fails when the wait lasts at least a quarter second
             return any(l.startswith("wait") and float(l.split()[1]) >= 0.25 for l in lines)
-        self.assertEqual(reducer.shorten_waits(["tap 1 1", "wait 2.0"], fails), ["tap 1 1", "wait 0.25"])
+        # 120 frames halve to 60, 30, 15; 7 frames (0.117 s) would be too short.
+        self.assertEqual(reducer.shorten_waits(["tap 1 1", "wait 2.0"], fails), ["tap 1 1", "wait 0.2500"])
 
     def test_reducer_drops_dumps_and_stops_at_its_budget(self):
         lines = ["dump a"] + self.LINES + ["screenshot b"]
