@@ -7,10 +7,32 @@
 #include <GLES2/gl2.h>
 
 #include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace engine {
 
 namespace {
+
+// Contexts alive on the shared display. The last one to go terminates it, so
+// the driver's screen, its rasteriser threads and its shader-cache thread are
+// joined while the process still runs normally, not left running into exit
+// (where the leak checker has to stop them all).
+int s_openContexts = 0;
+
+// eglTerminate unloads the GL driver Mesa loaded for the display; what the
+// driver keeps in its own globals would then look leaked to the leak checker
+// (and its frames could not be named). Pinning the loaded driver keeps its
+// memory where it was: the driver stays mapped until the process ends.
+void pinLoadedGLDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (name && std::strstr(name, "_dri.so")) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 EGLDisplay openDisplay() {
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -58,6 +80,7 @@ std::unique_ptr<HeadlessGLContext> HeadlessGLContext::create(int width, int heig
         log("GL", "headless context: no EGL display");
         return nullptr;
     }
+    ++s_openContexts; // from here on the destructor balances it
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
         log("GL", "headless context: GL ES API unavailable");
         return nullptr;
@@ -71,7 +94,15 @@ std::unique_ptr<HeadlessGLContext> HeadlessGLContext::create(int width, int heig
     return context;
 }
 
-HeadlessGLContext::~HeadlessGLContext() { destroyContext(); }
+HeadlessGLContext::~HeadlessGLContext() {
+    destroyContext();
+    if (!m_display) return;
+    if (--s_openContexts == 0) {
+        pinLoadedGLDrivers();
+        eglTerminate(m_display);
+        eglReleaseThread();
+    }
+}
 
 bool HeadlessGLContext::createContext() {
     const EGLint attributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
