@@ -4,9 +4,18 @@
 #include "engine/platform/AppRunner.hpp"
 #include "hosts/desktop/services/Options.hpp"
 
+#include <functional>
 #include <string>
 
 namespace desktop {
+
+/// Test hooks into the window's loop: `beforeFrame` runs at the top of every
+/// turn of the loop with the number of frames run so far (a test pushes its
+/// SDL events there), `afterRun` once the loop has ended, with the runner.
+struct WindowHooks {
+    std::function<void(long framesRun)> beforeFrame;
+    std::function<void(engine::AppRunner& runner)> afterRun;
+};
 
 /// Opens the window (default 540 x 960, resizable), runs the app on it until
 /// the window closes, the exit confirmation is accepted or `--frames N`
@@ -15,7 +24,9 @@ namespace desktop {
 /// touches; Escape, Backspace and the Android back key are the back key; F1
 /// and the menu key the menu key; S shakes (0.5 s of +/-2 g); an accelerometer
 /// SDL can open feeds samples. Minimising is the background, restoring the
-/// foreground.
-int runWindowed(const Options& options, const std::string& resourceDir, engine::AppRunner::Factory factory);
+/// foreground. With `--record FILE` the game runs on the fixed 1/60 s clock
+/// and the session is written to FILE as a headless script (see ScriptRecorder).
+int runWindowed(const Options& options, const std::string& resourceDir, engine::AppRunner::Factory factory,
+                WindowHooks hooks = {});
 
 } // namespace desktop

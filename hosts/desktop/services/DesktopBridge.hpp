@@ -31,6 +31,8 @@ public:
 
     /// Whether the busy indicator is showing.
     bool isBusy() const { return m_busy; }
+    /// Told the outcome of every album save, before the game hears it (a session recording).
+    void setAlbumReportListener(std::function<void(bool saved)> listener) { m_albumReport = std::move(listener); }
     /// Seeds the next gate question (tests); by default a fresh random seed each time.
     void setGateSeed(std::uint32_t seed) { m_gateSeed = seed; m_fixedSeed = true; }
 
@@ -49,6 +51,7 @@ private:
     Dialogs& m_dialogs;
     AlbumFolder m_album;
     std::function<void()> m_quit;
+    std::function<void(bool)> m_albumReport;
     bool m_busy = false;
     bool m_fixedSeed = false;
     std::uint32_t m_gateSeed = 0;

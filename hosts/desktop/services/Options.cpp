@@ -29,7 +29,7 @@ std::map<std::string, std::string Options::*> textOptions() {
     return {{"--data", &Options::dataDir},         {"--lang", &Options::language},
             {"--script", &Options::scriptPath},    {"--out", &Options::outDir},
             {"--resources", &Options::resourceDir}, {"--promo-url", &Options::promoUrl},
-            {"--screenshot", &Options::screenshotPath}};
+            {"--screenshot", &Options::screenshotPath}, {"--record", &Options::recordPath}};
 }
 
 std::optional<std::string> applyValue(Options& o, const std::string& name, const std::string& value) {
@@ -75,12 +75,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return result;
         }
     }
+    if (o.headless && !o.recordPath.empty()) result.error = "--record records a window session; replay it with --script";
     return result;
 }
 
 std::string usageText() {
     return "usage: tiny-clinic [--size WxH] [--data DIR] [--lang CODE] [--resources DIR] [--promo-url URL]\n"
-           "                   [--frames N] [--screenshot FILE]\n"
+           "                   [--frames N] [--screenshot FILE] [--record FILE]\n"
            "       tiny-clinic --headless [--size WxH] [--data DIR] [--lang CODE] [--script FILE]\n"
            "                   [--out DIR] [--frames N] [--resources DIR]\n";
 }
