@@ -12,6 +12,7 @@
 #include "hosts/desktop/driver/SceneDump.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 
 namespace fs = std::filesystem;
 using driver::Json;
+
 
 namespace {
 
@@ -120,6 +122,19 @@ Json windowDump(engine::AppRunner& runner) {
     return {{"sceneStack", stack}, {"state", state}, {"scene", driver::dumpNode(*director->getRunningScene())}};
 }
 
+/// Keeps Mesa's GL driver loaded after SDL lets it go. Its globals hold
+/// allocations until exit; once the driver is unloaded the leak checker can
+/// no longer see them and reports them as leaks.
+void keepGLDriverLoaded() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find('/');
+        if (path == std::string::npos || line.find("/dri/", path) == std::string::npos) continue;
+        if (line.size() < 3 || line.compare(line.size() - 3, 3, ".so") != 0) continue;
+        dlopen(line.c_str() + path, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 std::string readText(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -156,7 +171,10 @@ TEST(WindowRecording, ReplaysHeadlessToTheSameScenesAndState) {
         // One step per turn, so the minimise is handled before the restore is sent.
         if (next < steps.size() && steps[next].frame <= frames) steps[next++].push();
     };
-    hooks.afterRun = [&](engine::AppRunner& runner) { live = windowDump(runner); };
+    hooks.afterRun = [&](engine::AppRunner& runner) {
+        live = windowDump(runner);
+        keepGLDriverLoaded();
+    };
     ASSERT_EQ(desktop::runWindowed(options, CLINIC_RESOURCE_DIR, desktop::makeApplication, hooks), 0);
     ASSERT_EQ(next, steps.size()) << "the session ended before all its events were sent";
 
