@@ -71,19 +71,26 @@ std::string FontCatalog::locate(const std::string& dir, const std::string& file)
     return found;
 }
 
-std::string FontCatalog::findSystemFont(const std::string& file) const {
+std::string FontCatalog::findSystemFont(const std::string& file) {
     // Only a bare file name is looked for: a table entry must not reach
     // outside the font folders.
     if (file.find('/') != std::string::npos || file == "." || file == "..") return "";
+    if (!m_systemIndexed) indexSystemFonts();
+    auto it = m_systemFiles.find(file);
+    return it == m_systemFiles.end() ? "" : it->second;
+}
+
+void FontCatalog::indexSystemFonts() {
+    // One walk for every lookup: a desktop may have thousands of font files.
+    m_systemIndexed = true;
     namespace fs = std::filesystem;
     for (const std::string& top : m_systemDirs) {
         std::error_code error;
         fs::recursive_directory_iterator it(top, fs::directory_options::skip_permission_denied, error);
         for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
-            if (it->path().filename() == file && it->is_regular_file(error)) return it->path().string();
+            if (it->is_regular_file(error)) m_systemFiles.emplace(it->path().filename().string(), it->path().string());
         }
     }
-    return "";
 }
 
 std::string FontCatalog::pathForFont(const std::string& name) {
@@ -134,7 +141,11 @@ void FontCatalog::setFallbackPath(const std::string& fullPath) {
     if (!fullPath.empty()) m_fallbacks.push_back({fullPath, {}});
 }
 
-void FontCatalog::setSystemFontDirs(std::vector<std::string> dirs) { m_systemDirs = std::move(dirs); }
+void FontCatalog::setSystemFontDirs(std::vector<std::string> dirs) {
+    m_systemDirs = std::move(dirs);
+    m_systemIndexed = false;
+    m_systemFiles.clear();
+}
 
 void FontCatalog::reset() {
     FontCatalog fresh;

@@ -39,7 +39,7 @@ public:
     /// by default /usr/share/fonts and /usr/local/share/fonts.
     void setSystemFontDirs(std::vector<std::string> dirs);
     /// Forgets everything but the language and the system folders, so the
-    /// next lookup reads fonts.txt again (a new resource root).
+    /// next lookup reads fonts.txt (and the folders) again.
     void reset();
 
 private:
@@ -51,7 +51,8 @@ private:
     FontCatalog() = default;
     void loadTable();
     std::string locate(const std::string& dir, const std::string& file);
-    std::string findSystemFont(const std::string& file) const;
+    std::string findSystemFont(const std::string& file);
+    void indexSystemFonts();
 
     bool m_loaded = false;
     std::map<std::string, std::string> m_paths;
@@ -59,6 +60,8 @@ private:
     std::vector<Fallback> m_fallbacks;
     std::string m_language;
     std::vector<std::string> m_systemDirs = {"/usr/share/fonts", "/usr/local/share/fonts"};
+    bool m_systemIndexed = false;
+    std::map<std::string, std::string> m_systemFiles; ///< file name -> first path found
     std::map<std::string, bool> m_warned;
 };
 

@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atlas  # noqa: E402
 import build  # noqa: E402
 import check  # noqa: E402
+import fontcmap  # noqa: E402
+import icons  # noqa: E402
 import music  # noqa: E402
 import packer  # noqa: E402
 import pictures  # noqa: E402
@@ -189,3 +191,57 @@ class MusicTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class FontCoverageTest(unittest.TestCase):
+    """Every character of every strings table needs a face of the chain."""
+    FACES = {"ComicNeue-Bold.otf": "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+             "NanumSquareRoundB.ttf": "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf",
+             "wqy-microhei.ttc": "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}
+
+    def setUp(self):
+        missing = [p for p in self.FACES.values() if not os.path.exists(p)]
+        if missing:
+            self.fail(f"install the font packages (tools/setup.sh): {missing}")
+
+    def test_collection_reads_its_first_face(self):
+        han = fontcmap.characters(self.FACES["wqy-microhei.ttc"])
+        self.assertTrue({ord("铅"), ord("笔"), ord("彩")} <= han)
+        self.assertNotIn(ord("铅"), fontcmap.characters(self.FACES["ComicNeue-Bold.otf"]))
+
+    def test_a_character_of_any_table_that_no_face_has_is_a_fault(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            src, root = os.path.join(tmp, "src"), os.path.join(tmp, "root")
+            fonts = "ChalkboardSE-Bold\tComicNeue-Bold.otf\nfallback\tNanumSquareRoundB.ttf\n" \
+                    "fallback\twqy-microhei.ttc\tzh\n"
+            write(os.path.join(root, "fonts", "fonts.txt"), fonts)
+            for name, path in self.FACES.items():
+                os.symlink(path, os.path.join(root, "fonts", name))
+            tables = {"en.txt": "Chalk", "ko.txt": "분필", "zh.txt": "粉笔", "xx.txt": "ok ሀ"}
+            for name, text in tables.items():
+                write(os.path.join(src, "strings", name), f'"Chalk" = "{text}";\n')
+                write(os.path.join(root, name), f'"Chalk" = "{text}";\n')
+            checker = check.Checker(src, root)
+            checker.check_coverage()
+            self.assertEqual(checker.faults, ["xx.txt: no font has a glyph for ሀ"])
+            os.remove(os.path.join(root, "fonts", "NanumSquareRoundB.ttf"))
+            write(os.path.join(root, "fonts", "fonts.txt"), fonts.replace("NanumSquareRoundB", "Gone"))
+            checker = check.Checker(src, root)
+            checker.check_coverage()
+            self.assertTrue(any("cannot read" in f for f in checker.faults), checker.faults)
+
+
+class IconTest(unittest.TestCase):
+    def test_every_size_and_the_svg_are_made_and_kept_when_current(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            src, out = os.path.join(tmp, "src"), os.path.join(tmp, "out")
+            write(os.path.join(src, icons.SOURCE), svg(64, 64))
+            made, problems = icons.build(src, out, "org.example.Test")
+            self.assertEqual((made, problems), (len(icons.SIZES) + 1, []))
+            for path, size in icons.outputs(out, "org.example.Test").items():
+                if size is None:
+                    self.assertTrue(path.endswith("scalable/apps/org.example.Test.svg"))
+                    continue
+                width, height = pngfile.size(path)
+                self.assertEqual((width, height), (size, size), path)
+            self.assertEqual(icons.build(src, out, "org.example.Test"), (0, []))

@@ -10,8 +10,10 @@
 #include "engine/scene/Director.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
+#include "game/core/bridge/WBSharers.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/desktop/overlay/BusyOverlay.hpp"
+#include "hosts/desktop/script/ScriptRecorder.hpp"
 #include "hosts/desktop/app/SdlDialogs.hpp"
 #include "hosts/desktop/app/SdlGLContext.hpp"
 #include "hosts/desktop/app/WindowIcon.hpp"
@@ -30,6 +32,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <optional>
 
@@ -47,8 +50,9 @@ enum class Phase { Began, Moved, Ended, Cancelled };
 /// Everything the window's event loop works on.
 class WindowHost {
 public:
-    WindowHost(const Options& options, std::string resourceDir, engine::AppRunner::Factory factory)
-        : m_options(options), m_resourceDir(std::move(resourceDir)), m_runner(std::move(factory)) {}
+    WindowHost(const Options& options, std::string resourceDir, engine::AppRunner::Factory factory, WindowHooks hooks)
+        : m_options(options), m_resourceDir(std::move(resourceDir)), m_runner(std::move(factory)),
+          m_hooks(std::move(hooks)) {}
     ~WindowHost();
 
     bool start();
@@ -63,6 +67,7 @@ private:
     void surfaceChanged();
     void rememberWindowSize();
     void saveSettings();
+    bool startRecording();
     void openAccelerometer();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
@@ -85,6 +90,8 @@ private:
     std::optional<WindowSize> m_windowedSize; ///< last size outside full screen, saved at exit
     std::unique_ptr<SdlGLContext> m_context; ///< outlives the runner, which frees GL objects in it
     engine::AppRunner m_runner;
+    WindowHooks m_hooks;
+    std::unique_ptr<driver::ScriptRecorder> m_recorder; ///< with --record only
     std::unique_ptr<SdlDialogs> m_dialogs;
     std::unique_ptr<DesktopBridge> m_bridge;
     std::unique_ptr<DialogGateAnswers> m_gateAnswers;
@@ -121,8 +128,11 @@ bool WindowHost::start() {
     setWindowIcon(m_context->window(), windowIconPath(m_resourceDir, kAppId));
     rememberWindowSize();
     setUpServices();
+    if (!startRecording()) return false;
     openAccelerometer();
-    engine::Director::getInstance()->setFixedClock(false);
+    // A recording counts frames, so the game must step by whole frames as the
+    // headless replay does, however long a frame really took.
+    engine::Director::getInstance()->setFixedClock(m_recorder != nullptr);
     m_busy = BusyOverlay::create();
     m_runner.setOverlayDraw([this](engine::Renderer& renderer) { drawOverlay(renderer); });
     if (!m_runner.surfaceCreated(*m_context, m_context->pixelWidth(), m_context->pixelHeight())) {
@@ -202,6 +212,27 @@ void WindowHost::setUpServices() {
     engine::AudioEngine::instance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
 }
 
+bool WindowHost::startRecording() {
+    if (m_options.recordPath.empty()) return true;
+    driver::ScriptRecorder::Sink sink = driver::ScriptRecorder::fileSink(m_options.recordPath);
+    if (!sink) {
+        std::cerr << "tiny-clinic: cannot write the recording '" << m_options.recordPath << "'\n";
+        return false;
+    }
+    m_recorder = std::make_unique<driver::ScriptRecorder>(std::move(sink));
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
+    const std::string size = std::to_string(m_context->pixelWidth()) + "x" + std::to_string(m_context->pixelHeight());
+    m_recorder->comment(std::string("Tiny Clinic session recorded ") + stamp + ", waits in frames of 1/60 s.");
+    m_recorder->comment("Replay: tiny-clinic --headless --size " + size + " --lang " + KVSupports::deviceLanguage() +
+                        " --script THIS_FILE");
+    m_recorder->comment("Album counter at the start: " +
+                        std::to_string(engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0)));
+    m_bridge->setAlbumReportListener([this](bool saved) { m_recorder->albumReply(saved); });
+    return true;
+}
+
 void WindowHost::openAccelerometer() {
     for (int i = 0; i < SDL_NumSensors(); ++i) {
         if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
@@ -215,6 +246,7 @@ void WindowHost::openAccelerometer() {
 
 void WindowHost::run() {
     while (!m_quit) {
+        if (m_hooks.beforeFrame) m_hooks.beforeFrame(m_frames);
         const Uint32 frameStart = SDL_GetTicks();
         SDL_Event event;
         // In the background nothing draws: sleep until the window is back.
@@ -226,6 +258,8 @@ void WindowHost::run() {
         pace(frameStart);
     }
     saveSettings();
+    if (m_recorder) m_recorder->finish();
+    if (m_hooks.afterRun) m_hooks.afterRun(m_runner);
     if (!m_options.screenshotPath.empty()) saveScreenshot();
 }
 
@@ -236,6 +270,7 @@ void WindowHost::frame() {
     if (m_frames % 60 == 0) reapChildren();
     m_runner.drawFrame();
     ++m_frames;
+    if (m_recorder) m_recorder->frameRan();
     // A modal dialog held the loop: its wait is not one long frame of the game.
     if (m_dialogs->takeWasOpen()) {
         m_lastOverlayTicks = SDL_GetTicks();
@@ -276,6 +311,7 @@ void WindowHost::handleWindow(const SDL_WindowEvent& event) {
         if (m_minimised) return;
         m_minimised = true;
         m_runner.enterBackground();
+        if (m_recorder) m_recorder->background();
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
@@ -283,10 +319,12 @@ void WindowHost::handleWindow(const SDL_WindowEvent& event) {
         if (!m_minimised) return;
         m_minimised = false;
         m_runner.enterForeground();
+        if (m_recorder) m_recorder->foreground();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         surfaceChanged();
         rememberWindowSize();
+        if (m_recorder) m_recorder->resize(m_context->pixelWidth(), m_context->pixelHeight());
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // A pointer that leaves with the focus never lifts: cancel what it held.
@@ -302,9 +340,15 @@ void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
     switch (event.keysym.sym) {
     case SDLK_ESCAPE:
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: director->handleKeyBack(); break;
+    case SDLK_AC_BACK:
+        director->handleKeyBack();
+        if (m_recorder) m_recorder->keyBack();
+        break;
     case SDLK_F1:
-    case SDLK_MENU: director->handleKeyMenu(); break;
+    case SDLK_MENU:
+        director->handleKeyMenu();
+        if (m_recorder) m_recorder->keyMenu();
+        break;
     case SDLK_s: m_shakeFramesLeft = kShakeFrames; break;
     case SDLK_F11: setFullscreen(!(SDL_GetWindowFlags(m_context->window()) & SDL_WINDOW_FULLSCREEN)); break;
     default: break;
@@ -342,6 +386,7 @@ void WindowHost::handleSensor(const SDL_SensorEvent& event) {
     const double g = SDL_STANDARD_GRAVITY;
     engine::Director::getInstance()->handleAcceleration(
         {event.data[0] / g, event.data[1] / g, event.data[2] / g, SDL_GetTicks() / 1000.0});
+    if (m_recorder) m_recorder->accelerate(event.data[0] / g, event.data[1] / g, event.data[2] / g);
 }
 
 void WindowHost::touch(Phase phase, int id, engine::Vec2 point) {
@@ -352,6 +397,13 @@ void WindowHost::touch(Phase phase, int id, engine::Vec2 point) {
     case Phase::Moved: director->handleTouchesMove({&id, 1}, {&point, 1}); break;
     case Phase::Ended: director->handleTouchesEnd({&id, 1}, {&point, 1}); break;
     case Phase::Cancelled: director->handleTouchesCancel({&id, 1}, {&point, 1}); break;
+    }
+    if (!m_recorder) return;
+    switch (phase) {
+    case Phase::Began: m_recorder->touchDown(id, point); break;
+    case Phase::Moved: m_recorder->touchMove(id, point); break;
+    case Phase::Ended: m_recorder->touchUp(id, point); break;
+    case Phase::Cancelled: m_recorder->touchCancel(id, point); break;
     }
 }
 
@@ -370,7 +422,9 @@ void WindowHost::feedShake() {
     --m_shakeFramesLeft;
     const double seconds = SDL_GetTicks() / 1000.0;
     const double x = m_shakeFramesLeft == 0 ? 0.0 : (m_shakeFramesLeft % 2 ? kShakeG : -kShakeG);
-    engine::Director::getInstance()->handleAcceleration({x, m_shakeFramesLeft == 0 ? -1.0 : 0.0, 0.0, seconds});
+    const double y = m_shakeFramesLeft == 0 ? -1.0 : 0.0;
+    engine::Director::getInstance()->handleAcceleration({x, y, 0.0, seconds});
+    if (m_recorder) m_recorder->accelerate(x, y, 0.0);
 }
 
 void WindowHost::drawOverlay(engine::Renderer& renderer) {
@@ -395,7 +449,8 @@ void WindowHost::saveScreenshot() {
 
 } // namespace
 
-int runWindowed(const Options& options, const std::string& resourceDir, engine::AppRunner::Factory factory) {
+int runWindowed(const Options& options, const std::string& resourceDir, engine::AppRunner::Factory factory,
+                WindowHooks hooks) {
     // The window class the desktop matches to the installed desktop file and
     // icon. SDL reads these from the environment when video starts; a value
     // the user set stays.
@@ -408,7 +463,7 @@ int runWindowed(const Options& options, const std::string& resourceDir, engine::
     SDL_InitSubSystem(SDL_INIT_SENSOR);
     int status = 1;
     {
-        WindowHost host(options, resourceDir, std::move(factory));
+        WindowHost host(options, resourceDir, std::move(factory), std::move(hooks));
         if (host.start()) {
             host.run();
             status = 0;

@@ -44,6 +44,8 @@ public:
     void accelerate(double x, double y, double z);
     void background() { line("background"); }
     void foreground() { line("foreground"); }
+    /// The surface became `width` x `height` pixels (a window resize).
+    void resize(int width, int height) { line("resize " + std::to_string(width) + " " + std::to_string(height)); }
     /// What the album said about a save; written only when it differs from
     /// the reply in effect (the headless default is "saved").
     void albumReply(bool saved);

@@ -31,6 +31,8 @@ public:
 
     /// Whether the busy indicator is showing.
     bool isBusy() const { return m_busy; }
+    /// Told the outcome of every album save, before the game hears it (a session recording).
+    void setAlbumReportListener(std::function<void(bool saved)> listener) { m_albumReport = std::move(listener); }
 
     void showExitConfirmDlg() override;
     void saveToAlbumWithFile(const std::string& path) override;
@@ -45,6 +47,7 @@ private:
     Dialogs& m_dialogs;
     AlbumFolder m_album;
     std::function<void()> m_quit;
+    std::function<void(bool)> m_albumReport;
     bool m_busy = false;
 };
 

@@ -29,7 +29,7 @@ std::map<std::string, std::string Options::*> textOptions() {
     return {{"--data", &Options::dataDir},         {"--lang", &Options::language},
             {"--script", &Options::scriptPath},    {"--out", &Options::outDir},
             {"--resources", &Options::resourceDir}, {"--promo-url", &Options::promoUrl},
-            {"--screenshot", &Options::screenshotPath}};
+            {"--screenshot", &Options::screenshotPath}, {"--record", &Options::recordPath}};
 }
 
 std::optional<std::string> applyValue(Options& o, const std::string& name, const std::string& value) {
@@ -77,6 +77,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return result;
         }
     }
+    if (o.headless && !o.recordPath.empty()) result.error = "--record records a window session; replay it with --script";
     return result;
 }
 
@@ -92,6 +93,7 @@ std::string usageText() {
            "  --promo-url URL    window: the promotion site, http or https\n"
            "  --frames N         quit after N frames (headless: N more after the script)\n"
            "  --screenshot FILE  window: save the last frame as PNG at exit\n"
+           "  --record FILE      window: write the session as a headless script to replay\n"
            "  --headless         no window: the fixed 1/60 s clock driven by --script\n"
            "  --script FILE      headless: the script to play\n"
            "  --out DIR          headless: where logs, screenshots and dumps go (default ./tiny-clinic-out)\n"

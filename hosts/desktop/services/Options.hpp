@@ -20,6 +20,7 @@ struct Options {
     std::string resourceDir;   ///< --resources DIR; "" = found next to the executable
     std::string promoUrl;      ///< --promo-url URL; "" = settings / default
     std::string screenshotPath; ///< --screenshot FILE (windowed): the last frame as PNG at exit
+    std::string recordPath;    ///< --record FILE (windowed): the session as a headless script
     bool fullscreen = false;   ///< --fullscreen (windowed): start full screen; F11 toggles
     bool help = false;         ///< --help, -h
     bool version = false;      ///< --version

@@ -81,6 +81,7 @@ TEST(Options, HeadlessCommandLineOfTheDriver) {
     for (const char* tag : {"ja-JP", "ja_JP.UTF-8", "JA"}) {
         EXPECT_EQ(parseOptions({"--lang", tag}).options.language, "ja") << tag;
     }
+    EXPECT_EQ(parseOptions({"--record", "session.script"}).options.recordPath, "session.script");
     const auto plain = parseOptions({});
     EXPECT_FALSE(plain.options.headless);
     EXPECT_EQ(plain.options.width, 0);
@@ -94,6 +95,8 @@ TEST(Options, BadArgumentsAreNamed) {
         {{"--frames", "-3"}, "bad --frames"},         {{"--frames", "1e3"}, "bad --frames"},
         {{"--script"}, "needs a value"},              {{"--bogus"}, "unknown option '--bogus'"},
         {{"--headless", "extra"}, "unknown option 'extra'"}, {{"--lang", "1"}, "bad --lang '1'"},
+        {{"--record"}, "needs a value"},
+        {{"--headless", "--record", "s.script"}, "--record records a window session"},
     };
     for (const auto& [args, message] : cases) {
         const auto parsed = parseOptions(args);
