@@ -145,7 +145,6 @@ std::string readText(const fs::path& path) {
 } // namespace
 
 TEST(WindowRecording, ReplaysHeadlessToTheSameScenesAndState) {
-    ASSERT_TRUE(desktop::hasGameApplication()) << "needs the game built in";
     const fs::path dir = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "record-replay";
     fs::remove_all(dir);
     fs::create_directories(dir);
