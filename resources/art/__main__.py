@@ -22,7 +22,9 @@ FAMILIES = ("faces", "tools", "scenes")
 # Everything below these folders is written by a generator; a committed file
 # that none writes is stale.
 GENERATED = ("pictures", "atlases", "manifest")
-HAND_WRITTEN = {os.path.join("manifest", "other.tsv")}
+# Written by hand, not by a generator: the manifest of files no generator
+# draws, and the application icon (window, desktop menu).
+HAND_WRITTEN = {os.path.join("manifest", "other.tsv"), os.path.join("pictures", "com.tinyclinic.TinyClinic.svg")}
 
 
 def build_family(name):

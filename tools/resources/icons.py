@@ -3,9 +3,10 @@
     OUT/icons/hicolor/<n>x<n>/apps/<app-id>.png   for every size in SIZES
     OUT/icons/hicolor/scalable/apps/<app-id>.svg
 
-rendered by rsvg-convert from resources/icon/app-icon.svg. They sit beside the
-resource root, not in it: the game never loads them, the install puts them
-where the desktop looks for icons.
+rendered by rsvg-convert from resources/pictures/<app-id>.svg, the drawing the
+window shows as its icon too (as a picture of the resource root). They sit
+beside the resource root, not in it: the install puts them where the desktop
+looks for icons.
 """
 
 import os
@@ -14,7 +15,6 @@ import shutil
 import pictures
 
 SIZES = (16, 32, 48, 64, 128, 256, 512)
-SOURCE = os.path.join("icon", "app-icon.svg")
 
 
 def outputs(out, app_id):
@@ -27,9 +27,10 @@ def outputs(out, app_id):
 
 def build(src, out, app_id):
     """Renders what is out of date; returns (number of files made, [problems])."""
-    svg = os.path.join(src, SOURCE)
+    source = os.path.join("pictures", f"{app_id}.svg")
+    svg = os.path.join(src, source)
     if not os.path.exists(svg):
-        return 0, [f"{SOURCE}: missing, no application icon"]
+        return 0, [f"{source}: missing, no application icon"]
     made, problems = 0, []
     for path, size in outputs(out, app_id).items():
         if not pictures.stale(path, [svg, __file__]):

@@ -235,7 +235,7 @@ class IconTest(unittest.TestCase):
     def test_every_size_and_the_svg_are_made_and_kept_when_current(self):
         with tempfile.TemporaryDirectory() as tmp:
             src, out = os.path.join(tmp, "src"), os.path.join(tmp, "out")
-            write(os.path.join(src, icons.SOURCE), svg(64, 64))
+            write(os.path.join(src, "pictures", "org.example.Test.svg"), svg(64, 64))
             made, problems = icons.build(src, out, "org.example.Test")
             self.assertEqual((made, problems), (len(icons.SIZES) + 1, []))
             for path, size in icons.outputs(out, "org.example.Test").items():
