@@ -2,7 +2,7 @@
 # fresh Debian machine, configures, builds, then plays or tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test setup build-release build-debug build-asan clean
+.PHONY: play test playloop setup build-release build-debug build-asan clean
 
 setup:
 	@./tools/setup.sh
@@ -25,6 +25,11 @@ play: build-release
 test: build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Not a test: the whole game played 60 times headless, resident memory after
+# loop 10 and loop 60 (a growth figure, no verdict).
+playloop: build-release
+	build/release/bench/clinic-playloop --loops 60 --size 240x400 bench/playthrough.script build/release/playloop-out
 
 clean:
 	rm -rf build
