@@ -2,7 +2,7 @@
 # fresh Debian machine, configures, builds, then plays or tests.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test setup build-release build-debug build-asan monkey-long fuzz clean
+.PHONY: play test setup build-release build-debug build-asan monkey-long fuzz playloop clean
 
 setup:
 	@./tools/setup.sh
@@ -50,6 +50,11 @@ fuzz: setup
 	  status=$$?; grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|SUMMARY" build/fuzz/findings/$$h/fuzz.log; \
 	  [ $$status -eq 0 ] || { echo "fuzz: $$h found a failure (build/fuzz/findings/$$h)"; failed=1; }; \
 	done; exit $${failed:-0}
+
+# Not a test: the whole game played 60 times headless, resident memory after
+# loop 10 and loop 60 (a growth figure, no verdict).
+playloop: build-release
+	build/release/bench/clinic-playloop --loops 60 --size 240x400 bench/playthrough.script build/release/playloop-out
 
 clean:
 	rm -rf build

@@ -1,5 +1,7 @@
 #include "engine/audio/RecordingAudioBackend.hpp"
 
+#include <algorithm>
+
 #include "engine/base/Log.hpp"
 
 #include <cerrno>
@@ -76,7 +78,14 @@ void RecordingAudioBackend::preloadEffect(const std::string& name, const std::st
 }
 
 void RecordingAudioBackend::playEffect(unsigned id, const std::string& name, const std::string& path, bool loop) {
-    if (!path.empty()) m_playing[id] = name;
+    if (!path.empty()) {
+        if (m_playing.size() >= kVoices) {
+            const auto oldest = std::find_if(m_playing.begin(), m_playing.end(),
+                                             [](const auto& entry) { return !entry.second.loop; });
+            if (oldest != m_playing.end()) m_playing.erase(oldest);
+        }
+        m_playing[id] = Playing{name, loop};
+    }
     record("playEffect " + name + (loop ? " loop" : "") + " -> " + std::to_string(id));
 }
 
@@ -95,7 +104,7 @@ bool RecordingAudioBackend::isEffectPlaying(unsigned id) const { return m_playin
 void RecordingAudioBackend::setEffectsVolume(float volume) { record("setEffectsVolume " + formatVolume(volume)); }
 
 void RecordingAudioBackend::unloadEffect(const std::string& name, const std::string&) {
-    std::erase_if(m_playing, [&](const auto& entry) { return entry.second == name; });
+    std::erase_if(m_playing, [&](const auto& entry) { return entry.second.name == name; });
     record("unloadEffect " + name);
 }
 

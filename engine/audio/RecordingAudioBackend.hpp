@@ -28,9 +28,15 @@ namespace engine {
 ///
 /// It keeps the state a real device would, except that sounds have no length
 /// here: music and effects play until stopped or unloaded, and a missing file
-/// never plays (its line is still written).
+/// never plays (its line is still written). Like a mixer it has a fixed number
+/// of voices: with kVoices effects playing, a new one ends the oldest one-shot
+/// effect (looping ones play on), so a long run does not pile up effects that
+/// a device would have finished long ago.
 class RecordingAudioBackend : public AudioBackend {
 public:
+    /// Effects that can play at once.
+    static constexpr std::size_t kVoices = 32;
+
     /// Receives each line without a newline.
     using LineSink = std::function<void(const std::string& line)>;
 
@@ -65,7 +71,11 @@ private:
     std::FILE* m_file = nullptr;
     bool m_musicAudible = false;
     bool m_musicPaused = false;
-    std::map<unsigned, std::string> m_playing; ///< effect id -> name
+    struct Playing {
+        std::string name;
+        bool loop = false;
+    };
+    std::map<unsigned, Playing> m_playing; ///< effect id (oldest first) -> what plays
 };
 
 } // namespace engine

@@ -115,6 +115,18 @@ TEST_F(RecordingAudioTest, EffectsGetIncreasingIdsAndStopByThem) {
     EXPECT_EQ(audio.playEffect("burn.mp3"), again + 1);
 }
 
+TEST_F(RecordingAudioTest, ManyOneShotEffectsEndTheOldestButLoopsPlayOn) {
+    const unsigned loop = audio.playEffect("laser.mp3", true);
+    std::vector<unsigned> shots;
+    for (std::size_t i = 0; i < 3 * RecordingAudioBackend::kVoices; ++i) shots.push_back(audio.playEffect("burn.mp3"));
+    EXPECT_TRUE(audio.isEffectPlaying(loop));
+    EXPECT_TRUE(audio.isEffectPlaying(shots.back()));
+    std::size_t playing = 0;
+    for (unsigned id : shots) playing += audio.isEffectPlaying(id) ? 1 : 0;
+    EXPECT_EQ(playing, RecordingAudioBackend::kVoices - 1) << "one voice is the loop's";
+    EXPECT_FALSE(audio.isEffectPlaying(shots.front())) << "the oldest went first";
+}
+
 TEST_F(RecordingAudioTest, AMissingSoundLogsOnceAndStillGetsAnId) {
     LogCapture capture;
     const unsigned a = audio.playEffect("nothing.wav");
