@@ -64,6 +64,7 @@ def play_episode(binary, place, size, lang, seed, events, out_dir, timeout):
     """Runs `place`'s route plus `events` new random events; returns the episode's outcome."""
     rng = random.Random(seed)
     gen = generator.Generator(rng, size, place.view)
+    gen.losses = sum(1 for line in place.route if line.strip() == "context-lost")  # the cap counts the route's too
     fresh = gen.generate(events)
     lines = list(place.route) + fresh
     result = runner.run_script(binary, lines, size, lang, out_dir, timeout=timeout)

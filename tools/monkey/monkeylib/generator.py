@@ -8,7 +8,7 @@ the middle of a drag or of a scene transition.
 """
 
 FPS = 60
-MAX_CONTEXT_LOSSES = 3  # per script: LeakSanitizer's tracer is fragile after many (see README)
+MAX_CONTEXT_LOSSES = 3  # per script, route included: LeakSanitizer's tracer is fragile after many (see README)
 INPUT_VERBS = {"tap", "down", "move", "up", "cancel", "drag", "key", "accel", "shake",
                "background", "foreground", "context-lost"}
 
