@@ -54,6 +54,8 @@ TEST_F(GameEntryTest, SurfaceTouchKeyAndSensorHooksDriveTheGame) {
     ASSERT_TRUE(hooks.surfaceCreated && hooks.drawFrame && hooks.touch && hooks.keyPressed && hooks.acceleration);
     hooks.surfaceCreated(kSurfaceWidth, kSurfaceHeight);
     ASSERT_TRUE(appEntryRunner().isLaunched());
+    // The phone's frames come at the display's rate: game time is the wall clock.
+    EXPECT_FALSE(director()->isFixedClock());
     hooks.drawFrame();
     ASSERT_TRUE(running("StartScene"));
 

@@ -43,6 +43,12 @@ void dispatchTouch(AppEntryHooks::TouchPhase phase, int id, float x, float y) {
 }
 
 void surfaceCreated(int width, int height) {
+    // GLSurfaceView draws at the display's rate (60, 90 or 120 Hz, fewer when
+    // the phone is busy), so the game's time must be the wall clock, as on
+    // the desktop; the engine's default, one fixed step per frame, is for
+    // headless runs and would make the game run fast or slow with the display.
+    if (!appEntryRunner().isLaunched())
+        engine::Director::getInstance()->setFixedClock(false);
     surfaceContext().setSize(width, height);
     appEntryRunner().surfaceCreated(surfaceContext(), width, height);
 }

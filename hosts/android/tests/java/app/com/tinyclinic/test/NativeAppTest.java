@@ -79,18 +79,16 @@ public final class NativeAppTest {
         pauseAndResume(title);
         backKey();
 
-        tap(160, 192); // play
+        tapUntil(160, 192, "play leads to the selection", sceneChange(title));
         runFor(1.5);
         int[] selection = frame("02-selection");
-        check(changed(title, selection) > 0.2, "play leads to the selection, changed " + changed(title, selection));
-        tap(236, 219); // card 4, boy 2
+        tapUntil(236, 219, "card 4 leads to the face", sceneChange(selection));
         runFor(1.0);
-        int[] face = frame("03-face");
-        check(changed(selection, face) > 0.2, "the card leads to the face, changed " + changed(selection, face));
+        frame("03-face");
 
         toTheResult();
         int[] result = frame("04-result");
-        int[] drawn = doodle();
+        int[] drawn = doodle(result);
         // What stays still on the result scene (stars twinkle, rays turn), and
         // what of it the drawing added.
         boolean[] still = new boolean[drawn.length];
@@ -145,31 +143,39 @@ public final class NativeAppTest {
         runFor(0.6);
         up(249.6f, 443);
         runFor(0.4);
-        for (int page = 0; page < 3; ++page) {
-            tap(290, 468);
+        for (int page = 2; page <= 4; ++page) {
+            tapUntil(290, 468, page < 4 ? "tray page " + page : "the last page leads to the ear",
+                    page < 4 ? pictureChange(TestSurface.readPixels()) : sceneChange(TestSurface.readPixels()));
             runFor(0.6);
         }
-        frame("05-ear");
-        drag(40, 210, 190, 232, 0.6);
-        runFor(0.8);
-        frame("06-inside");
+        runFor(0.4);
+        int[] ear = frame("05-ear");
+        // The endoscope (its right end at x 64, y 124.8) onto the pulsing target on the left ear.
+        for (int attempt = 1; changed(ear, TestSurface.readPixels()) < 0.3; ++attempt) {
+            check(attempt <= 3, "the endoscope leads to the inside view");
+            drag(40, 160, 20, 240, 0.6);
+            runFor(0.8);
+        }
+        int[] inside = frame("06-inside");
         drag(40, 20, 120, 240, 0.8);
         runFor(0.3);
-        tap(25, 438); // back to the ear
+        tapUntil(25, 438, "back to the ear", sceneChange(inside));
         runFor(0.5);
-        tap(290, 473); // next: the result
+        tapUntil(290, 473, "next leads to the result", sceneChange(frame("06-ear-again")));
         runFor(2.2);
     }
 
     // Two pencil strokes in the doodle scene, then back to the result.
-    private static int[] doodle() {
-        tap(40, 437.3f);
+    private static int[] doodle(int[] result) {
+        boolean[] topBar = rows(0, 110);
+        boolean[] buttons = rows(510, HEIGHT);
+        tapUntil(40, 437.3f, "the doodle scene opens", frame -> changedWithin(result, frame, topBar) > 0.3);
         runFor(0.5);
         frame("07-doodle");
         drag(90, 300, 230, 300, 0.5);
         drag(110, 240, 210, 240, 0.4);
         runFor(0.2);
-        tap(28, 484.8f);
+        tapUntil(28, 484.8f, "back on the result scene", frame -> changedWithin(result, frame, buttons) < 0.05);
         runFor(0.5);
         return frame("08-result-drawn");
     }
@@ -216,10 +222,9 @@ public final class NativeAppTest {
         check(isBlack(tall, 0, bar - 2) && isBlack(tall, TALL_HEIGHT - bar + 2, TALL_HEIGHT),
                 "even black bars above and below the design");
         check(!isBlack(tall, bar + 2, TALL_HEIGHT - bar - 2), "the design between the bars");
-        tap(35, 36.4f); // replay: fade through black to the title
+        tapUntil(35, 36.4f, "replay, tapped through the fit, leads to the title", sceneChange(tall));
         runFor(1.0);
-        int[] title = frame("11-title-resized");
-        check(changed(tall, title) > 0.2, "replay, tapped through the fit, leads to the title");
+        frame("11-title-resized");
     }
 
     private static boolean isBlack(int[] pixels, int fromRow, int toRow) {
@@ -253,19 +258,73 @@ public final class NativeAppTest {
         ClinicNative.nativeRender();
     }
 
+    // A finger moves in even steps, one frame each, so a slow machine sends
+    // the same moves as a fast one; the rest of the time the finger rests.
     private static void drag(float x0, float y0, float x1, float y1, double seconds) {
+        final int steps = 24;
+        long end = System.nanoTime() + (long) (seconds * 1e9);
         down(x0, y0);
-        long start = System.nanoTime();
-        double done;
-        do {
+        for (int step = 1; step <= steps; ++step) {
+            ClinicNative.nativeRender();
+            move(x0 + (x1 - x0) * step / steps, y0 + (y1 - y0) * step / steps);
+        }
+        while (System.nanoTime() < end) {
             ClinicNative.nativeRender();
             sleep(10);
-            done = Math.min(1.0, (System.nanoTime() - start) / (seconds * 1e9));
-            move((float) (x0 + (x1 - x0) * done), (float) (y0 + (y1 - y0) * done));
-        } while (done < 1.0);
+        }
         ClinicNative.nativeRender();
         up(x1, y1);
         ClinicNative.nativeRender();
+    }
+
+    /**
+     * Taps until the picture shows the step was taken. A scene that is busy
+     * (a tool flying home, a slide) ignores taps, and on a loaded machine the
+     * real clock's frames are few and long, so a step may need a second tap,
+     * as a child would give it; every repeat is reported in the output.
+     */
+    private static void tapUntil(float x, float y, String what, java.util.function.Predicate<int[]> reached) {
+        for (int attempt = 1; ; ++attempt) {
+            tap(x, y);
+            if (await(what, reached, 2.0, attempt == 4) != null) {
+                if (attempt > 1) System.out.println("NativeAppTest: " + what + " took " + attempt + " taps");
+                return;
+            }
+        }
+    }
+
+    /** A new scene: most of the picture changed from `before`. */
+    private static java.util.function.Predicate<int[]> sceneChange(int[] before) {
+        return frame -> changed(before, frame) > 0.3;
+    }
+
+    /** Part of the picture changed from `before` (a tray page slides). */
+    private static java.util.function.Predicate<int[]> pictureChange(int[] before) {
+        return frame -> changed(before, frame) > 0.03;
+    }
+
+    /** Runs frames until `done` holds for the picture, at most `seconds`. */
+    private static int[] await(String what, java.util.function.Predicate<int[]> done, double seconds,
+                               boolean mustReach) {
+        long end = System.nanoTime() + (long) (seconds * 1e9);
+        while (true) {
+            ClinicNative.nativeRender();
+            int[] pixels = TestSurface.readPixels();
+            if (done.test(pixels)) return pixels;
+            if (System.nanoTime() > end) {
+                if (!mustReach) return null;
+                frame("failed-" + what.replaceAll("[^A-Za-z0-9]+", "-"));
+                throw new AssertionError(what + ": not within " + seconds + " s");
+            }
+            sleep(10);
+        }
+    }
+
+    /** The surface rows from..to (top row 0). */
+    private static boolean[] rows(int from, int to) {
+        boolean[] mask = new boolean[s_width * s_height];
+        Arrays.fill(mask, from * s_width, to * s_width, true);
+        return mask;
     }
 
     private static void down(float x, float y) { touch(ClinicNative.TOUCH_BEGAN, x, y); }
