@@ -6,6 +6,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace engine {
@@ -101,7 +103,7 @@ bool Renderer::buildGLObjects() {
 
 void Renderer::shutdown() {
     if (!m_ready) return;
-    m_vertices.clear();
+    dropQueued();
     m_textured.destroy();
     m_colored.destroy();
     glDeleteBuffers(1, &m_vertexBuffer);
@@ -113,8 +115,7 @@ void Renderer::shutdown() {
 bool Renderer::recoverContext() {
     ++s_generation;
     s_current = this;
-    m_vertices.clear();
-    m_batchTexture = nullptr;
+    dropQueued();
     m_textured.forget();
     m_colored.forget();
     m_vertexBuffer = m_indexBuffer = 0;
@@ -139,7 +140,7 @@ void Renderer::resetState() {
 void Renderer::setWindowTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points) {
     flush();
     m_window = Target{framebuffer, pixelWidth > 0 ? pixelWidth : 1, pixelHeight > 0 ? pixelHeight : 1,
-                      Size(points.width > 0 ? points.width : 1.0f, points.height > 0 ? points.height : 1.0f)};
+                      Size(points.width > 0 ? points.width : 1.0f, points.height > 0 ? points.height : 1.0f), TargetDrawing{}};
     if (m_targets.empty()) applyTarget();
 }
 
@@ -151,7 +152,7 @@ void Renderer::bindWindowTarget() {
 
 void Renderer::pushTarget(std::uint32_t framebuffer, int pixelWidth, int pixelHeight, Size points) {
     flush();
-    m_targets.push_back(Target{framebuffer, pixelWidth, pixelHeight, points});
+    m_targets.push_back(Target{framebuffer, pixelWidth, pixelHeight, points, TargetDrawing{}});
     applyTarget();
 }
 
@@ -179,7 +180,16 @@ int Renderer::targetPixelHeight() const { return (m_targets.empty() ? m_window :
 float Renderer::windowScale() const { return m_window.pixelWidth / m_window.points.width; }
 
 void Renderer::clear(const Color4F& color) {
-    flush();
+    // The clear paints over everything still queued for this target.
+    dropQueued();
+    TargetDrawing& d = currentTarget().drawing;
+    d = TargetDrawing();
+    d.clear = TargetDrawing::Clear::Transparent;
+    if (color.a > 0.0f) {
+        d.clear = TargetDrawing::Clear::Painted;
+        d.x1 = currentTarget().pixelWidth;
+        d.y1 = currentTarget().pixelHeight;
+    }
     if (!m_ready) return;
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -190,22 +200,75 @@ void Renderer::drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc bl
 }
 
 void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend) {
-    const bool textured = texture != nullptr;
-    if (textured && texture->name() == 0) return; // nothing to sample: draw nothing rather than black
-    for (std::size_t i = 0; i < count; ++i) {
-        queue(texture, blend, textured);
-        const QuadVertex* v = &quads[i].bl;
-        m_vertices.insert(m_vertices.end(), v, v + 4);
-    }
+    if (texture && texture->name() == 0) return; // nothing to sample: draw nothing rather than black
+    for (std::size_t i = 0; i < count; ++i) queueQuad(texture, quads[i], blend);
+}
+
+void Renderer::queueQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend) {
+    const bool opaque = isOpaque(texture, quad, blend);
+    // Painted over completely: what lies under it would never be seen.
+    if (opaque && coversTarget(quad)) dropQueued();
+    queue(texture, opaque ? BlendFunc::disabled() : blend, texture != nullptr);
+    const QuadVertex* v = &quad.bl;
+    m_vertices.insert(m_vertices.end(), v, v + 4);
+    m_batches.back().vertexCount += 4;
+    m_queuedArea += pixelArea(quad);
+}
+
+// Every pixel the quad writes ends with alpha 1 and "over" would replace the
+// destination exactly, so blending can be off.
+bool Renderer::isOpaque(const Texture2D* texture, const Quad& quad, BlendFunc blend) const {
+    if (blend != BlendFunc::normal() && blend != BlendFunc::disabled()) return false;
+    if (texture && !texture->isOpaque()) return false;
+    return quad.bl.color.a == 255 && quad.br.color.a == 255 && quad.tl.color.a == 255 && quad.tr.color.a == 255;
+}
+
+bool Renderer::coversTarget(const Quad& q) const {
+    const bool upright = q.bl.x == q.tl.x && q.br.x == q.tr.x && q.bl.y == q.br.y && q.tl.y == q.tr.y;
+    if (!upright) return false;
+    const Size points = targetSizeInPoints();
+    return std::min(q.bl.x, q.br.x) <= 0.0f && std::max(q.bl.x, q.br.x) >= points.width &&
+           std::min(q.bl.y, q.tl.y) <= 0.0f && std::max(q.bl.y, q.tl.y) >= points.height;
+}
+
+// The quad's area in target pixels, cut to the target by its bounding box;
+// also grows the target's drawn box.
+double Renderer::pixelArea(const Quad& q) {
+    Target& t = currentTarget();
+    const float sx = t.pixelWidth / t.points.width, sy = t.pixelHeight / t.points.height;
+    const float xs[4] = {q.bl.x * sx, q.br.x * sx, q.tl.x * sx, q.tr.x * sx};
+    const float ys[4] = {q.bl.y * sy, q.br.y * sy, q.tl.y * sy, q.tr.y * sy};
+    const float minX = std::min({xs[0], xs[1], xs[2], xs[3]}), maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
+    const float minY = std::min({ys[0], ys[1], ys[2], ys[3]}), maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
+    const float cx0 = std::max(minX, 0.0f), cx1 = std::min(maxX, float(t.pixelWidth));
+    const float cy0 = std::max(minY, 0.0f), cy1 = std::min(maxY, float(t.pixelHeight));
+    if (cx0 >= cx1 || cy0 >= cy1) return 0.0;
+    TargetDrawing& d = t.drawing;
+    const int x0 = static_cast<int>(std::floor(cx0)), x1 = static_cast<int>(std::ceil(cx1));
+    const int y0 = static_cast<int>(std::floor(cy0)), y1 = static_cast<int>(std::ceil(cy1));
+    if (d.empty()) d.x0 = x0, d.y0 = y0, d.x1 = x1, d.y1 = y1;
+    else d.x0 = std::min(d.x0, x0), d.y0 = std::min(d.y0, y0), d.x1 = std::max(d.x1, x1), d.y1 = std::max(d.y1, y1);
+    // Shoelace over bl, br, tr, tl.
+    const double area = 0.5 * std::fabs((xs[0] * ys[1] - xs[1] * ys[0]) + (xs[1] * ys[3] - xs[3] * ys[1]) +
+                                        (xs[3] * ys[2] - xs[2] * ys[3]) + (xs[2] * ys[0] - xs[0] * ys[2]));
+    const double box = double(maxX - minX) * double(maxY - minY);
+    return box > 0.0 ? area * (double(cx1 - cx0) * double(cy1 - cy0)) / box : 0.0;
+}
+
+void Renderer::dropQueued() {
+    m_vertices.clear();
+    m_batches.clear();
+    m_queuedArea = 0.0;
 }
 
 void Renderer::queue(const Texture2D* texture, BlendFunc blend, bool textured) {
-    const bool sameRun = !m_vertices.empty() && m_batchTexture == texture && m_batchBlend == blend &&
-                         m_batchTextured == textured;
-    if (!sameRun || m_vertices.size() >= kMaxQuadsPerBatch * 4) flush();
-    m_batchTexture = texture;
-    m_batchBlend = blend;
-    m_batchTextured = textured;
+    if (!m_batches.empty()) {
+        const Batch& open = m_batches.back();
+        if (open.texture == texture && open.blend == blend && open.textured == textured &&
+            open.vertexCount < kMaxQuadsPerBatch * 4)
+            return;
+    }
+    m_batches.push_back(Batch{texture, blend, textured, m_vertices.size(), 0});
 }
 
 void Renderer::bindProgram(ShaderProgram& program, bool& projectionDirty) {
@@ -222,35 +285,44 @@ void Renderer::finish() {
 }
 
 void Renderer::flush() {
-    if (m_vertices.empty()) return;
-    if (m_ready) drawBatch();
-    m_vertices.clear();
-    m_batchTexture = nullptr;
+    if (m_vertices.empty()) {
+        m_batches.clear();
+        return;
+    }
+    if (m_ready) {
+        m_state.bindArrayBuffer(m_vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(QuadVertex)),
+                     m_vertices.data(), GL_STREAM_DRAW);
+        for (const Batch& batch : m_batches) {
+            if (batch.vertexCount > 0) drawBatch(batch);
+        }
+    }
+    m_areaThisFrame += m_queuedArea;
+    dropQueued();
 }
 
-void Renderer::drawBatch() {
-    if (m_batchTextured) {
+void Renderer::drawBatch(const Batch& batch) {
+    if (batch.textured) {
         bindProgram(m_textured, m_texturedProjectionDirty);
-        m_state.bindTexture(m_batchTexture->name());
+        m_state.bindTexture(batch.texture->name());
     } else {
         bindProgram(m_colored, m_coloredProjectionDirty);
     }
-    m_state.setBlendFunc(m_batchBlend);
+    m_state.setBlendFunc(batch.blend);
     m_state.bindArrayBuffer(m_vertexBuffer);
     m_state.bindElementBuffer(m_indexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(QuadVertex)), m_vertices.data(),
-                 GL_STREAM_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    const std::size_t base = batch.firstVertex * sizeof(QuadVertex);
     glEnableVertexAttribArray(ShaderProgram::kPosition);
     glEnableVertexAttribArray(ShaderProgram::kColor);
     glEnableVertexAttribArray(ShaderProgram::kTexCoord);
     glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, x)));
+                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, x)));
     glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, color)));
     glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
-    const auto indexCount = static_cast<GLsizei>(m_vertices.size() / 4 * 6);
+                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, u)));
+    const auto indexCount = static_cast<GLsizei>(batch.vertexCount / 4 * 6);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
 #ifndef NDEBUG
     // Debug builds only: a GL error here means a bad texture or target upstream.
@@ -265,7 +337,12 @@ void Renderer::beginFrame() { m_callsThisFrame = 0; }
 void Renderer::endFrame() {
     flush();
     m_callsLastFrame = m_callsThisFrame;
+    const double screen = double(m_window.pixelWidth) * double(m_window.pixelHeight);
+    m_overdrawLastFrame = m_areaThisFrame / screen;
+    m_areaThisFrame = 0.0;
 }
+
+const Renderer::TargetDrawing& Renderer::targetDrawing() const { return currentTarget().drawing; }
 
 bool Renderer::readPixels(int x, int y, int width, int height, std::vector<std::uint8_t>& out) {
     flush();
@@ -288,9 +365,20 @@ std::unique_ptr<Image> Renderer::readTargetImage() {
     return image;
 }
 
+bool Renderer::uses(const Texture2D* texture) const {
+    for (const Batch& batch : m_batches) {
+        if (batch.texture == texture) return true;
+    }
+    return false;
+}
+
 void Renderer::textureWillBeDestroyed(const Texture2D* texture) {
-    if (texture && texture == m_batchTexture) flush();
+    if (texture && uses(texture)) flush();
     if (texture) m_state.forgetTexture(texture->name());
+}
+
+void Renderer::textureWillChange(const Texture2D* texture) {
+    if (texture && uses(texture)) flush();
 }
 
 } // namespace engine

@@ -21,6 +21,12 @@ class Texture2D;
 /// with one draw call. Positions are world points; the current render target
 /// maps its size in points onto its pixels. Colours are premultiplied.
 ///
+/// Quads wait until flush() (or anything that needs the target's pixels:
+/// another target, a read-back, a clear), so a quad that is opaque and covers
+/// the whole target drops everything queued under it: that work would be
+/// painted over anyway. Opaque quads drawn "normal" are drawn with blending
+/// off, which gives the same pixels for less work.
+///
 /// There is one renderer per GL context; init() makes it current(), which is
 /// how render textures and captures find it.
 class Renderer {
@@ -89,6 +95,21 @@ public:
     std::uint32_t drawCallsLastFrame() const { return m_callsLastFrame; }
     /// Draw calls since init().
     std::uint64_t totalDrawCalls() const { return m_callsTotal; }
+    /// Pixel area drawn since the previous endFrame() (every target, quads
+    /// dropped under an opaque cover not counted), in window screens; the
+    /// value of the last frame ended.
+    double overdrawLastFrame() const { return m_overdrawLastFrame; }
+
+    /// What was drawn into the current target since it was pushed: the
+    /// bounding box of its quads in target pixels (origin bottom-left; empty
+    /// when none) and the latest clear, which resets the box.
+    struct TargetDrawing {
+        enum class Clear { None, Transparent, Painted };
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0; ///< pixels, x1/y1 exclusive; x0 >= x1 when empty
+        Clear clear = Clear::None;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    const TargetDrawing& targetDrawing() const;
 
     /// Reads a rectangle of the current target (after a flush): premultiplied
     /// RGBA rows, bottom row first. False when out of bounds.
@@ -100,6 +121,8 @@ public:
     GLStateCache& state() { return m_state; }
     /// Flushes first when a queued quad uses `texture` (it is about to be deleted).
     void textureWillBeDestroyed(const Texture2D* texture);
+    /// Flushes first when a queued quad uses `texture` (its pixels are about to change).
+    void textureWillChange(const Texture2D* texture);
 
 private:
     struct Target {
@@ -107,13 +130,30 @@ private:
         int pixelWidth = 1;
         int pixelHeight = 1;
         Size points{1.0f, 1.0f};
+        TargetDrawing drawing;
+    };
+    /// A run of queued quads drawn with one call.
+    struct Batch {
+        const Texture2D* texture = nullptr;
+        BlendFunc blend;
+        bool textured = false;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
     };
 
     bool buildGLObjects();
     void applyTarget();
+    Target& currentTarget() { return m_targets.empty() ? m_window : m_targets.back(); }
+    const Target& currentTarget() const { return m_targets.empty() ? m_window : m_targets.back(); }
     void queue(const Texture2D* texture, BlendFunc blend, bool textured);
-    void drawBatch();
+    void queueQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend);
+    bool isOpaque(const Texture2D* texture, const Quad& quad, BlendFunc blend) const;
+    bool coversTarget(const Quad& quad) const;
+    double pixelArea(const Quad& quad);
+    void dropQueued();
+    void drawBatch(const Batch& batch);
     void bindProgram(ShaderProgram& program, bool& projectionDirty);
+    bool uses(const Texture2D* texture) const;
 
     GLStateCache m_state;
     ShaderProgram m_textured;
@@ -127,10 +167,11 @@ private:
     bool m_texturedProjectionDirty = true;
     bool m_coloredProjectionDirty = true;
 
-    std::vector<QuadVertex> m_vertices;
-    const Texture2D* m_batchTexture = nullptr;
-    BlendFunc m_batchBlend;
-    bool m_batchTextured = false;
+    std::vector<QuadVertex> m_vertices; ///< every queued quad, all of the current target
+    std::vector<Batch> m_batches;        ///< runs of m_vertices, in drawing order
+    double m_queuedArea = 0.0;           ///< pixels of the queued quads
+    double m_areaThisFrame = 0.0;        ///< pixels drawn since the last endFrame()
+    double m_overdrawLastFrame = 0.0;
 
     std::uint32_t m_callsThisFrame = 0;
     std::uint32_t m_callsLastFrame = 0;

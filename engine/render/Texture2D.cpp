@@ -13,6 +13,13 @@ namespace engine {
 
 namespace {
 
+bool allOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != 255) return false;
+    }
+    return !rgba.empty();
+}
+
 std::unordered_set<Texture2D*>& liveTextures() {
     static std::unordered_set<Texture2D*> s_live;
     return s_live;
@@ -70,6 +77,7 @@ bool Texture2D::init(const Image& image, float scale, bool keepPixels) {
         copy.premultiplyAlpha();
         pixels = copy.data();
     }
+    m_opaque = allOpaque(pixels);
     const bool ok = upload(pixels.data());
     if (keepPixels) m_kept = std::move(pixels);
     return ok;
@@ -93,6 +101,7 @@ bool Texture2D::init(int pixelsWide, int pixelsHigh, float scale) {
     m_pixelsWide = pixelsWide;
     m_pixelsHigh = pixelsHigh;
     m_scale = scale > 0.0f ? scale : 1.0f;
+    m_opaque = false;
     return upload(nullptr);
 }
 
@@ -126,6 +135,8 @@ void Texture2D::setKeptPixels(std::vector<std::uint8_t> pixels) { m_kept = std::
 
 void Texture2D::uploadPixels(const std::uint8_t* pixels) {
     if (!pixels || m_name == 0) return;
+    if (Renderer* renderer = Renderer::current()) renderer->textureWillChange(this);
+    m_opaque = false;
     bindForUpload(m_name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_pixelsWide, m_pixelsHigh, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

@@ -42,6 +42,10 @@ public:
     int pixelsHigh() const { return m_pixelsHigh; }
     /// Pixels per point.
     float scale() const { return m_scale; }
+    /// Whether every pixel had alpha 255 when the texture was made from an
+    /// image (render targets and empty textures are never opaque): such a
+    /// picture can be drawn with blending off.
+    bool isOpaque() const { return m_opaque; }
     /// Size in points: pixel size / scale.
     Size contentSize() const { return Size(m_pixelsWide / m_scale, m_pixelsHigh / m_scale); }
     /// The file it came from ("" for textures made from memory).
@@ -87,6 +91,7 @@ private:
     int m_pixelsHigh = 0;
     float m_scale = 1.0f;
     bool m_alias = false;
+    bool m_opaque = false;
     std::string m_filePath;
     std::string m_pictureName;
     std::vector<std::uint8_t> m_kept;
