@@ -2,7 +2,6 @@
 
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
-#include "engine/render/Quad.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Director.hpp"
 
@@ -113,12 +112,17 @@ void RenderTexture::noteDrawing(Renderer& renderer) {
     const Region box{d.x0, d.y0, d.x1, d.y1};
     if (d.clear != Renderer::TargetDrawing::Clear::None || m_drawn.empty()) {
         m_drawn = d.empty() ? Region() : box;
+        showDrawnRegion();
         return;
     }
-    if (d.empty()) return;
-    m_drawn = Region{std::min(m_drawn.x0, box.x0), std::min(m_drawn.y0, box.y0), std::max(m_drawn.x1, box.x1),
-                     std::max(m_drawn.y1, box.y1)};
+    if (!d.empty())
+        m_drawn = Region{std::min(m_drawn.x0, box.x0), std::min(m_drawn.y0, box.y0), std::max(m_drawn.x1, box.x1),
+                         std::max(m_drawn.y1, box.y1)};
+    showDrawnRegion();
 }
+
+// The renderer draws only the painted box of a texture: an empty canvas costs nothing.
+void RenderTexture::showDrawnRegion() { m_texture->setPaintedBox({m_drawn.x0, m_drawn.y0, m_drawn.x1, m_drawn.y1}); }
 
 bool RenderTexture::readBack(std::vector<std::uint8_t>& pixels) {
     Renderer* renderer = Renderer::current();
@@ -180,35 +184,8 @@ void RenderTexture::visit(Renderer& renderer, const AffineTransform& parentWorld
         return;
     }
     // The picture first, then any children over it.
-    const AffineTransform world = parentWorld.concat(nodeToParentTransform());
-    if (drawsRegionOnly()) {
-        if (m_sprite->isVisible()) drawRegion(renderer, world.concat(m_sprite->nodeToParentTransform()));
-    } else {
-        m_sprite->visit(renderer, world);
-    }
+    m_sprite->visit(renderer, parentWorld.concat(nodeToParentTransform()));
     Node::visit(renderer, parentWorld);
-}
-
-// Outside the drawn region the texture is transparent, and a transparent
-// source leaves the destination as it is under these factors.
-bool RenderTexture::drawsRegionOnly() const {
-    const BlendFactor dst = m_sprite->getBlendFunc().dst;
-    const bool keepsDestination =
-        dst == BlendFactor::One || dst == BlendFactor::OneMinusSrcAlpha || dst == BlendFactor::OneMinusSrcColor;
-    return keepsDestination && m_sprite->isFlipY() && !m_sprite->isFlipX() &&
-           m_sprite->getChildrenCount() == 0 && m_sprite->getTextureRect().size == m_texture->contentSize() &&
-           m_sprite->getTexture() == m_texture.get();
-}
-
-void RenderTexture::drawRegion(Renderer& renderer, const AffineTransform& world) {
-    if (m_drawn.empty()) return;
-    const float pw = float(m_texture->pixelsWide()), ph = float(m_texture->pixelsHigh());
-    const float s = m_texture->scale();
-    const Rect local(m_drawn.x0 / s, m_drawn.y0 / s, (m_drawn.x1 - m_drawn.x0) / s, (m_drawn.y1 - m_drawn.y0) / s);
-    // Texture row 0 is the bottom row: v grows with y, as the flipped sprite shows it.
-    const Quad q = Quad::make(world, local, Sprite::premultipliedColor(m_sprite->getColor(), m_sprite->getOpacity()),
-                              m_drawn.x0 / pw, m_drawn.y0 / ph, m_drawn.x1 / pw, m_drawn.y1 / ph);
-    renderer.drawQuad(m_texture.get(), q, m_sprite->getBlendFunc());
 }
 
 } // namespace engine

@@ -63,7 +63,8 @@ public:
     bool isKeptCopyCurrent() const { return m_snapshotFresh; }
     /// The region drawn into since the last clear, in texture pixels (origin
     /// bottom-left, x1/y1 exclusive); empty (x0 >= x1) when nothing is drawn.
-    /// Only this region is drawn when the texture is shown.
+    /// It becomes the texture's painted box, so only this region is drawn
+    /// when the texture is shown.
     struct Region {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool empty() const { return x0 >= x1 || y0 >= y1; }
@@ -85,8 +86,7 @@ private:
     bool readBack(std::vector<std::uint8_t>& pixels);
     void keepCopy();
     void noteDrawing(Renderer& renderer);
-    bool drawsRegionOnly() const;
-    void drawRegion(Renderer& renderer, const AffineTransform& world);
+    void showDrawnRegion();
 
     RefPtr<Texture2D> m_texture;
     RefPtr<Sprite> m_sprite;

@@ -91,6 +91,7 @@ bool Renderer::buildGLObjects() {
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
     m_state.reset();
+    m_scissorOn = false;
     m_state.bindElementBuffer(m_indexBuffer);
     const std::vector<GLushort> indices = quadIndices(kMaxQuadsPerBatch);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
@@ -133,6 +134,7 @@ bool Renderer::recoverContext() {
 void Renderer::resetState() {
     flush();
     m_state.reset();
+    m_scissorOn = false;
     m_texturedProjectionDirty = m_coloredProjectionDirty = true;
     applyTarget();
 }
@@ -204,15 +206,104 @@ void Renderer::drawQuads(const Texture2D* texture, const Quad* quads, std::size_
     for (std::size_t i = 0; i < count; ++i) queueQuad(texture, quads[i], blend);
 }
 
+namespace {
+
+// Factors under which a transparent source (0, 0, 0, 0) leaves the
+// destination exactly as it is: such texels need not be drawn at all.
+bool keepsDestinationUnderNothing(BlendFunc blend) {
+    return blend.dst == BlendFactor::One || blend.dst == BlendFactor::OneMinusSrcAlpha ||
+           blend.dst == BlendFactor::OneMinusSrcColor;
+}
+
+bool sameColor(const Quad& q) {
+    return q.bl.color == q.br.color && q.bl.color == q.tl.color && q.bl.color == q.tr.color;
+}
+
+bool invisible(const Quad& q) { return sameColor(q) && q.bl.color == Color4B(0, 0, 0, 0); }
+
+// New texture range [n0, n1] of the range [c0, c1] (either direction) cut to
+// [lo, hi]; false when nothing is left.
+bool cutRange(float c0, float c1, float lo, float hi, float& n0, float& n1) {
+    if (c0 <= c1) {
+        n0 = std::max(c0, lo);
+        n1 = std::min(c1, hi);
+        return n0 < n1;
+    }
+    n0 = std::min(c0, hi);
+    n1 = std::max(c1, lo);
+    return n1 < n0;
+}
+
+// Linear filtering reaches one texel past the painted ones when a picture
+// is drawn scaled; two keep every blended edge.
+constexpr int kPaintedMargin = 2;
+
+} // namespace
+
+// The target pixels a textured quad can change: the box of its texture's
+// painted texels (plus the filtering margin) mapped through the quad. Drawing
+// the unchanged quad with a scissor there gives exactly the same pixels, as
+// the same fragments are computed; the rest sampled only transparent texels.
+// Only upright texture rectangles on a parallelogram (every sprite, nine-slice
+// piece and particle) are looked at, and only large quads are worth a draw
+// call of their own. False when the quad changes nothing.
+bool Renderer::scissorForPaintedBox(const Texture2D& texture, const Quad& q, Scissor& scissor) const {
+    scissor = Scissor{};
+    const Texture2D::PaintedBox& box = texture.paintedBox();
+    if (box.empty()) return false;
+    const int pw = texture.pixelsWide(), ph = texture.pixelsHigh();
+    if (box.x0 <= 0 && box.y0 <= 0 && box.x1 >= pw && box.y1 >= ph) return true;
+    const bool uprightUV = q.bl.u == q.tl.u && q.br.u == q.tr.u && q.bl.v == q.br.v && q.tl.v == q.tr.v;
+    const float ex = q.tl.x + q.br.x - q.bl.x - q.tr.x, ey = q.tl.y + q.br.y - q.bl.y - q.tr.y;
+    const bool parallelogram = std::fabs(ex) < 1e-3f && std::fabs(ey) < 1e-3f;
+    if (!uprightUV || !parallelogram || q.bl.u == q.br.u || q.bl.v == q.tl.v) return true;
+    const float u0 = q.bl.u, u1 = q.br.u, v0 = q.bl.v, v1 = q.tl.v;
+    float nu0, nu1, nv0, nv1;
+    if (!cutRange(u0, u1, float(box.x0 - kPaintedMargin) / pw, float(box.x1 + kPaintedMargin) / pw, nu0, nu1) ||
+        !cutRange(v0, v1, float(box.y0 - kPaintedMargin) / ph, float(box.y1 + kPaintedMargin) / ph, nv0, nv1))
+        return false;
+    const float s0 = (nu0 - u0) / (u1 - u0), s1 = (nu1 - u0) / (u1 - u0);
+    const float t0 = (nv0 - v0) / (v1 - v0), t1 = (nv1 - v0) / (v1 - v0);
+    const Target& t = currentTarget();
+    const float sx = t.pixelWidth / t.points.width, sy = t.pixelHeight / t.points.height;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (float s : {s0, s1}) {
+        for (float r : {t0, t1}) {
+            const float x = (q.bl.x + s * (q.br.x - q.bl.x) + r * (q.tl.x - q.bl.x)) * sx;
+            const float y = (q.bl.y + s * (q.br.y - q.bl.y) + r * (q.tl.y - q.bl.y)) * sy;
+            minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+    }
+    Scissor cut{std::max(0, int(std::floor(minX)) - 1), std::max(0, int(std::floor(minY)) - 1),
+                std::min(t.pixelWidth, int(std::ceil(maxX)) + 1), std::min(t.pixelHeight, int(std::ceil(maxY)) + 1)};
+    if (cut.x0 >= cut.x1 || cut.y0 >= cut.y1) return false;
+    // The whole quad's box on the target, to see whether the cut is worth a call.
+    const float qx0 = std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x}) * sx, qx1 = std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x}) * sx;
+    const float qy0 = std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y}) * sy, qy1 = std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y}) * sy;
+    const double whole = double(std::min(qx1, float(t.pixelWidth)) - std::max(qx0, 0.0f)) *
+                         double(std::min(qy1, float(t.pixelHeight)) - std::max(qy0, 0.0f));
+    const double target = double(t.pixelWidth) * t.pixelHeight;
+    const double kept = double(cut.x1 - cut.x0) * (cut.y1 - cut.y0);
+    if (whole < kScissorMinShare * target || kept > kScissorMaxKept * whole) return true;
+    scissor = cut;
+    scissor.on = true;
+    return true;
+}
+
 void Renderer::queueQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend) {
+    if (keepsDestinationUnderNothing(blend)) {
+        if (invisible(quad)) return;
+    }
+    Scissor scissor;
+    if (texture && keepsDestinationUnderNothing(blend) && !scissorForPaintedBox(*texture, quad, scissor)) return;
     const bool opaque = isOpaque(texture, quad, blend);
     // Painted over completely: what lies under it would never be seen.
     if (opaque && coversTarget(quad)) dropQueued();
-    queue(texture, opaque ? BlendFunc::disabled() : blend, texture != nullptr);
+    queue(texture, opaque ? BlendFunc::disabled() : blend, texture != nullptr, scissor);
     const QuadVertex* v = &quad.bl;
     m_vertices.insert(m_vertices.end(), v, v + 4);
     m_batches.back().vertexCount += 4;
-    m_queuedArea += pixelArea(quad);
+    m_queuedArea += pixelArea(quad, scissor);
 }
 
 // Every pixel the quad writes ends with alpha 1 and "over" would replace the
@@ -233,15 +324,19 @@ bool Renderer::coversTarget(const Quad& q) const {
 
 // The quad's area in target pixels, cut to the target by its bounding box;
 // also grows the target's drawn box.
-double Renderer::pixelArea(const Quad& q) {
+double Renderer::pixelArea(const Quad& q, const Scissor& scissor) {
     Target& t = currentTarget();
     const float sx = t.pixelWidth / t.points.width, sy = t.pixelHeight / t.points.height;
     const float xs[4] = {q.bl.x * sx, q.br.x * sx, q.tl.x * sx, q.tr.x * sx};
     const float ys[4] = {q.bl.y * sy, q.br.y * sy, q.tl.y * sy, q.tr.y * sy};
     const float minX = std::min({xs[0], xs[1], xs[2], xs[3]}), maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
     const float minY = std::min({ys[0], ys[1], ys[2], ys[3]}), maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
-    const float cx0 = std::max(minX, 0.0f), cx1 = std::min(maxX, float(t.pixelWidth));
-    const float cy0 = std::max(minY, 0.0f), cy1 = std::min(maxY, float(t.pixelHeight));
+    float cx0 = std::max(minX, 0.0f), cx1 = std::min(maxX, float(t.pixelWidth));
+    float cy0 = std::max(minY, 0.0f), cy1 = std::min(maxY, float(t.pixelHeight));
+    if (scissor.on) {
+        cx0 = std::max(cx0, float(scissor.x0)), cx1 = std::min(cx1, float(scissor.x1));
+        cy0 = std::max(cy0, float(scissor.y0)), cy1 = std::min(cy1, float(scissor.y1));
+    }
     if (cx0 >= cx1 || cy0 >= cy1) return 0.0;
     TargetDrawing& d = t.drawing;
     const int x0 = static_cast<int>(std::floor(cx0)), x1 = static_cast<int>(std::ceil(cx1));
@@ -261,14 +356,14 @@ void Renderer::dropQueued() {
     m_queuedArea = 0.0;
 }
 
-void Renderer::queue(const Texture2D* texture, BlendFunc blend, bool textured) {
-    if (!m_batches.empty()) {
+void Renderer::queue(const Texture2D* texture, BlendFunc blend, bool textured, const Scissor& scissor) {
+    if (!m_batches.empty() && !scissor.on) {
         const Batch& open = m_batches.back();
-        if (open.texture == texture && open.blend == blend && open.textured == textured &&
+        if (open.texture == texture && open.blend == blend && open.textured == textured && !open.scissor.on &&
             open.vertexCount < kMaxQuadsPerBatch * 4)
             return;
     }
-    m_batches.push_back(Batch{texture, blend, textured, m_vertices.size(), 0});
+    m_batches.push_back(Batch{texture, blend, textured, scissor, m_vertices.size(), 0});
 }
 
 void Renderer::bindProgram(ShaderProgram& program, bool& projectionDirty) {
@@ -296,6 +391,7 @@ void Renderer::flush() {
         for (const Batch& batch : m_batches) {
             if (batch.vertexCount > 0) drawBatch(batch);
         }
+        setScissor(Scissor{});
     }
     m_areaThisFrame += m_queuedArea;
     dropQueued();
@@ -309,6 +405,7 @@ void Renderer::drawBatch(const Batch& batch) {
         bindProgram(m_colored, m_coloredProjectionDirty);
     }
     m_state.setBlendFunc(batch.blend);
+    setScissor(batch.scissor);
     m_state.bindArrayBuffer(m_vertexBuffer);
     m_state.bindElementBuffer(m_indexBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
@@ -340,6 +437,17 @@ void Renderer::endFrame() {
     const double screen = double(m_window.pixelWidth) * double(m_window.pixelHeight);
     m_overdrawLastFrame = m_areaThisFrame / screen;
     m_areaThisFrame = 0.0;
+}
+
+void Renderer::setScissor(const Scissor& scissor) {
+    if (!scissor.on) {
+        if (m_scissorOn) glDisable(GL_SCISSOR_TEST);
+        m_scissorOn = false;
+        return;
+    }
+    if (!m_scissorOn) glEnable(GL_SCISSOR_TEST);
+    m_scissorOn = true;
+    glScissor(scissor.x0, scissor.y0, scissor.x1 - scissor.x0, scissor.y1 - scissor.y0);
 }
 
 const Renderer::TargetDrawing& Renderer::targetDrawing() const { return currentTarget().drawing; }

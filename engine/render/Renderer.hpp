@@ -25,7 +25,10 @@ class Texture2D;
 /// another target, a read-back, a clear), so a quad that is opaque and covers
 /// the whole target drops everything queued under it: that work would be
 /// painted over anyway. Opaque quads drawn "normal" are drawn with blending
-/// off, which gives the same pixels for less work.
+/// off, which gives the same pixels for less work. Quads are cut to the
+/// painted box of their texture, and quads that would change nothing are
+/// dropped, where the blend function leaves the destination alone under a
+/// transparent source.
 ///
 /// There is one renderer per GL context; init() makes it current(), which is
 /// how render textures and captures find it.
@@ -132,11 +135,17 @@ private:
         Size points{1.0f, 1.0f};
         TargetDrawing drawing;
     };
+    /// Target pixels a draw is limited to (x1/y1 exclusive), when on.
+    struct Scissor {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool on = false;
+    };
     /// A run of queued quads drawn with one call.
     struct Batch {
         const Texture2D* texture = nullptr;
         BlendFunc blend;
         bool textured = false;
+        Scissor scissor;
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
     };
@@ -145,11 +154,13 @@ private:
     void applyTarget();
     Target& currentTarget() { return m_targets.empty() ? m_window : m_targets.back(); }
     const Target& currentTarget() const { return m_targets.empty() ? m_window : m_targets.back(); }
-    void queue(const Texture2D* texture, BlendFunc blend, bool textured);
+    void queue(const Texture2D* texture, BlendFunc blend, bool textured, const Scissor& scissor);
     void queueQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend);
     bool isOpaque(const Texture2D* texture, const Quad& quad, BlendFunc blend) const;
     bool coversTarget(const Quad& quad) const;
-    double pixelArea(const Quad& quad);
+    bool scissorForPaintedBox(const Texture2D& texture, const Quad& quad, Scissor& scissor) const;
+    void setScissor(const Scissor& scissor);
+    double pixelArea(const Quad& quad, const Scissor& scissor);
     void dropQueued();
     void drawBatch(const Batch& batch);
     void bindProgram(ShaderProgram& program, bool& projectionDirty);
@@ -161,6 +172,11 @@ private:
     std::uint32_t m_vertexBuffer = 0;
     std::uint32_t m_indexBuffer = 0;
     bool m_ready = false;
+    bool m_scissorOn = false;
+    /// A quad gets a scissor of its own when it covers at least this share of
+    /// the target and the scissor keeps at most this share of it.
+    static constexpr double kScissorMinShare = 0.02;
+    static constexpr double kScissorMaxKept = 0.75;
 
     Target m_window;
     std::vector<Target> m_targets; ///< pushed render targets, innermost last

@@ -13,11 +13,29 @@ namespace engine {
 
 namespace {
 
-bool allOpaque(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4) {
-        if (rgba[i] != 255) return false;
+// One pass over the alpha channel: whether all of it is 255, and the box of
+// what is not 0.
+bool scanAlpha(const std::vector<std::uint8_t>& rgba, int width, int height, Texture2D::PaintedBox& box) {
+    bool opaque = !rgba.empty();
+    box = Texture2D::PaintedBox{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = &rgba[static_cast<std::size_t>(y) * width * 4];
+        int first = -1, last = -1;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t a = row[x * 4 + 3];
+            if (a != 255) opaque = false;
+            if (a == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        box.x0 = std::min(box.x0, first);
+        box.x1 = std::max(box.x1, last + 1);
+        box.y0 = std::min(box.y0, y);
+        box.y1 = std::max(box.y1, y + 1);
     }
-    return !rgba.empty();
+    if (box.empty()) box = Texture2D::PaintedBox{};
+    return opaque;
 }
 
 std::unordered_set<Texture2D*>& liveTextures() {
@@ -77,7 +95,7 @@ bool Texture2D::init(const Image& image, float scale, bool keepPixels) {
         copy.premultiplyAlpha();
         pixels = copy.data();
     }
-    m_opaque = allOpaque(pixels);
+    m_opaque = scanAlpha(pixels, m_pixelsWide, m_pixelsHigh, m_painted);
     const bool ok = upload(pixels.data());
     if (keepPixels) m_kept = std::move(pixels);
     return ok;
@@ -102,6 +120,7 @@ bool Texture2D::init(int pixelsWide, int pixelsHigh, float scale) {
     m_pixelsHigh = pixelsHigh;
     m_scale = scale > 0.0f ? scale : 1.0f;
     m_opaque = false;
+    m_painted = PaintedBox{};
     return upload(nullptr);
 }
 
@@ -137,6 +156,7 @@ void Texture2D::uploadPixels(const std::uint8_t* pixels) {
     if (!pixels || m_name == 0) return;
     if (Renderer* renderer = Renderer::current()) renderer->textureWillChange(this);
     m_opaque = false;
+    m_painted = PaintedBox{0, 0, m_pixelsWide, m_pixelsHigh};
     bindForUpload(m_name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_pixelsWide, m_pixelsHigh, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

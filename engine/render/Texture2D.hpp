@@ -46,6 +46,15 @@ public:
     /// image (render targets and empty textures are never opaque): such a
     /// picture can be drawn with blending off.
     bool isOpaque() const { return m_opaque; }
+    /// The texels that are not fully transparent, in texture row order (row 0
+    /// at v = 0), x1/y1 exclusive; x0 >= x1 when nothing is painted. Found when
+    /// made from an image; render textures set it from what they drew.
+    struct PaintedBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    const PaintedBox& paintedBox() const { return m_painted; }
+    void setPaintedBox(const PaintedBox& box) { m_painted = box; }
     /// Size in points: pixel size / scale.
     Size contentSize() const { return Size(m_pixelsWide / m_scale, m_pixelsHigh / m_scale); }
     /// The file it came from ("" for textures made from memory).
@@ -92,6 +101,7 @@ private:
     float m_scale = 1.0f;
     bool m_alias = false;
     bool m_opaque = false;
+    PaintedBox m_painted;
     std::string m_filePath;
     std::string m_pictureName;
     std::vector<std::uint8_t> m_kept;
