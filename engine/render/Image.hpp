@@ -44,10 +44,15 @@ public:
     /// RGB with the alpha dropped (premultiplied colour = the picture over black).
     /// Empty on failure.
     std::vector<std::uint8_t> encodePng(bool withAlpha) const;
+    /// encodePng without log lines (safe on a worker thread): empty with
+    /// `error` set on failure.
+    std::vector<std::uint8_t> encodePngQuietly(bool withAlpha, std::string& error) const;
     /// encodePng written to a full path; false with a log line on failure.
     bool saveToFile(const std::string& fullPath, bool withAlpha = true) const;
 
 private:
+    std::vector<std::uint8_t> packedRows(bool withAlpha) const;
+
     int m_width = 0;
     int m_height = 0;
     bool m_hasAlpha = true;

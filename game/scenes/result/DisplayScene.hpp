@@ -6,6 +6,7 @@
 #include "game/core/app/KVBaseScene.hpp"
 #include "game/doodle/scene/DrawSceneDelegate.hpp"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -111,7 +112,7 @@ class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
     void addPromotionButton();
     void startStar(engine::Sprite* star);
     void addToEngineScene(engine::Scene* scene, engine::Node* patientNode);
-    void captureInto(const std::string& fileName);
+    void captureInto(const std::string& fileName, std::function<void(const std::string& path)> handOver);
     void takeDrawing(engine::Node* coverNode);
 
     engine::Size m_designSize;

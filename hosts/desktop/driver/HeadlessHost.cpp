@@ -5,6 +5,7 @@
 #include "engine/audio/RecordingAudioBackend.hpp"
 #include "engine/render/HeadlessGLContext.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/PngFileWriter.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
@@ -38,6 +39,9 @@ HeadlessHost::HeadlessHost(HeadlessConfig config, engine::AppRunner::Factory fac
 }
 
 HeadlessHost::~HeadlessHost() {
+    // A picture still being written reaches its file and its platform call.
+    engine::PngFileWriter::instance().waitUntilIdle();
+    if (m_runner.isLaunched()) GlThreadQueue::instance().drain();
     if (m_framesFile) std::fclose(m_framesFile);
     setPlatformBridge(nullptr);
     engine::AudioEngine::instance().end();
@@ -104,8 +108,12 @@ void HeadlessHost::setUpEngine() {
     director->setAnimationInterval(kFrameSeconds);
 }
 
+// The run stays reproducible: a picture being written is finished before the
+// next frame, so its completion always arrives one frame after the request.
+// That wait is the worker's time, not the GL thread's, and is not counted.
 void HeadlessHost::runFrame() {
     ++m_frame;
+    engine::PngFileWriter::instance().waitUntilIdle();
     m_runner.runEvent([] { GlThreadQueue::instance().drain(); });
     m_runner.drawFrame();
     m_drawnOnce = m_drawnOnce || m_runner.lastTiming().drawn;
