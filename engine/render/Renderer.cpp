@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 namespace engine {
 
@@ -76,6 +77,7 @@ std::uint64_t Renderer::contextGeneration() { return s_generation; }
 
 bool Renderer::init() {
     s_current = this;
+    m_savesWork = std::getenv("CLINIC_RENDER_PLAIN") == nullptr;
     if (!buildGLObjects()) return false;
     m_callsTotal = 0;
     return true;
@@ -291,6 +293,14 @@ bool Renderer::scissorForPaintedBox(const Texture2D& texture, const Quad& q, Sci
 }
 
 void Renderer::queueQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend) {
+    if (!m_savesWork) {
+        queue(texture, blend, texture != nullptr, Scissor{});
+        const QuadVertex* v = &quad.bl;
+        m_vertices.insert(m_vertices.end(), v, v + 4);
+        m_batches.back().vertexCount += 4;
+        m_queuedArea += pixelArea(quad, Scissor{});
+        return;
+    }
     if (keepsDestinationUnderNothing(blend)) {
         if (invisible(quad)) return;
     }

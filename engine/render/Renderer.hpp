@@ -83,6 +83,12 @@ public:
     void drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend);
     /// Queues `count` quads sharing a texture and a blend function.
     void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend);
+    /// Whether the savings above (dropping covered and invisible quads,
+    /// blending off for opaque ones, scissors around painted texels) are on;
+    /// true, or false when CLINIC_RENDER_PLAIN is set at init() (benchmarks
+    /// compare both in one run). The pixels are the same either way.
+    bool savesWork() const { return m_savesWork; }
+    void setSavesWork(bool saves) { m_savesWork = saves; }
     /// Draws everything queued.
     void flush();
     /// Flushes and waits until the GPU has carried out every command (frame timing).
@@ -173,6 +179,7 @@ private:
     std::uint32_t m_indexBuffer = 0;
     bool m_ready = false;
     bool m_scissorOn = false;
+    bool m_savesWork = true;
     /// A quad gets a scissor of its own when it covers at least this share of
     /// the target and the scissor keeps at most this share of it.
     static constexpr double kScissorMinShare = 0.02;
