@@ -154,9 +154,11 @@ int benchDabs(Bench& bench, int count) {
     const int perEvent = 60;
     std::uint64_t calls = 0;
     int events = 0;
-    double readback = 0;
+    double mainThread = 0, endCall = 0;
     const Clock::time_point start = Clock::now();
     for (int done = 0; done < count; done += perEvent) {
+        // The main thread's part: the dabs and end(); the GPU is waited for afterwards.
+        const Clock::time_point event = Clock::now();
         bench.renderer.beginFrame();
         canvas->begin();
         for (int i = done; i < done + perEvent && i < count; ++i) {
@@ -165,12 +167,12 @@ int benchDabs(Bench& bench, int count) {
             dab->setColor(Color3B(static_cast<std::uint8_t>(i % 255), 120, 200));
             dab->visit(bench.renderer, AffineTransform::identity());
         }
-        bench.renderer.flush();
-        finishGL();
-        const Clock::time_point copyAt = Clock::now();
+        const Clock::time_point endAt = Clock::now();
         canvas->end();
-        readback += secondsSince(copyAt);
         bench.renderer.endFrame();
+        endCall += secondsSince(endAt);
+        mainThread += secondsSince(event);
+        finishGL();
         calls += bench.renderer.drawCallsLastFrame();
         ++events;
     }
@@ -178,8 +180,9 @@ int benchDabs(Bench& bench, int count) {
     figure("dabs", count, "dabs");
     figure("dab_size", g_spriteSize > 0 ? g_spriteSize : 64.0 / scale, "points");
     figure("dabs_per_second", count / total, "dabs/s");
+    figure("main_thread_per_dab", mainThread / count * 1e6, "us");
     figure("draw_calls_per_event", static_cast<double>(calls) / events, "calls");
-    figure("kept_copy_per_event", readback / events * 1000.0, "ms");
+    figure("end_per_event", endCall / events * 1000.0, "ms");
     return 0;
 }
 

@@ -170,12 +170,20 @@ void Renderer::popTarget() {
     applyTarget();
 }
 
+// Binding waits until GL needs the target: a render texture drawn into
+// between frames (a brush dab) then never switches back to the window only to
+// switch again, and on a GPU every framebuffer switch can cost a flush.
 void Renderer::applyTarget() {
-    if (!m_ready) return;
-    const Target& t = m_targets.empty() ? m_window : m_targets.back();
+    m_targetBound = false;
+    m_texturedProjectionDirty = m_coloredProjectionDirty = true;
+}
+
+void Renderer::bindTarget() {
+    if (!m_ready || m_targetBound) return;
+    const Target& t = currentTarget();
     m_state.bindFramebuffer(t.framebuffer);
     m_state.setViewport(0, 0, t.pixelWidth, t.pixelHeight);
-    m_texturedProjectionDirty = m_coloredProjectionDirty = true;
+    m_targetBound = true;
 }
 
 Size Renderer::targetSizeInPoints() const { return (m_targets.empty() ? m_window : m_targets.back()).points; }
@@ -195,6 +203,7 @@ void Renderer::clear(const Color4F& color) {
         d.y1 = currentTarget().pixelHeight;
     }
     if (!m_ready) return;
+    bindTarget();
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -395,6 +404,7 @@ void Renderer::flush() {
         return;
     }
     if (m_ready) {
+        bindTarget();
         m_state.bindArrayBuffer(m_vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(QuadVertex)),
                      m_vertices.data(), GL_STREAM_DRAW);
@@ -470,6 +480,7 @@ bool Renderer::readPixels(int x, int y, int width, int height, std::vector<std::
         return false;
     }
     out.resize(static_cast<std::size_t>(width) * height * 4);
+    bindTarget();
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     return true;
 }

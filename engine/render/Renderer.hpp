@@ -158,6 +158,7 @@ private:
 
     bool buildGLObjects();
     void applyTarget();
+    void bindTarget();
     Target& currentTarget() { return m_targets.empty() ? m_window : m_targets.back(); }
     const Target& currentTarget() const { return m_targets.empty() ? m_window : m_targets.back(); }
     void queue(const Texture2D* texture, BlendFunc blend, bool textured, const Scissor& scissor);
@@ -180,6 +181,7 @@ private:
     bool m_ready = false;
     bool m_scissorOn = false;
     bool m_savesWork = true;
+    bool m_targetBound = false; ///< the current target is bound in GL
     /// A quad gets a scissor of its own when it covers at least this share of
     /// the target and the scissor keeps at most this share of it.
     static constexpr double kScissorMinShare = 0.02;
