@@ -7,12 +7,16 @@
 #include "engine/nodes/RenderTexture.hpp"
 #include "engine/render/GLContext.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace engine {
 
 namespace {
+
+/// Milliseconds per frame spent turning decoded pictures into textures.
+constexpr double kUploadSliceMs = 4.0;
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -92,6 +96,8 @@ void AppRunner::drawFrame() {
     m_lastTiming.eventMs = m_eventMs;
     m_eventMs = 0.0;
     m_frameStart = std::chrono::steady_clock::now();
+    // Pictures decoded ahead of the next scene become textures a slice at a time.
+    TextureCache::instance().uploadPreloaded(kUploadSliceMs);
     Director::getInstance()->mainLoop();
     m_context->present();
 }

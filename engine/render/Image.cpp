@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -103,15 +104,24 @@ bool Image::initWithImageFile(const std::string& fullPath) {
 }
 
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t length, const std::string& origin) {
+    std::string error;
+    if (decodePngQuietly(data, length, error)) return true;
+    log("IMAGE", "cannot decode '%s': %s", origin.c_str(), error.c_str());
+    return false;
+}
+
+bool Image::decodePngQuietly(const std::uint8_t* data, std::size_t length, std::string& error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!data || !png_image_begin_read_from_memory(&image, data, length)) {
-        log("IMAGE", "cannot decode '%s': %s", origin.c_str(), data ? image.message : "no data");
+        error = data ? image.message : "no data";
         return false;
     }
     if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
-        log("IMAGE", "cannot decode '%s': size %ux%u out of range", origin.c_str(), image.width, image.height);
+        char text[64];
+        std::snprintf(text, sizeof text, "size %ux%u out of range", image.width, image.height);
+        error = text;
         png_image_free(&image);
         return false;
     }
@@ -119,7 +129,7 @@ bool Image::initWithImageData(const std::uint8_t* data, std::size_t length, cons
     image.format = PNG_FORMAT_RGBA;
     std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-        log("IMAGE", "cannot decode '%s': %s", origin.c_str(), image.message);
+        error = image.message;
         png_image_free(&image);
         return false;
     }

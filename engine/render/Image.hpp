@@ -19,6 +19,9 @@ public:
     bool initWithImageFile(const std::string& fullPath);
     /// Decodes PNG bytes held in memory; `origin` names them in log lines.
     bool initWithImageData(const std::uint8_t* data, std::size_t length, const std::string& origin = "<memory>");
+    /// initWithImageData without log lines (safe on a worker thread): false
+    /// with `error` set.
+    bool decodePngQuietly(const std::uint8_t* data, std::size_t length, std::string& error);
     /// Copies raw RGBA pixels, top row first; `premultiplied` says what they are.
     bool initWithRawData(const std::uint8_t* rgba, int width, int height, bool premultiplied);
 

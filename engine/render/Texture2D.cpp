@@ -77,6 +77,18 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath, float scale) {
     return createAndInit<Texture2D>(fullPath, scale);
 }
 
+Texture2D* Texture2D::createWithDecodedFile(const Image& image, const std::string& fullPath, float scale) {
+    Texture2D* texture = new Texture2D();
+    if (texture->initDecoded(image, fullPath, scale)) return static_cast<Texture2D*>(texture->autorelease());
+    delete texture;
+    return nullptr;
+}
+
+bool Texture2D::initDecoded(const Image& image, const std::string& fullPath, float scale) {
+    m_filePath = fullPath;
+    return init(image, scale, false);
+}
+
 Texture2D* Texture2D::createEmpty(int pixelsWide, int pixelsHigh, float scale) {
     return createAndInit<Texture2D>(pixelsWide, pixelsHigh, scale);
 }

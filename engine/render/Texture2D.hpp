@@ -28,6 +28,9 @@ public:
     static Texture2D* createWithImage(const Image& image, float scale = 1.0f, bool keepPixels = true);
     /// Autoreleased texture decoded from a PNG at a full path; reloads from it.
     static Texture2D* createWithFile(const std::string& fullPath, float scale = 1.0f);
+    /// Autoreleased texture of an image already decoded from the PNG at
+    /// `fullPath` (by a worker); it reloads from that file like createWithFile.
+    static Texture2D* createWithDecodedFile(const Image& image, const std::string& fullPath, float scale);
     /// Autoreleased texture of `pixelsWide` x `pixelsHigh` transparent pixels.
     static Texture2D* createEmpty(int pixelsWide, int pixelsHigh, float scale = 1.0f);
 
@@ -35,6 +38,7 @@ public:
     bool init(const Image& image, float scale, bool keepPixels);
     bool init(const std::string& fullPath, float scale);
     bool init(int pixelsWide, int pixelsHigh, float scale);
+    bool initDecoded(const Image& image, const std::string& fullPath, float scale);
 
     /// GL texture name (0 when the upload failed or the context is gone).
     std::uint32_t name() const { return m_name; }

@@ -7,6 +7,7 @@
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/MainOperateScene.hpp"
+#include "game/scenes/face/PatientLook.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
@@ -47,6 +48,13 @@ void MainOperateScene::resetTreatmentState() {
     m_pulledHairs.clear();
     m_waterSoundId = 0;
     m_waterOn = false;
+}
+
+std::vector<std::string> MainOperateScene::picturesFor(int patientId) {
+    std::vector<std::string> pictures = {"changj2.png", face::patientLook(patientId).headPicture, "zhuozi.png",
+                                         "table.png",   "hongwaideng.png", "penshui.png", "ui_ad.png",
+                                         "hongwaideng1.png", "maojin.png", "jiguan1.png"};
+    return pictures;
 }
 
 void MainOperateScene::createLayers() {
