@@ -38,10 +38,11 @@ Texture2D* TextureCache::addImageWithScale(const std::string& fullPath, float sc
         m_preloadScales.erase(fullPath);
         if (Texture2D* texture = addDecoded(fullPath, scale, decoded)) return texture;
     }
-    m_preloadScales.erase(fullPath);
+    const bool preloading = m_preloadScales.erase(fullPath) > 0;
     Texture2D* texture = Texture2D::createWithFile(fullPath, scale);
     if (!texture) return nullptr;
     m_textures.emplace(fullPath, texture);
+    if (preloading) m_preloaded.emplace_back(texture);
     return texture;
 }
 
