@@ -6,7 +6,8 @@
 //   clinic-bench [--size WxH] frame SCRIPT [--plain] [--binary PATH]
 //       replays SCRIPT in `tiny-clinic --headless` and prints, per scene class,
 //       the median, p99 and max of the frame cost (event + update + draw) and
-//       of the overdraw; --plain turns the renderer's savings off (CLINIC_RENDER_PLAIN)
+//       of the overdraw; --plain turns the renderer's savings and the
+//       preloading off (CLINIC_RENDER_PLAIN, CLINIC_PRELOAD_OFF)
 //
 // Each figure is printed as "name: value unit".
 
@@ -265,7 +266,10 @@ int runGame(const std::string& binary, const std::vector<std::string>& args, boo
     const pid_t child = fork();
     if (child < 0) return -1;
     if (child == 0) {
-        if (plain) setenv("CLINIC_RENDER_PLAIN", "1", 1);
+        if (plain) {
+            setenv("CLINIC_RENDER_PLAIN", "1", 1);
+            setenv("CLINIC_PRELOAD_OFF", "1", 1);
+        }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(binary.c_str()));
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -6,6 +6,7 @@
 #include "engine/render/PictureLoader.hpp"
 
 #include <chrono>
+#include <cstdlib>
 
 namespace engine {
 
@@ -90,6 +91,9 @@ Texture2D* TextureCache::addDecoded(const std::string& fullPath, float scale, co
 }
 
 void TextureCache::preload(const std::vector<std::string>& names) {
+    // Benchmarks compare with and without preloading in one run.
+    static const bool s_off = std::getenv("CLINIC_PRELOAD_OFF") != nullptr;
+    if (s_off) return;
     std::vector<RefPtr<Texture2D>> held;
     for (const std::string& name : names) {
         const FileUtils::Resolved found = FileUtils::instance().resolve(name);

@@ -44,7 +44,8 @@ public:
     /// about to be built. uploadPreloaded() turns them into textures a slice
     /// per frame; a picture asked for before that waits for its decode
     /// instead of decoding again. The textures are held (removeUnusedTextures
-    /// keeps them) until the next preload. Unknown names are skipped.
+    /// keeps them) until the next preload. Unknown names are skipped. Off
+    /// when CLINIC_PRELOAD_OFF is set (benchmarks pair both ways).
     void preload(const std::vector<std::string>& names);
     /// Uploads decoded pictures until `budgetMs` is spent (at least one per
     /// call while any is ready); GL thread, once per frame. Returns the count.
