@@ -1,8 +1,13 @@
 // clinic-bench: frame rate, draw calls, brush dabs and capture cost on the headless GL context.
 //
-//   clinic-bench [--size WxH] sprites [N]   N moving atlas sprites (default 500)
-//   clinic-bench [--size WxH] dabs [N]      N 64-pixel dabs into a render texture (default 20000)
+//   clinic-bench [--size WxH] [--sprite-size P] sprites [N]   N moving atlas sprites (default 500, 32 points)
+//   clinic-bench [--size WxH] [--sprite-size P] dabs [N]      N dabs into a render texture (default 20000, 64 pixels)
 //   clinic-bench [--size WxH] capture       render + read back + PNG encode of the window
+//   clinic-bench [--size WxH] frame SCRIPT [--plain] [--binary PATH]
+//       replays SCRIPT in `tiny-clinic --headless` and prints, per scene class,
+//       the median, p99 and max of the frame cost (event + update + draw) and
+//       of the overdraw; --plain turns the renderer's savings and the
+//       preloading off (CLINIC_RENDER_PLAIN, CLINIC_PRELOAD_OFF)
 //
 // Each figure is printed as "name: value unit".
 
@@ -20,8 +25,17 @@
 #include "engine/scene/Scene.hpp"
 
 #include <GLES2/gl2.h>
+#include <png.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +101,8 @@ struct Bench {
     }
 };
 
+float g_spriteSize = 0.0f; ///< points; 0 = each mode's default
+
 int benchSprites(Bench& bench, int count) {
     makeAtlas();
     Scene* scene = Scene::create();
@@ -94,7 +110,7 @@ int benchSprites(Bench& bench, int count) {
     std::vector<Sprite*> sprites;
     for (int i = 0; i < count; ++i) {
         Sprite* s = Sprite::createWithSpriteFrameName("cell" + std::to_string(i % 16));
-        s->setScale(0.5f);
+        s->setScale(g_spriteSize > 0 ? g_spriteSize / 64.0f : 0.5f);
         scene->addChild(s);
         sprites.push_back(s);
     }
@@ -117,6 +133,7 @@ int benchSprites(Bench& bench, int count) {
     }
     const double total = secondsSince(start);
     figure("sprites", count, "sprites");
+    figure("sprite_size", g_spriteSize > 0 ? g_spriteSize : 32.0f, "points");
     figure("frames_per_second", frames / total, "fps");
     figure("draw_calls_per_frame", static_cast<double>(calls) / frames, "calls");
     figure("cpu_per_frame", cpu / frames * 1000.0, "ms");
@@ -131,15 +148,18 @@ int benchDabs(Bench& bench, int count) {
     RefPtr<RenderTexture> canvas = RenderTexture::create(win.width, win.height);
     if (!canvas) return 1;
     Sprite* dab = Sprite::createWithSpriteFrameName("cell5");
-    dab->setScale(1.0f / scale); // the 64-pixel picture covers 64 device pixels
+    // By default the 64-pixel picture covers 64 device pixels.
+    dab->setScale(g_spriteSize > 0 ? g_spriteSize / 64.0f : 1.0f / scale);
     RefPtr<Sprite> keep = dab;
     // One begin/end per 60 dabs: a touch event's row of dabs, as the canvas draws it.
     const int perEvent = 60;
     std::uint64_t calls = 0;
     int events = 0;
-    double readback = 0;
+    double mainThread = 0, endCall = 0;
     const Clock::time_point start = Clock::now();
     for (int done = 0; done < count; done += perEvent) {
+        // The main thread's part: the dabs and end(); the GPU is waited for afterwards.
+        const Clock::time_point event = Clock::now();
         bench.renderer.beginFrame();
         canvas->begin();
         for (int i = done; i < done + perEvent && i < count; ++i) {
@@ -148,22 +168,39 @@ int benchDabs(Bench& bench, int count) {
             dab->setColor(Color3B(static_cast<std::uint8_t>(i % 255), 120, 200));
             dab->visit(bench.renderer, AffineTransform::identity());
         }
-        bench.renderer.flush();
-        finishGL();
-        const Clock::time_point copyAt = Clock::now();
+        const Clock::time_point endAt = Clock::now();
         canvas->end();
-        readback += secondsSince(copyAt);
         bench.renderer.endFrame();
+        endCall += secondsSince(endAt);
+        mainThread += secondsSince(event);
+        finishGL();
         calls += bench.renderer.drawCallsLastFrame();
         ++events;
     }
     const double total = secondsSince(start);
     figure("dabs", count, "dabs");
-    figure("dab_size", 64.0 / scale, "points");
+    figure("dab_size", g_spriteSize > 0 ? g_spriteSize : 64.0 / scale, "points");
     figure("dabs_per_second", count / total, "dabs/s");
+    figure("main_thread_per_dab", mainThread / count * 1e6, "us");
     figure("draw_calls_per_event", static_cast<double>(calls) / events, "calls");
-    figure("kept_copy_per_event", readback / events * 1000.0, "ms");
+    figure("end_per_event", endCall / events * 1000.0, "ms");
     return 0;
+}
+
+// libpng's simplified writer at its default settings: the size and time the
+// capture encoder is measured against.
+std::size_t defaultPngSize(const Image& image) {
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(image.width()) * image.height() * 3);
+    for (std::size_t i = 0, n = rgb.size() / 3; i < n; ++i) std::memcpy(&rgb[i * 3], &image.data()[i * 4], 3);
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width());
+    png.height = static_cast<png_uint_32>(image.height());
+    png.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(png));
+    png_alloc_size_t size = out.size();
+    return png_image_write_to_memory(&png, out.data(), &size, 0, rgb.data(), 0, nullptr) ? size : 0;
 }
 
 int benchCapture(Bench& bench) {
@@ -180,8 +217,8 @@ int benchCapture(Bench& bench) {
     bench.director->runWithScene(scene);
     bench.director->mainLoop();
     const int runs = 5;
-    double render = 0, read = 0, encode = 0;
-    std::size_t bytes = 0;
+    double render = 0, read = 0, encode = 0, defaultEncode = 0;
+    std::size_t bytes = 0, defaultBytes = 0;
     for (int r = 0; r < runs; ++r) {
         Clock::time_point t = Clock::now();
         RefPtr<RenderTexture> picture = RenderTexture::create(win.width, win.height);
@@ -198,18 +235,124 @@ int benchCapture(Bench& bench) {
         t = Clock::now();
         bytes = image ? image->encodePng(false).size() : 0;
         encode += secondsSince(t);
+        t = Clock::now();
+        defaultBytes = image ? defaultPngSize(*image) : 0;
+        defaultEncode += secondsSince(t);
         AutoreleasePool::current().drain();
     }
     figure("capture_render", render / runs * 1000.0, "ms");
     figure("capture_readback", read / runs * 1000.0, "ms");
     figure("capture_png_encode", encode / runs * 1000.0, "ms");
-    figure("capture_total", (render + read + encode) / runs * 1000.0, "ms");
+    figure("capture_gl_thread", (render + read) / runs * 1000.0, "ms");
     figure("capture_file_size", static_cast<double>(bytes), "bytes");
+    figure("libpng_default_encode", defaultEncode / runs * 1000.0, "ms");
+    figure("libpng_default_file_size", static_cast<double>(defaultBytes), "bytes");
+    figure("encode_time_ratio", encode / defaultEncode, "x");
+    figure("file_size_ratio", static_cast<double>(bytes) / static_cast<double>(defaultBytes), "x");
+    return 0;
+}
+
+// --- frame: a scene script through the real game ------------------------------
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t index = std::min(values.size() - 1, static_cast<std::size_t>(p * (values.size() - 1) + 0.5));
+    return values[index];
+}
+
+// Started without a shell: no path needs quoting.
+int runGame(const std::string& binary, const std::vector<std::string>& args, bool plain) {
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (plain) {
+            setenv("CLINIC_RENDER_PLAIN", "1", 1);
+            setenv("CLINIC_PRELOAD_OFF", "1", 1);
+        }
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(binary.c_str()));
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        freopen("/dev/null", "w", stdout);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct SceneFrames {
+    std::vector<double> cost, overdraw;
+};
+
+// frames.csv by its header: the columns may grow.
+bool readFrames(const std::string& file, std::map<std::string, SceneFrames>& scenes) {
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line)) return false;
+    std::vector<std::string> header;
+    for (std::stringstream cells(line); std::getline(cells, line, ',');) header.push_back(line);
+    auto column = [&header](const char* name) {
+        return static_cast<int>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    const int scene = column("scene"), update = column("update_ms"), draw = column("draw_ms"),
+              event = column("event_ms"), overdraw = column("overdraw");
+    while (std::getline(in, line)) {
+        std::vector<std::string> cells;
+        for (std::stringstream row(line); std::getline(row, line, ',');) cells.push_back(line);
+        auto value = [&cells](int i) { return i < static_cast<int>(cells.size()) ? std::atof(cells[i].c_str()) : 0.0; };
+        if (scene >= static_cast<int>(cells.size())) continue;
+        SceneFrames& f = scenes[cells[scene]];
+        f.cost.push_back(value(update) + value(draw) + value(event));
+        f.overdraw.push_back(value(overdraw));
+    }
+    return true;
+}
+
+int benchFrame(int width, int height, const std::string& self, int argc, char** argv, int arg) {
+    if (arg >= argc) return 2;
+    const std::string script = argv[arg++];
+    bool plain = false;
+    std::string binary = (std::filesystem::path(self).parent_path() / ".." / "hosts" / "desktop" / "tiny-clinic").string();
+    for (; arg < argc; ++arg) {
+        if (std::strcmp(argv[arg], "--plain") == 0) plain = true;
+        else if (std::strcmp(argv[arg], "--binary") == 0 && arg + 1 < argc) binary = argv[++arg];
+        else return 2;
+    }
+    const std::string out = (std::filesystem::temp_directory_path() / ("clinic-bench-frame-" + std::to_string(getpid()))).string();
+    std::filesystem::remove_all(out);
+    const int status = runGame(binary, {"--headless", "--size", std::to_string(width) + "x" + std::to_string(height),
+                                        "--script", script, "--out", out}, plain);
+    std::map<std::string, SceneFrames> scenes;
+    const bool read = status == 0 && readFrames(out + "/frames.csv", scenes);
+    std::filesystem::remove_all(out);
+    if (!read) {
+        std::fprintf(stderr, "clinic-bench: '%s' failed (%d)\n", binary.c_str(), status);
+        return 1;
+    }
+    std::vector<double> all;
+    for (const auto& [name, f] : scenes) {
+        const std::string n = name;
+        figure((n + "_frames").c_str(), static_cast<double>(f.cost.size()), "frames");
+        figure((n + "_cost_median").c_str(), percentile(f.cost, 0.5), "ms");
+        figure((n + "_cost_p99").c_str(), percentile(f.cost, 0.99), "ms");
+        figure((n + "_cost_max").c_str(), percentile(f.cost, 1.0), "ms");
+        figure((n + "_overdraw_median").c_str(), percentile(f.overdraw, 0.5), "screens");
+        figure((n + "_overdraw_p99").c_str(), percentile(f.overdraw, 0.99), "screens");
+        figure((n + "_overdraw_max").c_str(), percentile(f.overdraw, 1.0), "screens");
+        all.insert(all.end(), f.cost.begin(), f.cost.end());
+    }
+    figure("all_cost_median", percentile(all, 0.5), "ms");
+    figure("all_cost_p99", percentile(all, 0.99), "ms");
+    figure("all_cost_max", percentile(all, 1.0), "ms");
     return 0;
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: clinic-bench [--size WxH] sprites [N] | dabs [N] | capture\n");
+    std::fprintf(stderr, "usage: clinic-bench [--size WxH] [--sprite-size P] sprites [N] | dabs [N] | capture | "
+                         "frame SCRIPT [--plain] [--binary PATH]\n");
     return 2;
 }
 
@@ -222,8 +365,18 @@ int main(int argc, char** argv) {
         if (std::sscanf(argv[arg + 1], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) return usage();
         arg += 2;
     }
+    if (arg + 1 < argc && std::strcmp(argv[arg], "--sprite-size") == 0) {
+        g_spriteSize = static_cast<float>(std::atof(argv[arg + 1]));
+        if (!(g_spriteSize > 0)) return usage();
+        arg += 2;
+    }
     if (arg >= argc) return usage();
     const std::string command = argv[arg];
+    if (command == "frame") {
+        std::printf("surface: %dx%d pixels\n", width, height);
+        const int status = benchFrame(width, height, argv[0], argc, argv, arg + 1);
+        return status == 2 ? usage() : status;
+    }
     const int n = arg + 1 < argc ? std::atoi(argv[arg + 1]) : 0;
     setLogSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     Bench bench;

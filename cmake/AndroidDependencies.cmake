@@ -7,6 +7,7 @@
 
 if(CLINIC_ANDROID_USE_SYSTEM_LIBS)
   find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
   find_package(PNG REQUIRED)
   find_package(Freetype REQUIRED)
   pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)

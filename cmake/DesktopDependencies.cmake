@@ -1,5 +1,6 @@
 # Desktop and test builds: everything from Debian's packages.
 find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(GTest REQUIRED)

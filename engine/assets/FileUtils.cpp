@@ -192,10 +192,18 @@ std::string FileUtils::getStringFromFile(const std::string& fullPath) const {
 // The bytes go to a sibling temporary file that replaces the target only once
 // it is complete and on disk, so a crash mid-write leaves the old file intact.
 bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const {
+    std::string error;
+    if (writeFileAtomically(data, fullPath, error)) return true;
+    log("FILE", "cannot write '%s': %s", fullPath.c_str(), error.c_str());
+    return false;
+}
+
+bool FileUtils::writeFileAtomically(const std::vector<std::uint8_t>& data, const std::string& fullPath,
+                                    std::string& error) {
     const std::string temp = fullPath + ".tmp";
     std::FILE* file = fullPath.empty() ? nullptr : std::fopen(temp.c_str(), "wb");
     if (!file) {
-        log("FILE", "cannot write '%s': %s", fullPath.c_str(), fullPath.empty() ? "no path" : std::strerror(errno));
+        error = fullPath.empty() ? "no path" : std::strerror(errno);
         return false;
     }
     bool ok = data.empty() || std::fwrite(data.data(), 1, data.size(), file) == data.size();
@@ -203,7 +211,7 @@ bool FileUtils::writeDataToFile(const std::vector<std::uint8_t>& data, const std
     ok = ::fsync(fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
     if (ok && std::rename(temp.c_str(), fullPath.c_str()) == 0) return true;
-    log("FILE", "cannot write '%s': %s", fullPath.c_str(), std::strerror(errno));
+    error = std::strerror(errno);
     std::remove(temp.c_str());
     return false;
 }

@@ -59,6 +59,10 @@ public:
     std::string getStringFromFile(const std::string& fullPath) const;
     /// Writes bytes, replacing the file; false with a log line on failure.
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& fullPath) const;
+    /// The same write without a log line or any FileUtils state, so a worker
+    /// thread may call it: false with `error` set.
+    static bool writeFileAtomically(const std::vector<std::uint8_t>& data, const std::string& fullPath,
+                                    std::string& error);
 
     /// The app's writable directory, always ending in '/'; created on demand
     /// (each call makes sure it exists). Made absolute when set; "" restores

@@ -6,9 +6,20 @@
 #include "engine/scene/Director.hpp"
 
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace engine {
+
+namespace {
+
+std::unordered_set<RenderTexture*>& liveRenderTextures() {
+    static std::unordered_set<RenderTexture*> s_live;
+    return s_live;
+}
+
+} // namespace
 
 RenderTexture* RenderTexture::create(float width, float height) {
     return create(width, height, Director::getInstance()->getContentScaleFactor());
@@ -23,6 +34,7 @@ RenderTexture* RenderTexture::create(float width, float height, float scale) {
 
 bool RenderTexture::initWithSize(float width, float height, float scale) {
     if (!Node::init()) return false;
+    liveRenderTextures().insert(this);
     if (!(width > 0 && height > 0 && scale > 0)) {
         log("RENDERTEXTURE", "bad size %gx%g points at scale %g", width, height, scale);
         return false;
@@ -44,7 +56,18 @@ bool RenderTexture::initWithSize(float width, float height, float scale) {
 }
 
 // The framebuffer member deletes itself, in the context that made it.
-RenderTexture::~RenderTexture() = default;
+RenderTexture::~RenderTexture() { liveRenderTextures().erase(this); }
+
+int RenderTexture::keepContentsForContextLoss() {
+    std::vector<RenderTexture*> all(liveRenderTextures().begin(), liveRenderTextures().end());
+    int read = 0;
+    for (RenderTexture* texture : all) {
+        if (!texture->m_keepContent || texture->m_snapshotFresh || !texture->m_texture) continue;
+        texture->keepCopy();
+        read += texture->m_snapshotFresh ? 1 : 0;
+    }
+    return read;
+}
 
 bool RenderTexture::ensureFramebuffer() {
     m_framebuffer = m_texture ? m_fbo.ensureFor(*m_texture) : 0;
@@ -66,13 +89,10 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     if (Renderer* renderer = Renderer::current(); renderer && m_framebuffer) renderer->clear(Color4F(r, g, b, a));
 }
 
-// Why a copy on every end(): Android destroys the GL context while the app is
-// in the background without telling the native side beforehand on the GL
-// thread, so there is no reliable "about to be lost" moment to read the
-// texture back. end() is the one moment the content is known to be complete,
-// so the copy is taken there (one read-back per begin/end pair, which the
-// doodle canvas issues once per layer per touch event). newImage() and
-// saveToFile() reuse the copy, so captures pay nothing extra.
+// No read-back here: a copy per end() cost a whole-texture read (and a GPU
+// stall on phones) for every touch event of the doodle. The host asks for the
+// copies when the app is paused, which reaches the GL thread before Android
+// can take the context away.
 void RenderTexture::end() {
     if (m_depth == 0) {
         programmerError("RENDERTEXTURE", "end() without begin(): pair every begin()/beginWithClear() with one end()");
@@ -81,15 +101,42 @@ void RenderTexture::end() {
     --m_depth;
     Renderer* renderer = Renderer::current();
     if (!renderer || !m_framebuffer) return;
-    renderer->flush();
-    m_snapshotFresh = false;
-    if (m_keepContent) snapshot(*renderer);
+    noteDrawing(*renderer);
     renderer->popTarget();
 }
 
-void RenderTexture::snapshot(Renderer& renderer) {
+void RenderTexture::noteDrawing(Renderer& renderer) {
+    const Renderer::TargetDrawing& d = renderer.targetDrawing();
+    if (d.clear == Renderer::TargetDrawing::Clear::None && d.empty()) return; // nothing changed
+    m_snapshotFresh = false;
+    const Region box{d.x0, d.y0, d.x1, d.y1};
+    if (d.clear != Renderer::TargetDrawing::Clear::None || m_drawn.empty()) {
+        m_drawn = d.empty() ? Region() : box;
+        showDrawnRegion();
+        return;
+    }
+    if (!d.empty())
+        m_drawn = Region{std::min(m_drawn.x0, box.x0), std::min(m_drawn.y0, box.y0), std::max(m_drawn.x1, box.x1),
+                         std::max(m_drawn.y1, box.y1)};
+    showDrawnRegion();
+}
+
+// The renderer draws only the painted box of a texture: an empty canvas costs nothing.
+void RenderTexture::showDrawnRegion() { m_texture->setPaintedBox({m_drawn.x0, m_drawn.y0, m_drawn.x1, m_drawn.y1}); }
+
+bool RenderTexture::readBack(std::vector<std::uint8_t>& pixels) {
+    Renderer* renderer = Renderer::current();
+    if (!renderer || !m_texture) return false;
+    begin();
+    const bool ok = m_framebuffer && renderer->readPixels(0, 0, m_texture->pixelsWide(), m_texture->pixelsHigh(), pixels);
+    --m_depth; // leave without noting a drawing: nothing was drawn
+    if (m_framebuffer) renderer->popTarget();
+    return ok;
+}
+
+void RenderTexture::keepCopy() {
     std::vector<std::uint8_t> pixels;
-    if (!renderer.readPixels(0, 0, m_texture->pixelsWide(), m_texture->pixelsHigh(), pixels)) return;
+    if (!readBack(pixels)) return;
     m_texture->setKeptPixels(std::move(pixels));
     m_snapshotFresh = true;
 }
@@ -102,20 +149,21 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 std::unique_ptr<Image> RenderTexture::newImage() {
     if (!m_texture) return nullptr;
     const int w = m_texture->pixelsWide(), h = m_texture->pixelsHigh();
-    const std::vector<std::uint8_t>& kept = m_texture->keptPixels();
-    auto image = std::make_unique<Image>();
-    if (m_snapshotFresh && kept.size() == static_cast<std::size_t>(w) * h * 4) {
-        image->initWithRawData(kept.data(), w, h, true);
-        image->flipVertically();
-        return image;
+    std::vector<std::uint8_t> read;
+    const std::vector<std::uint8_t>* pixels = &m_texture->keptPixels();
+    if (!m_snapshotFresh || pixels->size() != static_cast<std::size_t>(w) * h * 4) {
+        if (!readBack(read)) return nullptr;
+        pixels = &read;
     }
-    Renderer* renderer = Renderer::current();
-    if (!renderer) return nullptr;
-    begin();
-    std::unique_ptr<Image> read = m_framebuffer ? renderer->readTargetImage() : nullptr;
-    --m_depth; // leave without taking a copy: nothing was drawn
-    if (m_framebuffer) renderer->popTarget();
-    return read;
+    auto image = std::make_unique<Image>();
+    if (!image->initWithRawData(pixels->data(), w, h, true)) return nullptr;
+    image->flipVertically();
+    // A read-back is also a fresh copy for a lost context.
+    if (pixels == &read && m_keepContent) {
+        m_texture->setKeptPixels(std::move(read));
+        m_snapshotFresh = true;
+    }
+    return image;
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName) {

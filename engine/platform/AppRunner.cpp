@@ -4,14 +4,19 @@
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/nodes/RenderFrame.hpp"
+#include "engine/nodes/RenderTexture.hpp"
 #include "engine/render/GLContext.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 
 namespace engine {
 
 namespace {
+
+/// Milliseconds per frame spent turning decoded pictures into textures.
+constexpr double kUploadSliceMs = 4.0;
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -94,9 +99,20 @@ void AppRunner::applyWindowTarget() {
 void AppRunner::drawFrame() {
     m_lastTiming = {};
     if (!m_app || !m_context || !m_context->makeCurrent()) return;
+    m_lastTiming.eventMs = m_eventMs;
+    m_eventMs = 0.0;
     m_frameStart = std::chrono::steady_clock::now();
+    // Pictures decoded ahead of the next scene become textures a slice at a time.
+    TextureCache::instance().uploadPreloaded(kUploadSliceMs);
     Director::getInstance()->mainLoop();
     m_context->present();
+}
+
+void AppRunner::runEvent(const std::function<void()>& callback) {
+    const auto start = std::chrono::steady_clock::now();
+    callback();
+    if (m_finishEachFrame && m_renderer && m_context && m_context->makeCurrent()) m_renderer->finish();
+    m_eventMs += millisecondsSince(start);
 }
 
 void AppRunner::redraw() {
@@ -120,12 +136,17 @@ void AppRunner::drawScene(Scene* running) {
     renderer.endFrame();
     if (m_finishEachFrame) renderer.finish();
     m_lastTiming.drawMs = millisecondsSince(drawStart);
+    m_lastTiming.overdraw = renderer.overdrawLastFrame();
     m_lastTiming.drawn = true;
 }
 
 void AppRunner::enterBackground() {
     if (!m_app || m_inBackground) return;
     m_inBackground = true;
+    if (m_renderer && m_context && m_context->makeCurrent()) {
+        const int kept = RenderTexture::keepContentsForContextLoss();
+        if (kept > 0) log("PLATFORM", "kept %d render texture(s) for a lost context", kept);
+    }
     m_app->applicationDidEnterBackground();
 }
 

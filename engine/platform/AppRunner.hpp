@@ -17,6 +17,8 @@ class Scene;
 struct FrameTiming {
     double updateMs = 0.0; ///< milliseconds from the frame's start to the start of drawing
     double drawMs = 0.0;   ///< milliseconds drawing, to completion when finishEachFrame is on
+    double eventMs = 0.0;  ///< milliseconds in input and platform callbacks since the previous frame (see runEvent)
+    double overdraw = 0.0; ///< pixels drawn since the previous frame, in screens
     bool drawn = false;    ///< false when the frame loop is stopped (background)
 };
 
@@ -55,7 +57,13 @@ public:
     /// Draws the running scene again without advancing time (a window that
     /// was uncovered, a screenshot before the first frame).
     void redraw();
-    /// Calls applicationDidEnterBackground once; repeated calls are ignored.
+    /// Runs an input or platform callback and adds its time (to completion of
+    /// its GL work when finishEachFrame is on) to the next frame's eventMs:
+    /// touch handlers run between frames, and a frame's cost is all three.
+    void runEvent(const std::function<void()>& callback);
+    /// Takes the CPU copies of changed render textures (the context may go
+    /// while paused), then calls applicationDidEnterBackground; once, repeated
+    /// calls are ignored.
     void enterBackground();
     /// Calls applicationWillEnterForeground after a background; otherwise ignored.
     void enterForeground();
@@ -89,6 +97,7 @@ private:
     bool m_inBackground = false;
     bool m_finishEachFrame = false;
     FrameTiming m_lastTiming;
+    double m_eventMs = 0.0; ///< callbacks since the last frame
     std::chrono::steady_clock::time_point m_frameStart;
 };
 

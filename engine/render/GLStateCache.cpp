@@ -56,9 +56,18 @@ void GLStateCache::setViewport(int x, int y, int width, int height) {
     glViewport(x, y, width, height);
 }
 
+// ONE / ZERO is blending off: the same pixels without reading the destination.
 void GLStateCache::setBlendFunc(BlendFunc blend) {
     if (blend == m_blend) return;
+    const bool wasOff = m_blend == BlendFunc::disabled();
+    const bool off = blend == BlendFunc::disabled();
+    const bool first = m_blend.src == BlendFactor::SrcColor;
     m_blend = blend;
+    if (off) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    if (wasOff || first) glEnable(GL_BLEND);
     glBlendFunc(static_cast<GLenum>(blend.src), static_cast<GLenum>(blend.dst));
 }
 

@@ -23,6 +23,7 @@ public:
     void bindElementBuffer(std::uint32_t buffer);
     void bindFramebuffer(std::uint32_t framebuffer);
     void setViewport(int x, int y, int width, int height);
+    /// Blend factors; BlendFunc::disabled() turns blending off instead.
     void setBlendFunc(BlendFunc blend);
 
     std::uint32_t boundFramebuffer() const { return m_framebuffer; }

@@ -28,6 +28,9 @@ public:
     bool initWithImageFile(const std::string& fullPath);
     /// Decodes PNG bytes held in memory; `origin` names them in log lines.
     bool initWithImageData(const std::uint8_t* data, std::size_t length, const std::string& origin = "<memory>");
+    /// initWithImageData without log lines (safe on a worker thread): false
+    /// with `error` set.
+    bool decodePngQuietly(const std::uint8_t* data, std::size_t length, std::string& error);
     /// Copies raw RGBA pixels, top row first; `premultiplied` says what they are.
     bool initWithRawData(const std::uint8_t* rgba, int width, int height, bool premultiplied);
 
@@ -53,10 +56,15 @@ public:
     /// RGB with the alpha dropped (premultiplied colour = the picture over black).
     /// Empty on failure.
     std::vector<std::uint8_t> encodePng(bool withAlpha) const;
+    /// encodePng without log lines (safe on a worker thread): empty with
+    /// `error` set on failure.
+    std::vector<std::uint8_t> encodePngQuietly(bool withAlpha, std::string& error) const;
     /// encodePng written to a full path; false with a log line on failure.
     bool saveToFile(const std::string& fullPath, bool withAlpha = true) const;
 
 private:
+    std::vector<std::uint8_t> packedRows(bool withAlpha) const;
+
     int m_width = 0;
     int m_height = 0;
     bool m_hasAlpha = true;

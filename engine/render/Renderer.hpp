@@ -22,6 +22,15 @@ class Texture2D;
 /// with one draw call. Positions are world points; the current render target
 /// maps its size in points onto its pixels. Colours are premultiplied.
 ///
+/// Quads wait until flush() (or anything that needs the target's pixels:
+/// another target, a read-back, a clear), so a quad that is opaque and covers
+/// the whole target drops everything queued under it: that work would be
+/// painted over anyway. Opaque quads drawn "normal" are drawn with blending
+/// off, which gives the same pixels for less work. Quads are cut to the
+/// painted box of their texture, and quads that would change nothing are
+/// dropped, where the blend function leaves the destination alone under a
+/// transparent source.
+///
 /// There is one renderer per GL context; init() makes it current(), which is
 /// how render textures and captures find it.
 class Renderer {
@@ -80,6 +89,12 @@ public:
     void drawQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend);
     /// Queues `count` quads sharing a texture and a blend function.
     void drawQuads(const Texture2D* texture, const Quad* quads, std::size_t count, BlendFunc blend);
+    /// Whether the savings above (dropping covered and invisible quads,
+    /// blending off for opaque ones, scissors around painted texels) are on;
+    /// true, or false when CLINIC_RENDER_PLAIN is set at init() (benchmarks
+    /// compare both in one run). The pixels are the same either way.
+    bool savesWork() const { return m_savesWork; }
+    void setSavesWork(bool saves) { m_savesWork = saves; }
     /// Draws everything queued.
     void flush();
     /// Flushes and waits until the GPU has carried out every command (frame timing).
@@ -95,6 +110,21 @@ public:
     std::uint32_t drawCallsLastFrame() const { return m_callsLastFrame; }
     /// Draw calls since init().
     std::uint64_t totalDrawCalls() const { return m_callsTotal; }
+    /// Pixel area drawn since the previous endFrame() (every target, quads
+    /// dropped under an opaque cover not counted), in window screens; the
+    /// value of the last frame ended.
+    double overdrawLastFrame() const { return m_overdrawLastFrame; }
+
+    /// What was drawn into the current target since it was pushed: the
+    /// bounding box of its quads in target pixels (origin bottom-left; empty
+    /// when none) and the latest clear, which resets the box.
+    struct TargetDrawing {
+        enum class Clear { None, Transparent, Painted };
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0; ///< pixels, x1/y1 exclusive; x0 >= x1 when empty
+        Clear clear = Clear::None;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    const TargetDrawing& targetDrawing() const;
 
     /// Reads a rectangle of the current target (after a flush): premultiplied
     /// RGBA rows, bottom row first. False when out of bounds.
@@ -106,6 +136,8 @@ public:
     GLStateCache& state() { return m_state; }
     /// Flushes first when a queued quad uses `texture` (it is about to be deleted).
     void textureWillBeDestroyed(const Texture2D* texture);
+    /// Flushes first when a queued quad uses `texture` (its pixels are about to change).
+    void textureWillChange(const Texture2D* texture);
 
 private:
     struct Target {
@@ -114,13 +146,39 @@ private:
         int pixelHeight = 1;
         Size points{1.0f, 1.0f};
         PixelRect viewport; ///< where `points` are drawn; the whole target for pushed ones
+        TargetDrawing drawing;
+    };
+    /// Target pixels a draw is limited to (x1/y1 exclusive), when on.
+    struct Scissor {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool on = false;
+    };
+    /// A run of queued quads drawn with one call.
+    struct Batch {
+        const Texture2D* texture = nullptr;
+        BlendFunc blend;
+        bool textured = false;
+        Scissor scissor;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
     };
 
     bool buildGLObjects();
     void applyTarget();
-    void queue(const Texture2D* texture, BlendFunc blend, bool textured);
-    void drawBatch();
+    void bindTarget();
+    Target& currentTarget() { return m_targets.empty() ? m_window : m_targets.back(); }
+    const Target& currentTarget() const { return m_targets.empty() ? m_window : m_targets.back(); }
+    void queue(const Texture2D* texture, BlendFunc blend, bool textured, const Scissor& scissor);
+    void queueQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend);
+    bool isOpaque(const Texture2D* texture, const Quad& quad, BlendFunc blend) const;
+    bool coversTarget(const Quad& quad) const;
+    bool scissorForPaintedBox(const Texture2D& texture, const Quad& quad, Scissor& scissor) const;
+    void setScissor(const Scissor& scissor);
+    double pixelArea(const Quad& quad, const Scissor& scissor);
+    void dropQueued();
+    void drawBatch(const Batch& batch);
     void bindProgram(ShaderProgram& program, bool& projectionDirty);
+    bool uses(const Texture2D* texture) const;
 
     GLStateCache m_state;
     ShaderProgram m_textured;
@@ -128,16 +186,24 @@ private:
     std::uint32_t m_vertexBuffer = 0;
     std::uint32_t m_indexBuffer = 0;
     bool m_ready = false;
+    bool m_scissorOn = false;
+    bool m_savesWork = true;
+    bool m_targetBound = false; ///< the current target is bound in GL
+    /// A quad gets a scissor of its own when it covers at least this share of
+    /// the target and the scissor keeps at most this share of it.
+    static constexpr double kScissorMinShare = 0.02;
+    static constexpr double kScissorMaxKept = 0.75;
 
     Target m_window;
     std::vector<Target> m_targets; ///< pushed render targets, innermost last
     bool m_texturedProjectionDirty = true;
     bool m_coloredProjectionDirty = true;
 
-    std::vector<QuadVertex> m_vertices;
-    const Texture2D* m_batchTexture = nullptr;
-    BlendFunc m_batchBlend;
-    bool m_batchTextured = false;
+    std::vector<QuadVertex> m_vertices; ///< every queued quad, all of the current target
+    std::vector<Batch> m_batches;        ///< runs of m_vertices, in drawing order
+    double m_queuedArea = 0.0;           ///< pixels of the queued quads
+    double m_areaThisFrame = 0.0;        ///< pixels drawn since the last endFrame()
+    double m_overdrawLastFrame = 0.0;
 
     std::uint32_t m_callsThisFrame = 0;
     std::uint32_t m_callsLastFrame = 0;

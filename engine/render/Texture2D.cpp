@@ -13,6 +13,31 @@ namespace engine {
 
 namespace {
 
+// One pass over the alpha channel: whether all of it is 255, and the box of
+// what is not 0.
+bool scanAlpha(const std::vector<std::uint8_t>& rgba, int width, int height, Texture2D::PaintedBox& box) {
+    bool opaque = !rgba.empty();
+    box = Texture2D::PaintedBox{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = &rgba[static_cast<std::size_t>(y) * width * 4];
+        int first = -1, last = -1;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t a = row[x * 4 + 3];
+            if (a != 255) opaque = false;
+            if (a == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        box.x0 = std::min(box.x0, first);
+        box.x1 = std::max(box.x1, last + 1);
+        box.y0 = std::min(box.y0, y);
+        box.y1 = std::max(box.y1, y + 1);
+    }
+    if (box.empty()) box = Texture2D::PaintedBox{};
+    return opaque;
+}
+
 std::unordered_set<Texture2D*>& liveTextures() {
     static std::unordered_set<Texture2D*> s_live;
     return s_live;
@@ -52,6 +77,18 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath, float scale) {
     return createAndInit<Texture2D>(fullPath, scale);
 }
 
+Texture2D* Texture2D::createWithDecodedFile(const Image& image, const std::string& fullPath, float scale) {
+    Texture2D* texture = new Texture2D();
+    if (texture->initDecoded(image, fullPath, scale)) return static_cast<Texture2D*>(texture->autorelease());
+    delete texture;
+    return nullptr;
+}
+
+bool Texture2D::initDecoded(const Image& image, const std::string& fullPath, float scale) {
+    m_filePath = fullPath;
+    return init(image, scale, false);
+}
+
 Texture2D* Texture2D::createEmpty(int pixelsWide, int pixelsHigh, float scale) {
     return createAndInit<Texture2D>(pixelsWide, pixelsHigh, scale);
 }
@@ -70,6 +107,7 @@ bool Texture2D::init(const Image& image, float scale, bool keepPixels) {
         copy.premultiplyAlpha();
         pixels = copy.data();
     }
+    m_opaque = scanAlpha(pixels, m_pixelsWide, m_pixelsHigh, m_painted);
     const bool ok = upload(pixels.data());
     if (keepPixels) m_kept = std::move(pixels);
     return ok;
@@ -93,6 +131,8 @@ bool Texture2D::init(int pixelsWide, int pixelsHigh, float scale) {
     m_pixelsWide = pixelsWide;
     m_pixelsHigh = pixelsHigh;
     m_scale = scale > 0.0f ? scale : 1.0f;
+    m_opaque = false;
+    m_painted = PaintedBox{};
     return upload(nullptr);
 }
 
@@ -126,6 +166,9 @@ void Texture2D::setKeptPixels(std::vector<std::uint8_t> pixels) { m_kept = std::
 
 void Texture2D::uploadPixels(const std::uint8_t* pixels) {
     if (!pixels || m_name == 0) return;
+    if (Renderer* renderer = Renderer::current()) renderer->textureWillChange(this);
+    m_opaque = false;
+    m_painted = PaintedBox{0, 0, m_pixelsWide, m_pixelsHigh};
     bindForUpload(m_name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_pixelsWide, m_pixelsHigh, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

@@ -28,6 +28,9 @@ public:
     static Texture2D* createWithImage(const Image& image, float scale = 1.0f, bool keepPixels = true);
     /// Autoreleased texture decoded from a PNG at a full path; reloads from it.
     static Texture2D* createWithFile(const std::string& fullPath, float scale = 1.0f);
+    /// Autoreleased texture of an image already decoded from the PNG at
+    /// `fullPath` (by a worker); it reloads from that file like createWithFile.
+    static Texture2D* createWithDecodedFile(const Image& image, const std::string& fullPath, float scale);
     /// Autoreleased texture of `pixelsWide` x `pixelsHigh` transparent pixels.
     static Texture2D* createEmpty(int pixelsWide, int pixelsHigh, float scale = 1.0f);
 
@@ -35,6 +38,7 @@ public:
     bool init(const Image& image, float scale, bool keepPixels);
     bool init(const std::string& fullPath, float scale);
     bool init(int pixelsWide, int pixelsHigh, float scale);
+    bool initDecoded(const Image& image, const std::string& fullPath, float scale);
 
     /// GL texture name (0 when the upload failed or the context is gone).
     std::uint32_t name() const { return m_name; }
@@ -42,6 +46,19 @@ public:
     int pixelsHigh() const { return m_pixelsHigh; }
     /// Pixels per point.
     float scale() const { return m_scale; }
+    /// Whether every pixel had alpha 255 when the texture was made from an
+    /// image (render targets and empty textures are never opaque): such a
+    /// picture can be drawn with blending off.
+    bool isOpaque() const { return m_opaque; }
+    /// The texels that are not fully transparent, in texture row order (row 0
+    /// at v = 0), x1/y1 exclusive; x0 >= x1 when nothing is painted. Found when
+    /// made from an image; render textures set it from what they drew.
+    struct PaintedBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    const PaintedBox& paintedBox() const { return m_painted; }
+    void setPaintedBox(const PaintedBox& box) { m_painted = box; }
     /// Size in points: pixel size / scale.
     Size contentSize() const { return Size(m_pixelsWide / m_scale, m_pixelsHigh / m_scale); }
     /// The file it came from ("" for textures made from memory).
@@ -87,6 +104,8 @@ private:
     int m_pixelsHigh = 0;
     float m_scale = 1.0f;
     bool m_alias = false;
+    bool m_opaque = false;
+    PaintedBox m_painted;
     std::string m_filePath;
     std::string m_pictureName;
     std::vector<std::uint8_t> m_kept;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -39,9 +40,26 @@ public:
     /// Number of cached textures.
     std::size_t count() const { return m_textures.size(); }
 
+    /// Starts decoding the pictures `names` on worker threads, for a scene
+    /// about to be built. uploadPreloaded() turns them into textures a slice
+    /// per frame; a picture asked for before that waits for its decode
+    /// instead of decoding again. The textures are held (removeUnusedTextures
+    /// keeps them) until the next preload. Unknown names are skipped. Off
+    /// when CLINIC_PRELOAD_OFF is set (benchmarks pair both ways).
+    void preload(const std::vector<std::string>& names);
+    /// Uploads decoded pictures until `budgetMs` is spent (at least one per
+    /// call while any is ready); GL thread, once per frame. Returns the count.
+    int uploadPreloaded(double budgetMs);
+    /// Textures the latest preload holds.
+    std::size_t preloadedCount() const { return m_preloaded.size(); }
+
 private:
     TextureCache() = default;
+    Texture2D* addDecoded(const std::string& fullPath, float scale, const Image& image);
+
     std::map<std::string, RefPtr<Texture2D>> m_textures; ///< by resolved full path
+    std::map<std::string, float> m_preloadScales;        ///< requested decodes: full path -> scale
+    std::vector<RefPtr<Texture2D>> m_preloaded;           ///< held for the scene being prepared
 };
 
 } // namespace engine

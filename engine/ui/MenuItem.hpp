@@ -21,8 +21,13 @@ public:
 
     /// Calls the callback; does nothing when disabled.
     virtual void activate();
-    /// The finger is on the item (pressed look).
-    virtual void selected() { m_selected = true; }
+    /// The finger is on the item (pressed look); the first time after being
+    /// unselected it tells the pressed callback.
+    virtual void selected() {
+        const bool pressedNow = !m_selected;
+        m_selected = true;
+        if (pressedNow && m_pressed) m_pressed(this);
+    }
     /// The finger left or lifted (normal look).
     virtual void unselected() { m_selected = false; }
     bool isSelected() const { return m_selected; }
@@ -36,11 +41,15 @@ public:
     void setTarget(Ref* target, SEL_MenuHandler selector);
     /// A function called instead of the target pair, with the item as sender.
     void setCallback(std::function<void(Ref* sender)> callback) { m_callback = std::move(callback); }
+    /// Called when a finger presses the item, before it is chosen (work that
+    /// can start early, such as loading what choosing it will show).
+    void setPressedCallback(std::function<void(MenuItem* item)> pressed) { m_pressed = std::move(pressed); }
 
 private:
     WeakPtr<Ref> m_target; ///< not owned (usually the scene layer): a destroyed target is not called
     SEL_MenuHandler m_selector = nullptr;
     std::function<void(Ref*)> m_callback;
+    std::function<void(MenuItem*)> m_pressed;
     bool m_selected = false;
     bool m_enabled = true;
 };

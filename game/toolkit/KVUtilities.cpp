@@ -7,11 +7,15 @@
 #include "engine/input/Touch.hpp"
 #include "engine/input/TouchSet.hpp"
 #include "engine/nodes/RenderTexture.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/PngFileWriter.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/AlbumCounter.hpp"
+#include "game/core/bridge/GlThreadQueue.hpp"
+#include "game/core/bridge/WBLoadingIndicator.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 
 #include <algorithm>
@@ -89,14 +93,15 @@ std::string KVUtilities::convertIntToString(int value) {
     return text;
 }
 
-bool KVUtilities::saveScreenToFile(const std::string& fileName, const std::vector<engine::Node*>& nodes) {
+std::unique_ptr<engine::Image> KVUtilities::renderScreen(const std::string& fileName,
+                                                         const std::vector<engine::Node*>& nodes) {
     engine::Renderer* renderer = engine::Renderer::current();
     const engine::Size win = windowSize();
     engine::RefPtr<engine::RenderTexture> picture =
         renderer ? engine::RenderTexture::create(std::floor(win.width), std::floor(win.height)) : nullptr;
     if (!picture) {
         engine::log("CAPTURE", "cannot capture '%s': no render texture", fileName.c_str());
-        return false;
+        return nullptr;
     }
     // Used once: no copy for a lost context is needed.
     picture->setKeepsContent(false);
@@ -107,7 +112,46 @@ bool KVUtilities::saveScreenToFile(const std::string& fileName, const std::vecto
             node->visit(*renderer, engine::AffineTransform::identity());
     }
     picture->end();
-    return picture->saveToFile(engine::FileUtils::instance().getWritablePath() + fileName);
+    std::unique_ptr<engine::Image> image = picture->newImage();
+    if (!image)
+        engine::log("RENDERTEXTURE", "cannot read back '%s'", fileName.c_str());
+    return image;
+}
+
+bool KVUtilities::saveScreenToFile(const std::string& fileName, const std::vector<engine::Node*>& nodes) {
+    std::unique_ptr<engine::Image> image = renderScreen(fileName, nodes);
+    return image && image->saveToFile(engine::FileUtils::instance().getWritablePath() + fileName, false);
+}
+
+namespace {
+int s_capturesInFlight = 0;
+} // namespace
+
+int KVUtilities::capturesInFlight() { return s_capturesInFlight; }
+
+void KVUtilities::captureScreenThen(const std::string& fileName, const std::vector<engine::Node*>& nodes,
+                                    std::function<void(const std::string& fullPath, bool written)> then) {
+    const std::string path = engine::FileUtils::instance().getWritablePath() + fileName;
+    std::unique_ptr<engine::Image> image = renderScreen(fileName, nodes);
+    if (!image) {
+        if (then)
+            then(path, false);
+        return;
+    }
+    if (s_capturesInFlight++ == 0)
+        WBLoadingIndicator::showLoadingIndicator();
+    // The worker sees only the pixels and the path; the rest happens back here.
+    engine::PngFileWriter::instance().write(
+        std::move(*image), path, false, [path, then](bool written, const std::string& error) {
+            GlThreadQueue::instance().post([path, then, written, error] {
+                if (!written)
+                    engine::log("FILE", "cannot write '%s': %s", path.c_str(), error.c_str());
+                if (then)
+                    then(path, written);
+                if (--s_capturesInFlight == 0)
+                    WBLoadingIndicator::hideLoadingIndicator();
+            });
+        });
 }
 
 void KVUtilities::save(engine::Ref*) {

@@ -4,10 +4,13 @@
 #include "engine/base/Size.hpp"
 #include "engine/base/Vec2.hpp"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Image;
 class Node;
 class Ref;
 class TouchSet;
@@ -51,9 +54,24 @@ class KVUtilities {
     /// directory; no nodes give an empty picture. False with a log line when
     /// no picture could be made or written.
     static bool saveScreenToFile(const std::string& fileName, const std::vector<engine::Node*>& nodes = {});
+    /// The same capture without the frozen frame: `nodes` are drawn and read
+    /// back now, on the GL thread; the PNG is encoded and written on the
+    /// writer's worker thread, behind any capture still being written. The
+    /// busy indicator shows until then; `then` runs on the GL thread (through
+    /// the GL thread queue) once the file is complete, with the full path and
+    /// whether it was written (a failed write is logged, as the synchronous
+    /// capture logs it).
+    static void captureScreenThen(const std::string& fileName, const std::vector<engine::Node*>& nodes,
+                                  std::function<void(const std::string& fullPath, bool written)> then);
+    /// Captures now being written.
+    static int capturesInFlight();
     /// Hands the current album picture (writable dir + albumFileName()) to the
     /// photo album; the platform's report advances the counter. `sender` is ignored.
     static void save(engine::Ref* sender);
     /// Drops unused textures and hands writable dir + "screen.png" to the mail composer.
     static void mail(engine::Ref* sender);
+
+  private:
+    static std::unique_ptr<engine::Image> renderScreen(const std::string& fileName,
+                                                       const std::vector<engine::Node*>& nodes);
 };

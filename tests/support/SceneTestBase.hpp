@@ -8,11 +8,13 @@
 #include "engine/base/Ref.hpp"
 #include "engine/nodes/RenderFrame.hpp"
 #include "engine/render/HeadlessGLContext.hpp"
+#include "engine/render/PngFileWriter.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
+#include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/PlatformBridge.hpp"
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
 
@@ -105,9 +107,14 @@ class SceneTestBase : public ::testing::Test {
         engine::FileUtils::instance().setContentScaleFactor(director()->getContentScaleFactor());
         engine::RenderFrame::install(*director(), renderer(), context());
     }
+    /// Frames as the hosts run them: platform callbacks and finished captures
+    /// (the writer is waited for, as headless does) are applied first.
     static void frames(int n) {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            engine::PngFileWriter::instance().waitUntilIdle();
+            GlThreadQueue::instance().drain();
             director()->mainLoop();
+        }
     }
     /// One event of touch `id`: phase 0 down, 1 move, 2 up, anything else cancel.
     static void touch(int phase, float x, float y, int id = 0) {

@@ -48,6 +48,11 @@ MainOperateScene::MainOperateScene()
     : m_rig(*this), m_tray(*this, m_stage), m_direct(workbench()), m_syringe(workbench()), m_swab(workbench()),
       m_tonic(workbench()), m_tweezers(workbench()) {}
 
+std::vector<std::string> MainOperateScene::picturesFor(int patientId) {
+    return {"changj2.png", face::patientLook(patientId).headPicture, "zhuozi.png",     "table.png",
+            "hongwaideng.png", "penshui.png", "ui_ad.png", "hongwaideng1.png", "maojin.png", "jiguan1.png"};
+}
+
 engine::Scene* MainOperateScene::scene() {
     engine::TextureCache::instance().removeUnusedTextures();
     engine::Scene* scene = engine::Scene::create();

@@ -44,6 +44,9 @@ class MainOperateScene : public KVBaseScene,
     static engine::Scene* scene();
     /// The scene layer (autoreleased), or null when its init fails.
     static MainOperateScene* create();
+    /// The largest pictures the scene shows for `patientId` when it is built,
+    /// for the selection scene to have decoded ahead.
+    static std::vector<std::string> picturesFor(int patientId);
     bool init() override;
     const char* className() const override { return "MainOperateScene"; }
     ~MainOperateScene() override;

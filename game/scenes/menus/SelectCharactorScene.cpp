@@ -10,6 +10,7 @@
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Menu.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
@@ -101,6 +102,10 @@ void SelectCharactorScene::initCharactorMenu() {
             if (!card)
                 continue;
             card->setTag(patientId);
+            // The face scene's pictures start decoding while the finger is still down.
+            card->setPressedCallback([](engine::MenuItem* item) {
+                engine::TextureCache::instance().preload(MainOperateScene::picturesFor(item->getTag()));
+            });
             card->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
             card->setPosition(engine::Vec2(left + column * (kCardWidth + kColumnGap), top - row * kRowStep));
             m_pCardMenu->addItem(card);
@@ -118,6 +123,15 @@ void SelectCharactorScene::initButton() {
     engine::Menu* menu = engine::Menu::create({m_pHomeItem});
     menu->setPosition(engine::Vec2(0.0f, 0.0f));
     m_pTopLayer->addChild(menu);
+}
+
+std::vector<std::string> SelectCharactorScene::picturesShown() {
+    std::vector<std::string> pictures = {"bj.png", "zi1.png", "menu_1.png", "menu_2.png"};
+    for (int patientId = 1; patientId <= 6; ++patientId) {
+        pictures.push_back(cardPicture("%d.png", patientId));
+        pictures.push_back(cardPicture("%d_1.png", patientId));
+    }
+    return pictures;
 }
 
 void SelectCharactorScene::onEnter() {

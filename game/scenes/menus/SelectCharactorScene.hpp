@@ -6,6 +6,9 @@
 #include "game/core/app/KVBaseScene.hpp"
 #include "game/toolkit/PendingLayers.hpp"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Menu;
 class MenuItemSprite;
@@ -28,6 +31,8 @@ class SelectCharactorScene : public KVBaseScene {
     static engine::Scene* scene();
     /// The selection layer (autoreleased), or null when its init fails.
     static SelectCharactorScene* create();
+    /// The pictures the scene shows when it is built, for the title scene to have decoded ahead.
+    static std::vector<std::string> picturesShown();
     bool init() override;
     const char* className() const override { return "SelectCharactorScene"; }
     /// Schedules the promotion call and slides the home button in.

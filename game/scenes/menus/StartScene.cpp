@@ -7,6 +7,7 @@
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Scale9Sprite.hpp"
 #include "engine/nodes/Sprite.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/ControlButton.hpp"
@@ -67,6 +68,8 @@ bool StartScene::init() {
     addPlayButton();
     addMusicButton();
     addPromotionButton();
+    // The selection is the only way on: its pictures decode while the title shows.
+    engine::TextureCache::instance().preload(SelectCharactorScene::picturesShown());
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
+#include "game/core/bridge/WBSharers.hpp"
 #include "game/core/bridge/WBSpread.hpp"
 #include "game/doodle/scene/DrawScene.hpp"
 #include "game/scenes/menus/PromotionButton.hpp"
@@ -236,21 +237,24 @@ void DisplayScene::removeStarCallFunc(engine::Node* star) {
 
 // --- buttons -------------------------------------------------------------
 
-void DisplayScene::captureInto(const std::string& fileName) {
-    // Background first, the picture (figure and drawing) over it; no buttons, no stars.
-    KVUtilities::saveScreenToFile(fileName, {m_pBackgroundLayer, m_pPictureLayer});
+void DisplayScene::captureInto(const std::string& fileName, std::function<void(const std::string&)> handOver) {
+    // Background first, the picture (figure and drawing) over it; no buttons,
+    // no stars. The hand-over waits for the complete file and must not need
+    // this scene: the child may have left it by then.
+    KVUtilities::captureScreenThen(fileName, {m_pBackgroundLayer, m_pPictureLayer},
+                                   [handOver](const std::string& path, bool) { handOver(path); });
 }
 
 void DisplayScene::emailClickCallBack(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
-    captureInto(kMailFile);
-    KVUtilities::mail(this);
+    captureInto(kMailFile, [](const std::string&) { KVUtilities::mail(nullptr); });
 }
 
+// The album gets the file named when the button was pressed, even if a
+// report of an earlier save has advanced the counter since.
 void DisplayScene::screenshotsClickCallBack(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
-    captureInto(getPicturePath());
-    KVUtilities::save(this);
+    captureInto(getPicturePath(), [](const std::string& path) { WBSharers::saveToAlbumWithFile(path); });
 }
 
 std::string DisplayScene::getPicturePath() const { return KVUtilities::albumFileName(); }

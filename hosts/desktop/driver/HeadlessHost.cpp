@@ -6,6 +6,7 @@
 #include "engine/base/LogWatch.hpp"
 #include "engine/render/HeadlessGLContext.hpp"
 #include "engine/render/Image.hpp"
+#include "engine/render/PngFileWriter.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/Scene.hpp"
@@ -42,6 +43,9 @@ HeadlessHost::HeadlessHost(HeadlessConfig config, engine::AppRunner::Factory fac
 }
 
 HeadlessHost::~HeadlessHost() {
+    // A picture still being written reaches its file and its platform call.
+    engine::PngFileWriter::instance().waitUntilIdle();
+    if (m_runner.isLaunched()) GlThreadQueue::instance().drain();
     if (m_framesFile) std::fclose(m_framesFile);
     setPlatformBridge(nullptr);
     engine::AudioEngine::instance().end();
@@ -79,7 +83,7 @@ bool HeadlessHost::openOutputs(std::string& error) {
         error = "cannot write into '" + m_config.outDir + "'";
         return false;
     }
-    std::fputs("frame,scene,update_ms,draw_ms\n", m_framesFile);
+    std::fputs("frame,scene,update_ms,draw_ms,event_ms,overdraw\n", m_framesFile);
     std::FILE* file = m_logFile;
     m_previousSink = engine::setLogSink({});
     engine::LogSink previous = m_previousSink;
@@ -122,9 +126,13 @@ void HeadlessHost::setUpEngine() {
     director->setAnimationInterval(kFrameSeconds);
 }
 
+// The run stays reproducible: a picture being written is finished before the
+// next frame, so its completion always arrives one frame after the request.
+// That wait is the worker's time, not the GL thread's, and is not counted.
 void HeadlessHost::runFrame() {
     ++m_frame;
-    GlThreadQueue::instance().drain();
+    engine::PngFileWriter::instance().waitUntilIdle();
+    m_runner.runEvent([] { GlThreadQueue::instance().drain(); });
     m_runner.drawFrame();
     m_drawnOnce = m_drawnOnce || m_runner.lastTiming().drawn;
     writeFrameRow();
@@ -133,44 +141,62 @@ void HeadlessHost::runFrame() {
 void HeadlessHost::writeFrameRow() {
     const engine::FrameTiming& t = m_runner.lastTiming();
     const std::string scene = gameSceneClass(engine::Director::getInstance()->getRunningScene());
-    std::fprintf(m_framesFile, "%d,%s,%.3f,%.3f\n", m_frame, scene.c_str(), t.updateMs, t.drawMs);
+    std::fprintf(m_framesFile, "%d,%s,%.3f,%.3f,%.3f,%.3f\n", m_frame, scene.c_str(), t.updateMs, t.drawMs, t.eventMs,
+                 t.overdraw);
 }
 
 void HeadlessHost::touchDown(int id, engine::Vec2 point) {
-    engine::Director::getInstance()->handleTouchesBegin({&id, 1}, {&point, 1});
+    m_runner.runEvent([&] { engine::Director::getInstance()->handleTouchesBegin({&id, 1}, {&point, 1}); });
 }
 
 void HeadlessHost::touchMove(int id, engine::Vec2 point) {
-    engine::Director::getInstance()->handleTouchesMove({&id, 1}, {&point, 1});
+    m_runner.runEvent([&] { engine::Director::getInstance()->handleTouchesMove({&id, 1}, {&point, 1}); });
 }
 
 void HeadlessHost::touchUp(int id, engine::Vec2 point) {
-    engine::Director::getInstance()->handleTouchesEnd({&id, 1}, {&point, 1});
+    m_runner.runEvent([&] { engine::Director::getInstance()->handleTouchesEnd({&id, 1}, {&point, 1}); });
 }
 
 void HeadlessHost::touchCancel(int id, engine::Vec2 point) {
-    engine::Director::getInstance()->handleTouchesCancel({&id, 1}, {&point, 1});
+    m_runner.runEvent([&] { engine::Director::getInstance()->handleTouchesCancel({&id, 1}, {&point, 1}); });
 }
 
-void HeadlessHost::keyBack() { engine::Director::getInstance()->handleKeyBack(); }
+void HeadlessHost::keyBack() {
+    m_runner.runEvent([] { engine::Director::getInstance()->handleKeyBack(); });
+}
 
-void HeadlessHost::keyMenu() { engine::Director::getInstance()->handleKeyMenu(); }
+void HeadlessHost::keyMenu() {
+    m_runner.runEvent([] { engine::Director::getInstance()->handleKeyMenu(); });
+}
 
 void HeadlessHost::accelerate(float x, float y, float z) {
-    engine::Director::getInstance()->handleAcceleration({x, y, z, m_frame * kFrameSeconds});
+    const engine::Acceleration sample{x, y, z, m_frame * kFrameSeconds};
+    m_runner.runEvent([&] { engine::Director::getInstance()->handleAcceleration(sample); });
 }
 
-void HeadlessHost::enterBackground() { m_runner.enterBackground(); }
+void HeadlessHost::enterBackground() {
+    m_runner.runEvent([this] { m_runner.enterBackground(); });
+}
 
-void HeadlessHost::enterForeground() { m_runner.enterForeground(); }
+void HeadlessHost::enterForeground() {
+    m_runner.runEvent([this] { m_runner.enterForeground(); });
+}
 
+// What a phone does: the pause reaches the GL thread first (the render
+// textures take their copies there), then the context goes, the surface is
+// created again, and the app resumes. An app already in the background stays there.
 void HeadlessHost::contextLost() {
-    m_context->destroyContext();
-    if (!m_context->recreate()) {
-        engine::log("DRIVER", "context-lost: no new GL context");
-        return;
-    }
-    m_runner.surfaceCreated(*m_context, m_config.width, m_config.height);
+    const bool wasInBackground = m_runner.isInBackground();
+    enterBackground();
+    m_runner.runEvent([this] {
+        m_context->destroyContext();
+        if (!m_context->recreate()) {
+            engine::log("DRIVER", "context-lost: no new GL context");
+            return;
+        }
+        m_runner.surfaceCreated(*m_context, m_config.width, m_config.height);
+    });
+    if (!wasInBackground) enterForeground();
 }
 
 void HeadlessHost::resize(int width, int height) {

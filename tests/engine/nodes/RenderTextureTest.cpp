@@ -118,6 +118,12 @@ TEST_F(RenderTextureTest, ContentAndTexturesSurviveALostContext) {
     mark->visit(renderer(), AffineTransform::identity());
     canvas->end();
 
+    EXPECT_FALSE(canvas->isKeptCopyCurrent()) << "drawing reads nothing back";
+    // The pause: the copies are taken while the context still lives.
+    EXPECT_EQ(RenderTexture::keepContentsForContextLoss(), 1);
+    EXPECT_TRUE(canvas->isKeptCopyCurrent());
+    EXPECT_EQ(RenderTexture::keepContentsForContextLoss(), 0) << "an unchanged copy is not read again";
+
     bool told = false;
     RefPtr<Node> observer = Node::create();
     NotificationCenter::instance().addObserver(observer.get(), [&told](Ref*) { told = true; },

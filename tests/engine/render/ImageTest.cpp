@@ -3,12 +3,16 @@
 #include "GLTestSupport.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/render/PngFileWriter.hpp"
 
 #include <png.h>
 #include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include <mutex>
+#include <thread>
 
 using namespace engine;
 using enginetest::near;
@@ -161,4 +165,39 @@ TEST_F(ImageTest, TheLimitFollowsTheLargestPictureTheGameShips) {
         }
     }
     EXPECT_EQ(largest, Image::kLargestShippedPixels) << largestName;
+}
+
+TEST_F(ImageTest, TheWriterWritesCompleteFilesInQueueOrderOffTheCallingThread) {
+    Image big;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(256) * 256 * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i * 7);
+    ASSERT_TRUE(big.initWithRawData(rgba.data(), 256, 256, true));
+    std::mutex mutex;
+    std::vector<std::string> order;
+    std::vector<bool> complete;
+    const std::thread::id caller = std::this_thread::get_id();
+    bool offThread = true;
+    PngFileWriter writer;
+    for (const char* name : {"first.png", "second.png"}) {
+        const std::string file = path(name);
+        writer.write(big, file, false, [&, file](bool written, const std::string& error) {
+            std::lock_guard<std::mutex> lock(mutex);
+            Image back;
+            order.push_back(std::filesystem::path(file).filename().string());
+            complete.push_back(written && error.empty() && back.initWithImageFile(file) && back.width() == 256);
+            offThread = offThread && std::this_thread::get_id() != caller;
+        });
+    }
+    // Unwritable: a folder that does not exist.
+    std::string failure;
+    writer.write(big, path("missing/dir/x.png"), false,
+                 [&](bool written, const std::string& error) { failure = written ? "written" : error; });
+    writer.waitUntilIdle();
+    EXPECT_EQ(writer.pending(), 0u);
+    EXPECT_EQ(order, (std::vector<std::string>{"first.png", "second.png"}));
+    EXPECT_EQ(complete, (std::vector<bool>{true, true})) << "done runs once the whole file is there";
+    EXPECT_TRUE(offThread);
+    EXPECT_FALSE(failure.empty());
+    EXPECT_NE(failure, "written");
+    EXPECT_FALSE(std::filesystem::exists(path("missing/dir/x.png.tmp")));
 }

@@ -5,6 +5,9 @@
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
 
+#include <chrono>
+#include <thread>
+
 using namespace engine;
 using enginetest::near;
 
@@ -162,4 +165,43 @@ TEST_F(TextureTest, TexturesComeBackAfterTheContextIsLost) {
     EXPECT_TRUE(near(pixel(10, 10), Color4B(255, 0, 0, 255)));
     drawFull(fromMemory, uv);
     EXPECT_TRUE(near(pixel(10, 10), Color4B(0, 255, 0, 255)));
+}
+
+TEST_F(TextureTest, PreloadedPicturesDecodeAheadUploadInSlicesAndOutliveAPurge) {
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        writePng(name, 16, 8, [](int x, int) { return Color4B(static_cast<std::uint8_t>(x * 10), 20, 30, 255); });
+    writePng("alpha.png", 4, 4, [](int x, int y) { return Color4B(255, 0, 0, x == 1 && y == 2 ? 255 : 0); });
+    TextureCache& cache = TextureCache::instance();
+    cache.preload({"a.png", "b.png", "c.png", "alpha.png", "missing.png"});
+    EXPECT_EQ(cache.count(), 0u) << "nothing is uploaded while the current scene runs its frame";
+    // A picture asked for right away is made from its decode (or decoded on the spot).
+    Texture2D* a = cache.addImage("a.png");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->pixelsWide(), 16);
+    EXPECT_TRUE(a->isOpaque());
+    int uploaded = 0;
+    for (int frame = 0; frame < 200 && cache.count() < 4; ++frame) {
+        uploaded += cache.uploadPreloaded(100.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(cache.count(), 4u) << "every known picture became a texture";
+    EXPECT_GE(uploaded, 2);
+    Texture2D* alpha = cache.textureForKey("alpha.png");
+    ASSERT_TRUE(alpha);
+    EXPECT_FALSE(alpha->isOpaque());
+    EXPECT_EQ(alpha->paintedBox().x0, 1);
+    EXPECT_EQ(alpha->paintedBox().y0, 2);
+    EXPECT_EQ(alpha->paintedBox().x1, 2);
+    EXPECT_EQ(alpha->paintedBox().y1, 3);
+    // Held for the scene being prepared: a purge keeps them, the next preload lets them go.
+    AutoreleasePool::current().drain();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.count(), 4u);
+    cache.preload({});
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.count(), 0u);
+    Texture2D* b = cache.addImage("b.png");
+    EXPECT_EQ(b, cache.textureForKey("b.png")) << "an ordinary load afterwards";
+    // The decoded picture reloads from its file after a lost context, like any other.
+    EXPECT_FALSE(cache.textureForKey("b.png")->filePath().empty());
 }

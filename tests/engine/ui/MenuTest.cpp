@@ -68,7 +68,10 @@ protected:
 } // namespace
 
 TEST_F(MenuTest, ChoosesOnLiftOverTheItemTheTouchWentDownOn) {
+    int pressed = 0;
+    a->setPressedCallback([&pressed, this](MenuItem* item) { pressed += item == a ? 1 : 100; });
     tap(0, 50, 50, 0);
+    EXPECT_EQ(pressed, 1) << "the press is told before the lift chooses";
     EXPECT_TRUE(a->isSelected());
     tap(0, 60, 60, 2);
     EXPECT_EQ(counter->chosen, std::vector<int>{1});
@@ -89,6 +92,7 @@ TEST_F(MenuTest, ChoosesOnLiftOverTheItemTheTouchWentDownOn) {
     EXPECT_TRUE(a->isSelected());
     tap(0, 51, 51, 2);
     EXPECT_EQ(counter->chosen, (std::vector<int>{1, 1}));
+    EXPECT_EQ(pressed, 4) << "once per press, and again when the finger comes back";
 }
 
 TEST_F(MenuTest, EdgesOfAnItemCountAndCancelChoosesNothing) {

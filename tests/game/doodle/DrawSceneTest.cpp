@@ -158,4 +158,31 @@ TEST_F(DoodleSceneTest, ADelegateDestroyedMeanwhileIsNotCalledAndTheSceneStillLe
 }
 
 } // namespace
+TEST_F(DoodleSceneTest, TheDrawingIsPixelIdenticalAfterAPauseAndAfterAPauseWithALostContext) {
+    open();
+    stroke({{60, 100}, {160, 160}});
+    tapNode(bar()->getEraserButton());
+    stroke({{100, 120}, {110, 130}});
+    frames(1);
+    auto screen = [this] {
+        std::vector<std::uint8_t> pixels;
+        EXPECT_TRUE(renderer().readPixels(0, 0, renderer().targetPixelWidth(), renderer().targetPixelHeight(), pixels));
+        return pixels;
+    };
+    const std::vector<std::uint8_t> before = screen();
+    // What a phone does: the pause reaches the GL thread (the copies are taken), then the context may go.
+    for (bool loseContext : {false, true}) {
+        SCOPED_TRACE(loseContext);
+        EXPECT_GE(engine::RenderTexture::keepContentsForContextLoss(), loseContext ? 0 : 1);
+        if (loseContext) {
+            context().destroyContext();
+            ASSERT_TRUE(context().recreate());
+            ASSERT_TRUE(engine::RenderFrame::recoverLostContext(renderer()));
+            useSurface(320, 480);
+        }
+        frames(1);
+        EXPECT_TRUE(screen() == before) << "every pixel of the drawing is back";
+    }
+}
+
 } // namespace doodletest

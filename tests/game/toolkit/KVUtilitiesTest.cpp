@@ -158,3 +158,36 @@ TEST_F(UtilitiesTest, MailDropsUnusedTexturesAndHandsOverTheScreenPicture) {
     EXPECT_EQ(engine::TextureCache::instance().count(), 0u);
     EXPECT_EQ(m_calls, (std::vector<std::string>{"shareByEmailWithFile " + writable() + "screen.png"}));
 }
+
+TEST_F(UtilitiesTest, CapturesOffTheGlThreadHandOverCompleteFilesInOrderUnderOneBusyIndicator) {
+    engine::RefPtr<engine::LayerColor> red = engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 100, 100);
+    std::vector<std::string> handed;
+    auto record = [&handed](const std::string& path, bool written) {
+        engine::Image image;
+        const bool complete = image.initWithImageFile(path) && image.width() == 480;
+        handed.push_back(std::filesystem::path(path).filename().string() + (written && complete ? " ok" : " failed"));
+    };
+    m_calls.clear();
+    KVUtilities::captureScreenThen("a.png", {red}, record);
+    KVUtilities::captureScreenThen("b.png", {red}, record); // asked while the first is being written
+    EXPECT_TRUE(handed.empty()) << "nothing is handed over before the next frame";
+    EXPECT_EQ(KVUtilities::capturesInFlight(), 2);
+    frames(1);
+    EXPECT_EQ(handed, (std::vector<std::string>{"a.png ok", "b.png ok"}));
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"showLoadingIndicator", "hideLoadingIndicator"}));
+
+    // A write that fails is logged and reported, and the indicator still goes.
+    handed.clear();
+    m_calls.clear();
+    std::vector<std::string> lines;
+    engine::LogSink previous = engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    KVUtilities::captureScreenThen("no-such-dir/c.png", {red}, record);
+    frames(1);
+    engine::setLogSink(previous);
+    EXPECT_EQ(handed, (std::vector<std::string>{"c.png failed"}));
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"showLoadingIndicator", "hideLoadingIndicator"}));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("FILE: cannot write", 0) == 0; }),
+              1);
+    EXPECT_EQ(KVUtilities::capturesInFlight(), 0);
+}

@@ -266,9 +266,12 @@ TEST_F(DisplaySceneTest, AlbumSavesNameTheirFilesByTheCounterThePlatformAdvances
         std::filesystem::remove(writable() + "0.png");
         tapCentreOf(album);
         EXPECT_TRUE(std::filesystem::exists(writable() + c.second));
+        // The busy indicator covers each capture until its file is complete.
         const std::vector<std::string> expected = {
-            "saveToAlbumWithFile " + writable() + "0.png", "pictureDidSave " + std::to_string(c.reply),
-            "saveToAlbumWithFile " + writable() + c.second, "pictureDidSave " + std::to_string(c.reply)};
+            "showLoadingIndicator", "saveToAlbumWithFile " + writable() + "0.png",
+            "pictureDidSave " + std::to_string(c.reply), "hideLoadingIndicator",
+            "showLoadingIndicator", "saveToAlbumWithFile " + writable() + c.second,
+            "pictureDidSave " + std::to_string(c.reply), "hideLoadingIndicator"};
         EXPECT_EQ(m_calls, expected);
         EXPECT_EQ(engine::UserDefault::instance().getIntegerForKey("CAKE_PICTURE", -1), c.counter);
         EXPECT_EQ(m_audio.size(), 2u);
@@ -287,7 +290,8 @@ TEST_F(DisplaySceneTest, EmailWritesScreenPngAndOpensTheComposer) {
     m_audio.clear();
     tapCentreOf(email);
     EXPECT_TRUE(std::filesystem::exists(writable() + "screen.png"));
-    EXPECT_EQ(m_calls, std::vector<std::string>{"shareByEmailWithFile " + writable() + "screen.png"});
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"showLoadingIndicator", "shareByEmailWithFile " + writable() + "screen.png",
+                                                  "hideLoadingIndicator"}));
     ASSERT_EQ(m_audio.size(), 1u);
     EXPECT_EQ(m_audio[0].rfind("playEffect main_button.wav", 0), 0u);
     EXPECT_TRUE(running("DisplayScene")) << "the scene stays";

@@ -82,19 +82,23 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
     const auto firstSave = std::find_if(calls.begin(), calls.end(),
                                         [](const std::string& l) { return l.rfind("saveToAlbumWithFile", 0) == 0; });
     ASSERT_NE(firstSave, calls.end()) << readText(out / "bridge.log");
-    const std::vector<std::string> fromResult(firstSave, calls.end());
+    ASSERT_NE(firstSave, calls.begin());
+    const auto firstCapture = firstSave - 1;
+    // Each capture: the busy indicator until the file is written, the hand-over, then it goes.
+    const std::vector<std::string> fromResult(firstCapture, calls.end());
     const std::vector<std::string> expected = {
-        "saveToAlbumWithFile " + (data / "0.png").string(), "pictureDidSave 1",
-        "saveToAlbumWithFile " + (data / "1.png").string(), "pictureDidSave 1",
-        "shareByEmailWithFile " + (data / "screen.png").string(), "showExitConfirmDlg"};
+        "showLoadingIndicator", "saveToAlbumWithFile " + (data / "0.png").string(), "pictureDidSave 1",
+        "hideLoadingIndicator", "showLoadingIndicator", "saveToAlbumWithFile " + (data / "1.png").string(),
+        "pictureDidSave 1", "hideLoadingIndicator", "showLoadingIndicator",
+        "shareByEmailWithFile " + (data / "screen.png").string(), "hideLoadingIndicator", "showExitConfirmDlg"};
     EXPECT_EQ(fromResult, expected) << "one e-mail: the wrong and the closed question sent nothing";
     const std::string log = readText(out / "log.txt");
     EXPECT_EQ(headless::occurrences(log, "GATE: wrong answer; the mail composer stays closed"), 1u) << log;
     EXPECT_EQ(headless::occurrences(log, "GATE: question closed; the mail composer stays closed"), 1u);
     EXPECT_EQ(headless::occurrences(log, "GATE: answered; opening the mail composer"), 1u);
     EXPECT_EQ(std::count(calls.begin(), firstSave, "loadChartBoost"), 2) << "the selection's and the result's";
-    EXPECT_EQ(std::count(calls.begin(), firstSave, "showLoadingIndicator"), 2) << "one per doodle visit";
-    EXPECT_EQ(std::count(calls.begin(), firstSave, "hideLoadingIndicator"), 2);
+    EXPECT_EQ(std::count(calls.begin(), firstCapture, "showLoadingIndicator"), 2) << "one per doodle visit";
+    EXPECT_EQ(std::count(calls.begin(), firstCapture, "hideLoadingIndicator"), 2);
     for (const char* file : {"0.png", "1.png", "screen.png"})
         EXPECT_TRUE(fs::exists(data / file)) << file;
     // The pictures hold the three strokes of both visits where they were drawn:
