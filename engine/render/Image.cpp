@@ -126,8 +126,10 @@ bool Image::decodePngQuietly(const std::uint8_t* data, std::size_t length, std::
         return false;
     }
     if (static_cast<std::uint64_t>(image.width) * image.height > kMaxPixels) {
-        log("IMAGE", "cannot decode '%s': %ux%u is more than the %llu pixels a picture may have", origin.c_str(),
-            image.width, image.height, static_cast<unsigned long long>(kMaxPixels));
+        char text[96];
+        std::snprintf(text, sizeof text, "%ux%u is more than the %llu pixels a picture may have", image.width,
+                      image.height, static_cast<unsigned long long>(kMaxPixels));
+        error = text;
         png_image_free(&image);
         return false;
     }
