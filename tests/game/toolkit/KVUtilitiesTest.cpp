@@ -160,6 +160,7 @@ TEST_F(UtilitiesTest, MailDropsUnusedTexturesAndHandsOverTheScreenPicture) {
 }
 
 TEST_F(UtilitiesTest, CapturesOffTheGlThreadHandOverCompleteFilesInOrderUnderOneBusyIndicator) {
+    expectLog("no-such-dir/c.png"); // the capture that cannot be written
     engine::RefPtr<engine::LayerColor> red = engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), 100, 100);
     std::vector<std::string> handed;
     auto record = [&handed](const std::string& path, bool written) {

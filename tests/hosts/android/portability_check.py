@@ -25,10 +25,12 @@ TARGET = "aarch64-linux-android21"
 LIBC = Path("/usr/aarch64-linux-gnu/include")
 ANDROID_JNI = Path("/usr/include/android/nativehelper")   # android-libnativehelper-dev
 ANDROID_LOG = Path("/usr/include/android")                 # android-liblog-dev: android/log.h
-# What the NDK (GL ES 2, KHR) and the three fetched libraries provide, one by one.
+# What the NDK (GL ES 2, KHR, zlib) and the three fetched libraries provide, one by one.
 STAGED = {
     "GLES2": "/usr/include/GLES2",
     "KHR": "/usr/include/KHR",
+    "zlib.h": "/usr/include/zlib.h",
+    "zconf.h": "/usr/include/zconf.h",
     "png.h": "/usr/include/libpng16/png.h",
     "pngconf.h": "/usr/include/libpng16/pngconf.h",
     "pnglibconf.h": "/usr/include/libpng16/pnglibconf.h",

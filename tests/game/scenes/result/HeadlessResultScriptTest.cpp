@@ -89,8 +89,11 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
     const std::vector<std::string> expected = {
         "showLoadingIndicator", "saveToAlbumWithFile " + (data / "0.png").string(), "pictureDidSave 1",
         "hideLoadingIndicator", "showLoadingIndicator", "saveToAlbumWithFile " + (data / "1.png").string(),
-        "pictureDidSave 1", "hideLoadingIndicator", "showLoadingIndicator",
-        "shareByEmailWithFile " + (data / "screen.png").string(), "hideLoadingIndicator", "showExitConfirmDlg"};
+        "pictureDidSave 1", "hideLoadingIndicator",
+        // The wrong and the closed answer: the picture was made, nothing was handed over.
+        "showLoadingIndicator", "hideLoadingIndicator", "showLoadingIndicator", "hideLoadingIndicator",
+        "showLoadingIndicator", "shareByEmailWithFile " + (data / "screen.png").string(), "hideLoadingIndicator",
+        "showExitConfirmDlg"};
     EXPECT_EQ(fromResult, expected) << "one e-mail: the wrong and the closed question sent nothing";
     const std::string log = readText(out / "log.txt");
     EXPECT_EQ(headless::occurrences(log, "GATE: wrong answer; the mail composer stays closed"), 1u) << log;
