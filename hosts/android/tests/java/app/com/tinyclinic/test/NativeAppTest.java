@@ -183,9 +183,15 @@ public final class NativeAppTest {
     // A new context: textures and the drawing come back; the game is not launched again.
     private static void lostContext(int[] before, boolean[] still, boolean[] drawing) {
         int sounds = audio().size();
+        // A phone loses the context only on its way to the background: the
+        // activity's pause reaches the GL thread first, then the surface goes,
+        // and the new one is created before the resume.
+        ClinicNative.nativeOnPause();
         TestSurface.destroy();
         check(TestSurface.create(WIDTH, HEIGHT), "a new context");
         ClinicNative.nativeInit(WIDTH, HEIGHT);
+        ClinicNative.nativeOnResume();
+        sounds = audio().size();
         runFor(0.2);
         int[] after = frame("09-after-lost-context");
         double lost = changedWithin(before, after, drawing);
@@ -199,7 +205,14 @@ public final class NativeAppTest {
     // thread and counts on the GL thread's next frame.
     private static void album() throws Exception {
         tap(215, 36.4f);
-        String call = last(snapshot(WBJni.calls));
+        // The picture is encoded and written off the GL thread; the album hears
+        // of it on a frame after the file is complete.
+        String expected = "saveToAlbumWithFile " + s_writable.resolve("0.png");
+        for (int frames = 0; frames < 300 && !snapshot(WBJni.calls).contains(expected); ++frames) {
+            ClinicNative.nativeRender();
+            sleep(10);
+        }
+        String call = snapshot(WBJni.calls).stream().filter(c -> c.startsWith("saveToAlbumWithFile")).reduce("", (x, y) -> y);
         check(call.equals("saveToAlbumWithFile " + s_writable.resolve("0.png")), "album call " + WBJni.calls);
         WBJni.albumWorker.join();
         runFor(0.2);
