@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/face/PatientLook.hpp"
+#include "game/scenes/ear/EndoscopeScene.hpp"
 
 engine::Scene* MainOperateScene::scene() {
     engine::TextureCache::instance().removeUnusedTextures();
@@ -63,6 +64,8 @@ bool MainOperateScene::init() {
         return false;
     showTools(kSprayBottle, kTweezers, false);
     createHints();
+    // The next arrow on the last tray page leads to the ear.
+    engine::TextureCache::instance().preload(EndoscopeScene::picturesShown());
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <vector>
+#include <string>
 
 namespace engine {
 class Action;
@@ -54,6 +55,8 @@ class CleanScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     static const char* framePicture(int patientId);
     /// The scene layer (autoreleased), or null when its init fails.
     static CleanScene* create();
+    /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
+    static std::vector<std::string> picturesShown();
     /// Commits the removals still animating, stops the view update, drops the lists.
     ~CleanScene() override;
     bool init() override;

@@ -4,6 +4,8 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
 #include "game/core/app/KVBaseScene.hpp"
+#include <string>
+#include <vector>
 
 namespace engine {
 class ControlButton;
@@ -20,6 +22,8 @@ class StartScene : public KVBaseScene {
     static engine::Scene* scene();
     /// The title layer (autoreleased), or null when its init fails.
     static StartScene* create();
+    /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
+    static std::vector<std::string> picturesShown();
     /// The layout; false only when the base init fails.
     bool init() override;
     const char* className() const override { return "StartScene"; }
