@@ -15,6 +15,8 @@
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/scenes/inside/CleanScene.hpp"
+#include "game/scenes/result/DisplayScene.hpp"
 
 using engine::Vec2;
 
@@ -73,6 +75,10 @@ EndoscopeScene::~EndoscopeScene() {
 
 TQTouchableSprite* EndoscopeScene::endoscope() const { return m_tools.empty() ? nullptr : m_tools.front().get(); }
 
+std::vector<std::string> EndoscopeScene::picturesShown() {
+    return {"changj1.png", "help_12.png", "xianweijin.png", "tip.png", "jiantou1.png", "jiantou2.png"};
+}
+
 bool EndoscopeScene::init() {
     if (!KVBaseScene::init())
         return false;
@@ -85,6 +91,11 @@ bool EndoscopeScene::init() {
     createNextArrow();
     createTable();
     createHelpPicture();
+    // On from here: into the inside view, or next to the result.
+    std::vector<std::string> next = CleanScene::picturesShown();
+    for (const std::string& picture : DisplayScene::picturesShown())
+        next.push_back(picture);
+    engine::TextureCache::instance().preload(next);
     return true;
 }
 

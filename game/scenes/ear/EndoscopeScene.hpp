@@ -9,6 +9,7 @@
 #include "game/toolkit/TQTouchableSpriteDelegate.hpp"
 
 #include <vector>
+#include <string>
 
 namespace engine {
 class Layer;
@@ -37,6 +38,8 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     static engine::Scene* scene();
     /// The scene layer (autoreleased), or null when its init fails.
     static EndoscopeScene* create();
+    /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
+    static std::vector<std::string> picturesShown();
     ~EndoscopeScene() override;
     /// The static layout: layers, top strip, next arrow, table, help picture.
     bool init() override;

@@ -104,6 +104,8 @@ bool MainOperateScene::init() {
     // Only the first page's tools show at first.
     m_tray.showTools(kSprayBottle, kTweezers, false);
     createHints();
+    // The next arrow on the last tray page leads to the ear.
+    engine::TextureCache::instance().preload(EndoscopeScene::picturesShown());
     return true;
 }
 

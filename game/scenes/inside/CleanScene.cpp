@@ -17,6 +17,7 @@
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
+#include "engine/render/TextureCache.hpp"
 
 #include <cassert>
 
@@ -71,6 +72,13 @@ CleanScene::~CleanScene() {
     unschedule(schedule_selector(CleanScene::updateJingZiPosition));
 }
 
+std::vector<std::string> CleanScene::picturesShown() {
+    return {"xwj.png",     "kuijing2.png", "jingtou2.png",  "chongzi1.png",    "chongzi2.png", "chongzi3.png",
+            "manchong.png", "manchong1.png", "bh1.png",      "bh2.png",         "ziwaideng2.png", "ziwaideng2_1.png",
+            "yaogao2.png", "shachong1.png", "xiguan1.png",   "help_14.png",     "help_15.png",  "help_16.png",
+            "help_17.png", "anjian1.png",   "anjian2.png",   "back_1.png",      "back_2.png",   "particle_soft.png"};
+}
+
 bool CleanScene::init() {
     if (!KVBaseScene::init())
         return false;
@@ -82,6 +90,8 @@ bool CleanScene::init() {
     m_view.createJoystick(m_pTopLayer, this);
     schedule(schedule_selector(CleanScene::updateJingZiPosition), 1.0f / 60.0f);
     createBackButton();
+    // The back button rebuilds the ear scene.
+    engine::TextureCache::instance().preload(EndoscopeScene::picturesShown());
     return true;
 }
 

@@ -13,6 +13,9 @@
 #include "game/toolkit/PendingLayers.hpp"
 #include "game/toolkit/TQTouchableSpriteDelegate.hpp"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Layer;
 class MenuItemImage;
@@ -50,6 +53,8 @@ class CleanScene : public KVBaseScene, public TQTouchableSpriteDelegate, private
     static const char* framePicture(int patientId);
     /// The scene layer (autoreleased), or null when its init fails.
     static CleanScene* create();
+    /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
+    static std::vector<std::string> picturesShown();
     /// Commits the removals still animating, stops the view update.
     ~CleanScene() override;
     bool init() override;

@@ -57,6 +57,10 @@ StartScene* StartScene::create() {
     return layer;
 }
 
+std::vector<std::string> StartScene::picturesShown() {
+    return {"pt1.png", "zi.png", "stare1.png", "stare2.png", "sound_1.png", "sound_2.png", "ui_start.png", "ui_start1.png"};
+}
+
 bool StartScene::init() {
     if (!KVBaseScene::init())
         return false;

@@ -6,6 +6,9 @@
 #include "game/core/app/KVBaseScene.hpp"
 #include "game/toolkit/PendingLayers.hpp"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class ControlButton;
 class MenuItemSprite;
@@ -21,6 +24,8 @@ class StartScene : public KVBaseScene {
     static engine::Scene* scene();
     /// The title layer (autoreleased), or null when its init fails.
     static StartScene* create();
+    /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
+    static std::vector<std::string> picturesShown();
     /// The layout; false only when the base init fails.
     bool init() override;
     const char* className() const override { return "StartScene"; }

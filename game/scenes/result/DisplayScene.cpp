@@ -28,6 +28,7 @@
 #include "game/scenes/menus/StartScene.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
+#include "engine/render/TextureCache.hpp"
 
 #include <cstdlib>
 
@@ -91,6 +92,13 @@ DisplayScene* DisplayScene::create() {
     return layer;
 }
 
+std::vector<std::string> DisplayScene::picturesShown() {
+    std::vector<std::string> pictures = {"ui_button_yj.png", "ui_button_yja.png", "ui_button_xc.png",
+                                         "ui_button_xca.png", "ui_rep.png", "ui_rep_1.png", "ui_draw_button1.png",
+                                         "ui_draw_button2.png", "ui_draw_button_bg.png", "ui_gy.png"};
+    return pictures;
+}
+
 bool DisplayScene::init() {
     if (!KVBaseScene::init())
         return false;
@@ -100,6 +108,8 @@ bool DisplayScene::init() {
     addDrawButton();
     showStarAnimation();
     addPromotionButton();
+    // Replay leads to the title.
+    engine::TextureCache::instance().preload(StartScene::picturesShown());
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class ControlButton;
@@ -54,6 +55,8 @@ class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
     static engine::Scene* scene(engine::Node* patientNode);
     /// The scene layer (autoreleased), or null when its init fails.
     static DisplayScene* create();
+    /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
+    static std::vector<std::string> picturesShown();
     /// Promotion service, layers, buttons, stars; false only when the base init fails.
     bool init() override;
     const char* className() const override { return "DisplayScene"; }

@@ -2,6 +2,7 @@
 
 #include "GLTestSupport.hpp"
 
+#include "engine/base/RefPtr.hpp"
 #include "engine/render/Texture2D.hpp"
 
 using namespace engine;
@@ -115,4 +116,72 @@ TEST_F(RendererTest, ReadPixelsOutsideTheTargetFails) {
     std::vector<std::uint8_t> out;
     EXPECT_FALSE(renderer().readPixels(60, 60, 8, 8, out));
     EXPECT_FALSE(renderer().readPixels(0, 0, 0, 1, out));
+}
+
+namespace {
+
+// A 16 x 16 picture: opaque, or a disc with a wide transparent margin.
+Texture2D* picture(bool opaque) {
+    std::vector<std::uint8_t> px(16 * 16 * 4);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool inside = opaque || ((x - 9) * (x - 9) + (y - 7) * (y - 7) < 9);
+            std::uint8_t* p = &px[(y * 16 + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 15);
+            p[1] = static_cast<std::uint8_t>(y * 15);
+            p[2] = 90;
+            p[3] = inside ? 255 : 0;
+        }
+    }
+    Image image;
+    image.initWithRawData(px.data(), 16, 16, false);
+    return Texture2D::createWithImage(image);
+}
+
+} // namespace
+
+TEST_F(RendererTest, SavingsDrawTheSamePixelsForLessAreaAndAreCounted) {
+    RefPtr<Texture2D> disc = picture(false);
+    RefPtr<Texture2D> wall = picture(true);
+    EXPECT_TRUE(wall->isOpaque());
+    EXPECT_FALSE(disc->isOpaque());
+    EXPECT_EQ(disc->paintedBox().x0, 7);
+    EXPECT_EQ(disc->paintedBox().x1, 12);
+    auto frame = [&](bool covered) {
+        renderer().beginFrame();
+        renderer().clear(Color4F(0.2f, 0.3f, 0.4f, 1));
+        // Scaled and turned, where filtering blends the edges of the painted texels.
+        const AffineTransform turned = AffineTransform::identity().translated(6.3f, 2.7f);
+        renderer().drawQuad(disc.get(), Quad::make(turned, Rect(0, 0, 50.5f, 57.25f), Color4B(255, 255, 255, 255)),
+                            BlendFunc::normal());
+        renderer().drawQuad(nullptr, Quad::make(AffineTransform::identity(), Rect(8, 8, 32, 32), Color4B(0, 0, 0, 0)),
+                            BlendFunc::normal()); // changes nothing
+        renderer().drawQuad(wall.get(), Quad::make(AffineTransform::identity(), Rect(30, 30, 20, 20), Color4B(200, 200, 200, 255)),
+                            BlendFunc::normal());
+        if (covered)
+            renderer().drawQuad(wall.get(), Quad::make(AffineTransform::identity(), Rect(-1, -1, 66, 66), Color4B(255, 255, 255, 255)),
+                                BlendFunc::normal());
+        renderer().endFrame();
+        std::vector<std::uint8_t> pixels;
+        EXPECT_TRUE(renderer().readPixels(0, 0, kWidth, kHeight, pixels));
+        return pixels;
+    };
+    for (bool covered : {false, true}) {
+        SCOPED_TRACE(covered);
+        renderer().setSavesWork(false);
+        const std::vector<std::uint8_t> plain = frame(covered);
+        const double plainArea = renderer().overdrawLastFrame();
+        const std::uint32_t plainCalls = renderer().drawCallsLastFrame();
+        renderer().setSavesWork(true);
+        const std::vector<std::uint8_t> saved = frame(covered);
+        EXPECT_TRUE(saved == plain) << "not one pixel differs";
+        EXPECT_LT(renderer().overdrawLastFrame(), plainArea);
+        if (covered) {
+            EXPECT_NEAR(renderer().overdrawLastFrame(), 1.0, 1e-6) << "only the cover is drawn";
+            EXPECT_EQ(renderer().drawCallsLastFrame(), 1u);
+        } else {
+            EXPECT_NEAR(plainArea, (50.5 * 57.25 + 32 * 32 + 400) / (64.0 * 64.0), 0.05);
+        }
+        EXPECT_GE(plainCalls, 2u);
+    }
 }
