@@ -260,20 +260,36 @@ def _mustache(pic, cx, y, mood):
     return parts
 
 
+# Each patient's mouth: the lip line's height (None: 0.42 of the picture),
+# half its width, fangs (their size and gap in the normal, smile and pain
+# mouths), a lopsided grin with a tooth for the normal mouth, a gap in the
+# smile's teeth, the teeth colour, a mustache over it.
+MOUTH_STYLE = {
+    "boy1": dict(),
+    "girl": dict(),
+    "old": dict(lip=112, half=46, mustache=True),
+    "boy2": dict(),
+    "xxg": dict(half=52, fangs={1: (10, 26, 9), 5: (11, 28, -9), 4: (10, 30, 8)}),
+    "js": dict(half=58, grin=True, tooth_gap=True, teeth="#fffbe6"),
+}
+
+
 def mouth(p, n):
     name = "%s_mouth_%d" % (p, n)
     mw, mh = L.mouth_size(p)
     pic = Pic(name, mw, mh)
     pal = PALETTE[p]
+    style = MOUTH_STYLE[p]
+    fangs = style.get("fangs", {})
     cx = mw / 2.0
     y0 = mh * 0.42
-    if p == "old":
-        y0 = 112
-    half = {"old": 46, "xxg": 52, "js": 58}.get(p, 50)
+    if style.get("lip") is not None:
+        y0 = style["lip"]
+    half = style.get("half", 50)
     parts = []
     inside = pal["mouth_in"]
     if n == 1:
-        if p == "js":  # lopsided grin with one tooth poking out
+        if style.get("grin"):  # lopsided grin with one tooth poking out
             parts.append(poly([(cx + 6, y0 + 6), (cx + 22, y0 + 7), (cx + 16, y0 - 10)],
                               fill="#fffbe6", sw=2.5))
             parts.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s" % (
@@ -283,8 +299,9 @@ def mouth(p, n):
             parts.append(path(qcurve((cx - half, y0 - 4), (cx, y0 + 14), (cx + half, y0 - 4)), sw=5.5))
             parts.append(path("M%s %s q-7 -2 -10 -9 M%s %s q7 -2 10 -9" % (
                 num(cx - half + 2), num(y0 - 4), num(cx + half - 2), num(y0 - 4)), sw=4))
-            if p == "xxg":
-                parts += _fangs(cx, y0 + 9, size=10, gap=26)
+            if 1 in fangs:
+                size, gap, dy = fangs[1]
+                parts += _fangs(cx, y0 + dy, size=size, gap=gap)
     elif n == 5:
         w = half + 14
         top = qpoints((cx - w, y0 - 12), (cx, y0 - 6), (cx + w, y0 - 12), 10)
@@ -294,7 +311,7 @@ def mouth(p, n):
         inner = [poly(shape, fill=inside, stroke=None, sw=0),
                  ellipse(cx, y0 + 42, w * 0.55, 22, fill=pal["tongue"], stroke=None, sw=0),
                  path("M%s %s q0 -8 0 -14" % (num(cx), num(y0 + 40)), stroke="#d46a7a", sw=3)]
-        if p == "js":  # a gap where a tooth fell out
+        if style.get("tooth_gap"):  # a gap where a tooth fell out
             inner += [path("M%s %s L%s %s" % (num(cx - w), num(y0 - 8), num(cx - 12), num(y0 - 6)),
                            stroke="#fffbe6", sw=16, cap="butt"),
                       path("M%s %s L%s %s" % (num(cx + 12), num(y0 - 6), num(cx + w), num(y0 - 8)),
@@ -305,8 +322,9 @@ def mouth(p, n):
                               stroke="#ffffff", sw=16))
         parts.append(group(inner, clip=clip))
         parts.append(poly(shape, sw=5))
-        if p == "xxg":
-            parts += _fangs(cx, y0 - 9, size=11, gap=28)
+        if 5 in fangs:
+            size, gap, dy = fangs[5]
+            parts += _fangs(cx, y0 + dy, size=size, gap=gap)
         parts.append(path("M%s %s q-8 0 -12 -10 M%s %s q8 0 12 -10" % (
             num(cx - w - 1), num(y0 - 11), num(cx + w + 1), num(y0 - 11)), sw=4))
     else:  # pain: wobbly open grimace with clenched teeth
@@ -317,7 +335,7 @@ def mouth(p, n):
                (cx - w * 0.5, y0 + 21), (cx - w * 0.85, y0 + 26)]
         shape = top + bot
         clip = pic.clip(poly(shape, fill="#000", stroke=None, sw=0))
-        teeth = "#fffbe6" if p == "js" else "#ffffff"
+        teeth = style.get("teeth", "#ffffff")
         inner = [poly(shape, fill=inside, stroke=None, sw=0),
                  path("M%s %s L%s %s" % (num(cx - w), num(y0 + 1), num(cx + w), num(y0 + 1)),
                       stroke=teeth, sw=16, cap="butt"),
@@ -329,15 +347,20 @@ def mouth(p, n):
                               stroke="#bfb5b5", sw=2))
         parts.append(group(inner, clip=clip))
         parts.append(poly(shape, sw=5))
-        if p == "xxg":
-            parts += _fangs(cx, y0 + 8, size=10, gap=30)
-    if p == "old":
+        if 4 in fangs:
+            size, gap, dy = fangs[4]
+            parts += _fangs(cx, y0 + dy, size=size, gap=gap)
+    if style.get("mustache"):
         parts = parts + _mustache(pic, cx, 74, n)
     pic.add(parts)
     return pic
 
 
 # ---------------------------------------------------------------- blemishes
+
+# The old man's white hair leaves stubs darker than his hair's own shade.
+STUB_COLOUR = {"old": "#a08070"}
+
 
 def scalp_patch(p, idx):
     names = ["%s_bt_hz", "%s_bt1_hz", "%s_bt2_hz"]
@@ -354,7 +377,7 @@ def scalp_patch(p, idx):
              ellipse(cx - 12, cy - 11, 14, 7, rot=tilt - 20, fill="#ffffff", stroke=None, sw=0,
                      opacity=0.7)]
     # a few sore dots and bristle stubs of the patient's own hair colour
-    stub = PALETTE[p]["hair"][2] if p != "old" else "#a08070"
+    stub = STUB_COLOUR.get(p, PALETTE[p]["hair"][2])
     for dx, dy in [(-22, 10), (8, 14), (22, -4), (-4, -18), (28, 12)]:
         rx = dx * math.cos(math.radians(tilt)) - dy * math.sin(math.radians(tilt))
         ry = dx * math.sin(math.radians(tilt)) + dy * math.cos(math.radians(tilt))
