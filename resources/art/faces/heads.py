@@ -3,7 +3,7 @@
 Eyes, brows and mouth are separate sprites laid over the head by the game,
 so the head carries plain skin where they go. Everything the game lays on
 the face (blemishes, patches, marks) lands on skin or hair as drawn here;
-resources/previews/face_preview.py shows the assembled faces.
+`python3 -m art previews` shows the assembled faces.
 """
 import math
 
