@@ -230,6 +230,14 @@ def brow(p, side, n):
 
 # ---------------------------------------------------------------- mouths
 
+def _mouth_fangs(fangs, n, cx, y0):
+    """The fangs of mouth picture n, when the patient has them there."""
+    if n not in fangs:
+        return []
+    size, gap, dy = fangs[n]
+    return _fangs(cx, y0 + dy, size=size, gap=gap)
+
+
 def _fangs(cx, y, size=11, gap=24):
     out = []
     for sx in (-1, 1):
@@ -299,9 +307,7 @@ def mouth(p, n):
             parts.append(path(qcurve((cx - half, y0 - 4), (cx, y0 + 14), (cx + half, y0 - 4)), sw=5.5))
             parts.append(path("M%s %s q-7 -2 -10 -9 M%s %s q7 -2 10 -9" % (
                 num(cx - half + 2), num(y0 - 4), num(cx + half - 2), num(y0 - 4)), sw=4))
-            if 1 in fangs:
-                size, gap, dy = fangs[1]
-                parts += _fangs(cx, y0 + dy, size=size, gap=gap)
+            parts += _mouth_fangs(fangs, 1, cx, y0)
     elif n == 5:
         w = half + 14
         top = qpoints((cx - w, y0 - 12), (cx, y0 - 6), (cx + w, y0 - 12), 10)
@@ -322,9 +328,7 @@ def mouth(p, n):
                               stroke="#ffffff", sw=16))
         parts.append(group(inner, clip=clip))
         parts.append(poly(shape, sw=5))
-        if 5 in fangs:
-            size, gap, dy = fangs[5]
-            parts += _fangs(cx, y0 + dy, size=size, gap=gap)
+        parts += _mouth_fangs(fangs, 5, cx, y0)
         parts.append(path("M%s %s q-8 0 -12 -10 M%s %s q8 0 12 -10" % (
             num(cx - w - 1), num(y0 - 11), num(cx + w + 1), num(y0 - 11)), sw=4))
     else:  # pain: wobbly open grimace with clenched teeth
@@ -347,9 +351,7 @@ def mouth(p, n):
                               stroke="#bfb5b5", sw=2))
         parts.append(group(inner, clip=clip))
         parts.append(poly(shape, sw=5))
-        if 4 in fangs:
-            size, gap, dy = fangs[4]
-            parts += _fangs(cx, y0 + dy, size=size, gap=gap)
+        parts += _mouth_fangs(fangs, 4, cx, y0)
     if style.get("mustache"):
         parts = parts + _mustache(pic, cx, 74, n)
     pic.add(parts)
