@@ -30,11 +30,11 @@ SOURCE_ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__fi
 _out_root = [SOURCE_ROOT]
 
 
-def fmt(v):
-    """Numbers with at most two decimals and no trailing zeros (1.50 -> 1.5, 2.0 -> 2)."""
+def fmt(v, digits=2):
+    """Numbers with at most `digits` decimals and no trailing zeros (1.50 -> 1.5, 2.0 -> 2)."""
     if isinstance(v, (int, float)) and not isinstance(v, bool):
-        s = "%.2f" % v
-        return s.rstrip("0").rstrip(".")
+        s = "%.*f" % (digits, v)
+        return s.rstrip("0").rstrip(".") if "." in s else s
     return str(v)
 
 
@@ -56,3 +56,70 @@ def write_text(path, text):
     with open(path, "w") as f:
         f.write(text)
     return path
+
+
+class Picture:
+    """One SVG picture under construction: size in artwork pixels, the
+    definitions (gradients, filters, clips) and the body. Every definition's
+    id starts with `id_prefix`, so pictures can be inlined side by side."""
+
+    # Decimals of gradient geometry: on a big picture a rounded centre shows.
+    gradient_digits = 2
+
+    def __init__(self, w, h, id_prefix=""):
+        self.w, self.h = w, h
+        self.id_prefix = id_prefix
+        self.defs, self.body = [], []
+        self.n = 0
+
+    def uid(self, stem=""):
+        self.n += 1
+        return "%s%s%d" % (self.id_prefix, stem, self.n)
+
+    @staticmethod
+    def _stops(stops):
+        return "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>'
+                       % (fmt(float(s[0])), s[1], fmt(float(s[2] if len(s) > 2 else 1))) for s in stops)
+
+    def _attrs(self, **kw):
+        return "".join(' %s="%s"' % (k, fmt(v, self.gradient_digits)) for k, v in kw.items() if v is not None)
+
+    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, units=None, stem=""):
+        """Linear gradient (over the bounding box unless `units` says otherwise); returns url(...)."""
+        gid = self.uid(stem)
+        self.defs.append('<linearGradient id="%s"%s>%s</linearGradient>' % (
+            gid, self._attrs(x1=x1, y1=y1, x2=x2, y2=y2, gradientUnits=units), self._stops(stops)))
+        return "url(#%s)" % gid
+
+    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, units=None, stem=""):
+        gid = self.uid(stem)
+        self.defs.append('<radialGradient id="%s"%s>%s</radialGradient>' % (
+            gid, self._attrs(cx=cx, cy=cy, r=r, fx=fx, fy=fy, gradientUnits=units), self._stops(stops)))
+        return "url(#%s)" % gid
+
+    def blur(self, sd, stem=""):
+        gid = self.uid(stem)
+        self.defs.append('<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%">'
+                         '<feGaussianBlur stdDeviation="%s"/></filter>' % (gid, fmt(sd)))
+        return "url(#%s)" % gid
+
+    def clip(self, *shapes):
+        gid = self.uid()
+        self.defs.append('<clipPath id="%s">%s</clipPath>' % (gid, "".join(shapes)))
+        return gid
+
+    def raw_def(self, text):
+        self.defs.append(text)
+
+    def add(self, *parts):
+        """Adds shapes; lists and tuples of shapes are taken apart, empty ones skipped."""
+        for p in parts:
+            if isinstance(p, (list, tuple)):
+                self.add(*p)
+            elif p:
+                self.body.append(p)
+        return self
+
+    def text(self):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+                '<defs>%s</defs>%s</svg>\n' % (self.w, self.h, self.w, self.h, "".join(self.defs), "".join(self.body)))

@@ -3,7 +3,7 @@
 Eyes, brows and mouth are separate sprites laid over the head by the game,
 so the head carries plain skin where they go. Everything the game lays on
 the face (blemishes, patches, marks) lands on skin or hair as drawn here;
-resources/previews/face_preview.py shows the assembled faces.
+`python3 -m art previews` shows the assembled faces.
 """
 import math
 
@@ -26,13 +26,16 @@ def mirror_points(points):
 
 # ---------------------------------------------------------------- body
 
+STRIPED_SHIRTS = {"boy2"}
+
+
 def shoulders(pic, p):
     light, dark = CLOTHES[p]
     cloth = pic.lin([(0, light), (1, dark)])
     d = ("M0 1000 L0 930 C8 880 90 856 200 846 C236 843 262 852 %d 868 C378 852 404 843 440 846 "
          "C550 856 632 880 640 930 L640 1000 Z" % CX)
     parts = [path(d, fill=cloth, sw=3.5)]
-    if p == "boy2":  # stripes
+    if p in STRIPED_SHIRTS:
         clip = pic.clip(path(d, fill="#000", stroke=None, sw=0))
         stripes = [path("M0 %d L640 %d" % (y, y - 10), stroke="#ffffff", sw=12, opacity=0.55)
                    for y in range(900, 1010, 34)]
@@ -135,15 +138,22 @@ def vampire_cape(pic):
 
 # ---------------------------------------------------------------- ears
 
+# Ears that differ from the common round ones: bigger (x radius, y radius,
+# centre height), pointed, or with a plaster on one side (1 = the right).
+EARS = {"old": dict(size=(48, 76, 530)), "boy2": dict(size=(48, 76, 530)), "xxg": dict(pointed=True),
+        "js": dict(plaster=1)}
+
+
 def ears(pic, p):
     skin = PALETTE[p]["skin"]
     fill = pic.rad([(0, skin[1]), (1, skin[2])], cx=0.6, cy=0.5, r=0.6)
     inner = skin[2]
     parts = []
-    rx, ry, cy = (48, 76, 530) if p in ("old", "boy2") else (42, 66, 532)
+    style = EARS.get(p, {})
+    rx, ry, cy = style.get("size", (42, 66, 532))
     for side in (-1, 1):
         ex = CX + side * 236
-        if p == "xxg":  # pointed elf ears
+        if style.get("pointed"):  # pointed elf ears
             d = ("M%s 470 C%s 455 %s 410 %s 378 C%s 460 %s 560 %s 600 C%s 614 %s 604 %s 590 Z" % (
                 num(ex - side * 2), num(ex + side * 36), num(ex + side * 66), num(ex + side * 78),
                 num(ex + side * 62), num(ex + side * 58), num(ex + side * 30), num(ex + side * 10),
@@ -160,7 +170,7 @@ def ears(pic, p):
             num(ex + side * 8), num(cy + ry * 0.5)), fill="none", stroke=inner, sw=7))
         parts.append(path("M%s %s q%s 6 %s 26" % (num(ex + side * 14), num(cy - 14),
                                                  num(side * 12), num(side * 4)), sw=3))
-        if p == "js" and side == 1:  # a sticking plaster on one ear
+        if style.get("plaster") == side:  # a sticking plaster on one ear
             parts.append(group([path("M-18 -8 L18 -8 L18 8 L-18 8 Z", fill="#f3d2a2", sw=3),
                                 path("M-4 -4 l0 8 M4 -4 l0 8", stroke="#c9a46a", sw=2.5)],
                                transform="translate(%s %s) rotate(-60)" % (num(ex + 40), num(cy - 30))))
@@ -192,25 +202,38 @@ def cheeks(pic, p):
                   opacity=op, filt=blur)]
 
 
-def nose(pic, p):
-    cx, cy = L.nose_centre(p)
-    skin = PALETTE[p]["skin"]
-    if p == "old":
-        fill = pic.rad([(0, "#ffd2b8"), (1, "#eea58a")], cx=0.4, cy=0.35, r=0.7)
-        return [ellipse(cx, cy + 2, 34, 28, fill=fill, sw=3.5),
-                ellipse(cx - 10, cy - 8, 9, 6, fill="#ffffff", stroke=None, sw=0, opacity=0.6)]
-    if p == "xxg":
-        return [path("M%s %s Q%s %s %s %s Q%s %s %s %s" % (
-            num(cx - 6), num(cy - 24), num(cx + 4), num(cy + 6), num(cx + 14), num(cy + 14),
-            num(cx), num(cy + 22), num(cx - 14), num(cy + 14)), fill="none", sw=3.5)]
+def _round_nose(pic, cx, cy, skin, shine):
+    fill = pic.rad([(0, "#ffd2b8"), (1, "#eea58a")], cx=0.4, cy=0.35, r=0.7)
+    return [ellipse(cx, cy + 2, 34, 28, fill=fill, sw=3.5),
+            ellipse(cx - 10, cy - 8, 9, 6, fill="#ffffff", stroke=None, sw=0, opacity=0.6)]
+
+
+def _hooked_nose(pic, cx, cy, skin, shine):
+    return [path("M%s %s Q%s %s %s %s Q%s %s %s %s" % (
+        num(cx - 6), num(cy - 24), num(cx + 4), num(cy + 6), num(cx + 14), num(cy + 14),
+        num(cx), num(cy + 22), num(cx - 14), num(cy + 14)), fill="none", sw=3.5)]
+
+
+def _button_nose(pic, cx, cy, skin, shine):
     shade = ellipse(cx, cy + 2, 26, 20, fill=skin[2], stroke=None, sw=0, opacity=0.45)
     arc = path(qcurve((cx - 22, cy + 6), (cx, cy + 18), (cx + 22, cy + 6)), sw=3.5)
     parts = [shade, arc,
              ellipse(cx - 9, cy + 9, 4, 3, fill=INK, stroke=None, sw=0, opacity=0.7),
              ellipse(cx + 9, cy + 9, 4, 3, fill=INK, stroke=None, sw=0, opacity=0.7)]
-    if p != "js":
+    if shine:
         parts.append(ellipse(cx - 6, cy - 4, 7, 5, fill="#ffffff", stroke=None, sw=0, opacity=0.5))
     return parts
+
+
+# Each patient's nose, and whether it shines (the zombie's is dull).
+NOSE = {"boy1": (_button_nose, True), "girl": (_button_nose, True), "old": (_round_nose, True),
+        "boy2": (_button_nose, True), "xxg": (_hooked_nose, True), "js": (_button_nose, False)}
+
+
+def nose(pic, p):
+    cx, cy = L.nose_centre(p)
+    draw, shine = NOSE[p]
+    return draw(pic, cx, cy, PALETTE[p]["skin"], shine)
 
 
 def chin_details(pic, p):

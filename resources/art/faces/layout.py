@@ -79,11 +79,11 @@ def eyeball(p, side):
     drift up and right when they follow the finger, so the eyeball's centre sits
     a little up-right of the pupil's home."""
     hx, hy = pupil_home(p, side)
-    shift = 3 if p == "old" else 4
-    e = EYES[p]
-    rx, ry = e["rx"], e["ry"]
-    if p == "js" and side == "right":
-        rx, ry = rx - 8, ry - 5
+    sizes = data.BY_PREFIX[p]["sizes"]
+    shift = sizes.get("eyeball_shift", 4)
+    rx, ry = sizes["eyeball"]
+    if side == "right":  # a patient may have one eye smaller (the zombie)
+        rx, ry = sizes.get("right_eyeball", (rx, ry))
     return hx + shift, hy - shift, rx, ry
 
 

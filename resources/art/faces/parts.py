@@ -24,42 +24,74 @@ def _eye_geom(p, side):
     return ew, eh, cx, cy, rx, ry
 
 
+def _tired_rings(cx, cy, rx, ry):
+    """Tired purple rings around the eye."""
+    return [ellipse(cx, cy + 4, rx + 13, ry + 12, fill="#9a86c8", stroke=None, sw=0, opacity=0.35)]
+
+
+def _crease(cx, cy, rx, ry):
+    """A crease above the eye."""
+    return [path(qcurve((cx - rx - 4, cy - ry + 2), (cx, cy - ry - 14), (cx + rx + 4, cy - ry + 2)),
+                 sw=3, opacity=0.5)]
+
+
+def _outer_lashes(cx, cy, rx, ry):
+    """Three lashes at the outer corner."""
+    out = []
+    for k, (a, ln) in enumerate([(205, 20), (222, 22), (240, 18)]):
+        r = math.radians(a)
+        x0, y0 = cx + rx * math.cos(r), cy + ry * math.sin(r)
+        x1, y1 = x0 + ln * math.cos(r - 0.35), y0 + ln * math.sin(r - 0.35)
+        out.append(path("M%s %s Q%s %s %s %s" % (num(x0), num(y0), num(x0 - 4), num(y1 + 6),
+                                                  num(x1), num(y1)), sw=5))
+    return out
+
+
+def _eyeliner_flick(cx, cy, rx, ry):
+    """A little flick of eyeliner at the outer corner."""
+    r = math.radians(195)
+    x0, y0 = cx + rx * math.cos(r), cy + ry * math.sin(r)
+    return [path("M%s %s L%s %s" % (num(x0 + 4), num(y0 - 2), num(x0 - 16), num(y0 - 14)), sw=6)]
+
+
+def _rim_stitches(cx, cy, rx, ry):
+    """Two tiny stitches on the lower rim give it a patched-up look."""
+    return [path(qcurve((cx - rx * 0.6, cy + ry + 8), (cx, cy + ry + 14), (cx + rx * 0.6, cy + ry + 8)),
+                 sw=3, opacity=0.55)]
+
+
+# Each patient's eyes: the eyeball's white, the upper lid's width, what is drawn
+# under the eyeball and over it (open eyes), and the closed eyes' lashes.
+EYE_WHITE = {"js": [(0, "#e4e3c4"), (0.4, "#fffbe6"), (1, "#f6f2d4")]}
+DEFAULT_WHITE = [(0, "#dde4ef"), (0.38, "#ffffff"), (1, "#f7f9fc")]
+LID_WIDTH = {"girl": 7, "xxg": 7}
+EYE_UNDER = {"js": [_tired_rings], "old": [_crease]}
+EYE_OVER = {"girl": [_outer_lashes], "xxg": [_eyeliner_flick], "js": [_rim_stitches]}
+CLOSED_UNDER = {"js": [_tired_rings]}
+CLOSED_LASHES = {"girl": (3, 4.5)}      # how many, how thick
+DEFAULT_CLOSED_LASHES = (2, 3.5)
+SLIT_PUPILS = {"xxg"}                   # a thin cat-like slit: funny, not scary
+
+
 def eye_open(p, side):
     name = "%s_eye_%s_1" % (p, side)
     ew, eh, cx, cy, rx, ry = _eye_geom(p, side)
     pic = Pic(name, ew, eh)
-    white = pic.lin([(0, "#dde4ef"), (0.38, "#ffffff"), (1, "#f7f9fc")])
-    if p == "js":
-        white = pic.lin([(0, "#e4e3c4"), (0.4, "#fffbe6"), (1, "#f6f2d4")])
+    white = pic.lin(DEFAULT_WHITE)
+    if p in EYE_WHITE:
+        white = pic.lin(EYE_WHITE[p])
     parts = []
-    if p == "js":  # tired purple rings around the eye
-        parts.append(ellipse(cx, cy + 4, rx + 13, ry + 12, fill="#9a86c8", stroke=None, sw=0,
-                             opacity=0.35))
-    if p == "old":  # crease above the eye
-        parts.append(path(qcurve((cx - rx - 4, cy - ry + 2), (cx, cy - ry - 14),
-                                 (cx + rx + 4, cy - ry + 2)), sw=3, opacity=0.5))
+    for extra in EYE_UNDER.get(p, []):
+        parts += extra(cx, cy, rx, ry)
     parts.append(ellipse(cx, cy, rx, ry, fill=white, sw=3.5))
     # upper lid: a thicker line over the top of the eyeball
     lid = []
     for i in range(25):
         a = math.radians(200 + 140 * i / 24.0)
         lid.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
-    parts.append(line(lid, sw=7 if p in ("girl", "xxg") else 5.5))
-    if p == "girl":  # three lashes at the outer corner
-        for k, (a, ln) in enumerate([(205, 20), (222, 22), (240, 18)]):
-            r = math.radians(a)
-            x0, y0 = cx + rx * math.cos(r), cy + ry * math.sin(r)
-            x1, y1 = x0 + ln * math.cos(r - 0.35), y0 + ln * math.sin(r - 0.35)
-            parts.append(path("M%s %s Q%s %s %s %s" % (num(x0), num(y0), num(x0 - 4), num(y1 + 6),
-                                                        num(x1), num(y1)), sw=5))
-    if p == "xxg":  # a little flick of eyeliner at the outer corner
-        r = math.radians(195)
-        x0, y0 = cx + rx * math.cos(r), cy + ry * math.sin(r)
-        parts.append(path("M%s %s L%s %s" % (num(x0 + 4), num(y0 - 2), num(x0 - 16), num(y0 - 14)),
-                          sw=6))
-    if p == "js":  # two tiny stitches on the lower rim give it a patched-up look
-        parts.append(path(qcurve((cx - rx * 0.6, cy + ry + 8), (cx, cy + ry + 14),
-                                 (cx + rx * 0.6, cy + ry + 8)), sw=3, opacity=0.55))
+    parts.append(line(lid, sw=LID_WIDTH.get(p, 5.5)))
+    for extra in EYE_OVER.get(p, []):
+        parts += extra(cx, cy, rx, ry)
     pic.add(_mirror_if_right(side, ew, parts))
     return pic
 
@@ -71,22 +103,21 @@ def eye_closed(p, side):
     skin = PALETTE[p]["skin"]
     lidfill = pic.lin([(0, skin[1]), (1, skin[2])])
     parts = []
-    if p == "js":
-        parts.append(ellipse(cx, cy + 4, rx + 13, ry + 12, fill="#9a86c8", stroke=None, sw=0,
-                             opacity=0.35))
+    for extra in CLOSED_UNDER.get(p, []):
+        parts += extra(cx, cy, rx, ry)
     # the shut lid: skin-coloured half-moon with the lash line below
     top = [(cx + rx * math.cos(math.radians(a)), cy + ry * 0.55 * math.sin(math.radians(a)))
            for a in range(180, 361, 10)]
     low = qpoints((cx + rx, cy), (cx, cy + ry * 0.55), (cx - rx, cy), 16)
     parts.append(poly(top + low, fill=lidfill, stroke=None, sw=0, opacity=0.9))
     parts.append(path(qcurve((cx - rx, cy), (cx, cy + ry * 0.55), (cx + rx, cy)), sw=6))
-    lashes = 3 if p == "girl" else 2
+    lashes, lash_width = CLOSED_LASHES.get(p, DEFAULT_CLOSED_LASHES)
     for k in range(lashes):
         t = 0.18 + 0.16 * k
         x0 = cx - rx + 2 * rx * t
         y0 = cy + ry * 0.55 * math.sin(math.pi * t) * 1.0
         parts.append(path("M%s %s L%s %s" % (num(x0), num(y0), num(x0 - 8), num(y0 + 14)),
-                          sw=4.5 if p == "girl" else 3.5))
+                          sw=lash_width))
     pic.add(_mirror_if_right(side, ew, parts))
     return pic
 
@@ -104,7 +135,7 @@ def pupil(p, side):
              circle(c - r * 0.36, c - r * 0.38, r * 0.27, fill="#ffffff", stroke=None, sw=0),
              circle(c + r * 0.32, c + r * 0.34, r * 0.12, fill="#ffffff", stroke=None, sw=0,
                     opacity=0.85)]
-    if p == "xxg":  # a thin cat-like slit makes the vampire's eyes funny, not scary
+    if p in SLIT_PUPILS:
         parts[1] = ellipse(c, c, r * 0.2, r * 0.52, fill="#1f1416", stroke=None, sw=0)
     pic.add(parts)
     return pic
@@ -121,18 +152,68 @@ BROW_SHAPES = {
 }
 
 
+# Each patient's brows: how they are drawn, raised by (outer, middle, inner),
+# the margin at the ends, the gap left at the inner end, the stroke width,
+# a peak (middle at this share of the width, raised by this much).
+BROW_STYLE = {
+    "boy1": dict(draw="curve"),
+    "girl": dict(draw="curve", inner_pad=12, width=10),
+    "old": dict(draw="bushy", lift=(6, 8, 6), margin=24),
+    "boy2": dict(draw="curve"),
+    "xxg": dict(draw="peaked", peak=(0.38, 6)),
+    "js": dict(draw="curve", width=15, tuft=True),
+}
+
+
 def _brow_curve(p, n, bw, bh):
     (ho, hm, hi), shift = BROW_SHAPES[n]
-    if p == "old":
-        ho, hm, hi = ho + 6, hm + 8, hi + 6
-    m = 18 if p != "old" else 24
-    inner_pad = 12 if p == "girl" else 0
+    style = BROW_STYLE[p]
+    lo, lm, li = style.get("lift", (0, 0, 0))
+    ho, hm, hi = ho + lo, hm + lm, hi + li
+    m = style.get("margin", 18)
+    inner_pad = style.get("inner_pad", 0)
     p0 = (m, bh - ho)
     mid = (bw * 0.45 + shift, bh - hm)
     p2 = (bw - m - inner_pad, bh - hi)
-    if p == "xxg":  # a sharp peaked brow
-        mid = (bw * 0.38 + shift, bh - hm - 6)
+    if "peak" in style:
+        share, rise = style["peak"]
+        mid = (bw * share + shift, bh - hm - rise)
     return p0, mid, p2
+
+
+def _bushy_brow(style, col, p0, mid, p2):
+    """Round white tufts of hair along the curve."""
+    parts = []
+    pts = qpoints(p0, mid, p2, 8)
+    radii = [12, 16, 19, 21, 21, 20, 18, 15, 12]
+    for (x, y), r in zip(pts, radii):
+        parts.append(circle(x, y, r + 3, fill=INK, stroke=None, sw=0))
+    for (x, y), r in zip(pts, radii):
+        parts.append(circle(x, y, r, fill=col, stroke=None, sw=0))
+    for (x, y), r in zip(pts[1:-1:2], radii[1:-1:2]):
+        parts.append(path("M%s %s q8 -6 16 0" % (num(x - 8), num(y + 2)), stroke="#c9c9d6",
+                          sw=2.5))
+    return parts
+
+
+def _peaked_brow(style, col, p0, mid, p2):
+    """A sharp peaked brow of two straight strokes."""
+    d = "M%s %s L%s %s L%s %s" % (num(p0[0]), num(p0[1]), num(mid[0]), num(mid[1]),
+                                   num(p2[0]), num(p2[1]))
+    return [path(d, sw=20), path(d, stroke=col, sw=14)]
+
+
+def _curved_brow(style, col, p0, mid, p2):
+    w = style.get("width", 14)
+    d = qcurve(p0, mid, p2)
+    parts = [path(d, sw=w + 6), path(d, stroke=col, sw=w)]
+    if style.get("tuft"):  # a scruffy tuft at the outer end
+        parts.append(path("M%s %s l-10 -12 M%s %s l-4 -16" % (
+            num(p0[0] + 6), num(p0[1] - 4), num(p0[0] + 18), num(p0[1] - 8)), sw=4))
+    return parts
+
+
+BROW_DRAW = {"bushy": _bushy_brow, "peaked": _peaked_brow, "curve": _curved_brow}
 
 
 def brow(p, side, n):
@@ -141,35 +222,21 @@ def brow(p, side, n):
     pic = Pic(name, bw, bh)
     col = PALETTE[p]["brow"]
     p0, mid, p2 = _brow_curve(p, n, bw, bh)
-    parts = []
-    if p == "old":
-        pts = qpoints(p0, mid, p2, 8)
-        radii = [12, 16, 19, 21, 21, 20, 18, 15, 12]
-        for (x, y), r in zip(pts, radii):
-            parts.append(circle(x, y, r + 3, fill=INK, stroke=None, sw=0))
-        for (x, y), r in zip(pts, radii):
-            parts.append(circle(x, y, r, fill=col, stroke=None, sw=0))
-        for (x, y), r in zip(pts[1:-1:2], radii[1:-1:2]):
-            parts.append(path("M%s %s q8 -6 16 0" % (num(x - 8), num(y + 2)), stroke="#c9c9d6",
-                              sw=2.5))
-    elif p == "xxg":
-        d = "M%s %s L%s %s L%s %s" % (num(p0[0]), num(p0[1]), num(mid[0]), num(mid[1]),
-                                       num(p2[0]), num(p2[1]))
-        parts.append(path(d, sw=20))
-        parts.append(path(d, stroke=col, sw=14))
-    else:
-        w = {"girl": 10, "js": 15}.get(p, 14)
-        d = qcurve(p0, mid, p2)
-        parts.append(path(d, sw=w + 6))
-        parts.append(path(d, stroke=col, sw=w))
-        if p == "js":  # a scruffy tuft at the outer end
-            parts.append(path("M%s %s l-10 -12 M%s %s l-4 -16" % (
-                num(p0[0] + 6), num(p0[1] - 4), num(p0[0] + 18), num(p0[1] - 8)), sw=4))
+    style = BROW_STYLE[p]
+    parts = BROW_DRAW[style["draw"]](style, col, p0, mid, p2)
     pic.add(_mirror_if_right(side, bw, parts))
     return pic
 
 
 # ---------------------------------------------------------------- mouths
+
+def _mouth_fangs(fangs, n, cx, y0):
+    """The fangs of mouth picture n, when the patient has them there."""
+    if n not in fangs:
+        return []
+    size, gap, dy = fangs[n]
+    return _fangs(cx, y0 + dy, size=size, gap=gap)
+
 
 def _fangs(cx, y, size=11, gap=24):
     out = []
@@ -201,20 +268,36 @@ def _mustache(pic, cx, y, mood):
     return parts
 
 
+# Each patient's mouth: the lip line's height (None: 0.42 of the picture),
+# half its width, fangs (their size and gap in the normal, smile and pain
+# mouths), a lopsided grin with a tooth for the normal mouth, a gap in the
+# smile's teeth, the teeth colour, a mustache over it.
+MOUTH_STYLE = {
+    "boy1": dict(),
+    "girl": dict(),
+    "old": dict(lip=112, half=46, mustache=True),
+    "boy2": dict(),
+    "xxg": dict(half=52, fangs={1: (10, 26, 9), 5: (11, 28, -9), 4: (10, 30, 8)}),
+    "js": dict(half=58, grin=True, tooth_gap=True, teeth="#fffbe6"),
+}
+
+
 def mouth(p, n):
     name = "%s_mouth_%d" % (p, n)
     mw, mh = L.mouth_size(p)
     pic = Pic(name, mw, mh)
     pal = PALETTE[p]
+    style = MOUTH_STYLE[p]
+    fangs = style.get("fangs", {})
     cx = mw / 2.0
     y0 = mh * 0.42
-    if p == "old":
-        y0 = 112
-    half = {"old": 46, "xxg": 52, "js": 58}.get(p, 50)
+    if style.get("lip") is not None:
+        y0 = style["lip"]
+    half = style.get("half", 50)
     parts = []
     inside = pal["mouth_in"]
     if n == 1:
-        if p == "js":  # lopsided grin with one tooth poking out
+        if style.get("grin"):  # lopsided grin with one tooth poking out
             parts.append(poly([(cx + 6, y0 + 6), (cx + 22, y0 + 7), (cx + 16, y0 - 10)],
                               fill="#fffbe6", sw=2.5))
             parts.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s" % (
@@ -224,8 +307,7 @@ def mouth(p, n):
             parts.append(path(qcurve((cx - half, y0 - 4), (cx, y0 + 14), (cx + half, y0 - 4)), sw=5.5))
             parts.append(path("M%s %s q-7 -2 -10 -9 M%s %s q7 -2 10 -9" % (
                 num(cx - half + 2), num(y0 - 4), num(cx + half - 2), num(y0 - 4)), sw=4))
-            if p == "xxg":
-                parts += _fangs(cx, y0 + 9, size=10, gap=26)
+            parts += _mouth_fangs(fangs, 1, cx, y0)
     elif n == 5:
         w = half + 14
         top = qpoints((cx - w, y0 - 12), (cx, y0 - 6), (cx + w, y0 - 12), 10)
@@ -235,7 +317,7 @@ def mouth(p, n):
         inner = [poly(shape, fill=inside, stroke=None, sw=0),
                  ellipse(cx, y0 + 42, w * 0.55, 22, fill=pal["tongue"], stroke=None, sw=0),
                  path("M%s %s q0 -8 0 -14" % (num(cx), num(y0 + 40)), stroke="#d46a7a", sw=3)]
-        if p == "js":  # a gap where a tooth fell out
+        if style.get("tooth_gap"):  # a gap where a tooth fell out
             inner += [path("M%s %s L%s %s" % (num(cx - w), num(y0 - 8), num(cx - 12), num(y0 - 6)),
                            stroke="#fffbe6", sw=16, cap="butt"),
                       path("M%s %s L%s %s" % (num(cx + 12), num(y0 - 6), num(cx + w), num(y0 - 8)),
@@ -246,8 +328,7 @@ def mouth(p, n):
                               stroke="#ffffff", sw=16))
         parts.append(group(inner, clip=clip))
         parts.append(poly(shape, sw=5))
-        if p == "xxg":
-            parts += _fangs(cx, y0 - 9, size=11, gap=28)
+        parts += _mouth_fangs(fangs, 5, cx, y0)
         parts.append(path("M%s %s q-8 0 -12 -10 M%s %s q8 0 12 -10" % (
             num(cx - w - 1), num(y0 - 11), num(cx + w + 1), num(y0 - 11)), sw=4))
     else:  # pain: wobbly open grimace with clenched teeth
@@ -258,7 +339,7 @@ def mouth(p, n):
                (cx - w * 0.5, y0 + 21), (cx - w * 0.85, y0 + 26)]
         shape = top + bot
         clip = pic.clip(poly(shape, fill="#000", stroke=None, sw=0))
-        teeth = "#fffbe6" if p == "js" else "#ffffff"
+        teeth = style.get("teeth", "#ffffff")
         inner = [poly(shape, fill=inside, stroke=None, sw=0),
                  path("M%s %s L%s %s" % (num(cx - w), num(y0 + 1), num(cx + w), num(y0 + 1)),
                       stroke=teeth, sw=16, cap="butt"),
@@ -270,15 +351,18 @@ def mouth(p, n):
                               stroke="#bfb5b5", sw=2))
         parts.append(group(inner, clip=clip))
         parts.append(poly(shape, sw=5))
-        if p == "xxg":
-            parts += _fangs(cx, y0 + 8, size=10, gap=30)
-    if p == "old":
+        parts += _mouth_fangs(fangs, 4, cx, y0)
+    if style.get("mustache"):
         parts = parts + _mustache(pic, cx, 74, n)
     pic.add(parts)
     return pic
 
 
 # ---------------------------------------------------------------- blemishes
+
+# The old man's white hair leaves stubs darker than his hair's own shade.
+STUB_COLOUR = {"old": "#a08070"}
+
 
 def scalp_patch(p, idx):
     names = ["%s_bt_hz", "%s_bt1_hz", "%s_bt2_hz"]
@@ -295,7 +379,7 @@ def scalp_patch(p, idx):
              ellipse(cx - 12, cy - 11, 14, 7, rot=tilt - 20, fill="#ffffff", stroke=None, sw=0,
                      opacity=0.7)]
     # a few sore dots and bristle stubs of the patient's own hair colour
-    stub = PALETTE[p]["hair"][2] if p != "old" else "#a08070"
+    stub = STUB_COLOUR.get(p, PALETTE[p]["hair"][2])
     for dx, dy in [(-22, 10), (8, 14), (22, -4), (-4, -18), (28, 12)]:
         rx = dx * math.cos(math.radians(tilt)) - dy * math.sin(math.radians(tilt))
         ry = dx * math.sin(math.radians(tilt)) + dy * math.cos(math.radians(tilt))

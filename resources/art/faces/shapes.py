@@ -104,65 +104,12 @@ def superellipse(cx, cy, a, b, n, a0, a1, steps=90, bump=None):
     return out
 
 
-class Pic:
-    """One picture: size in artwork pixels, defs, body; ids are prefixed."""
+class Pic(kit.Picture):
+    """One picture of the faces: named, ids prefixed by its name."""
 
     def __init__(self, name, w, h):
-        self.name, self.w, self.h = name, w, h
-        self.prefix = name.replace("/", "_").replace("-", "_") + "_"
-        self.defs, self.body, self.n = [], [], 0
-
-    def _id(self):
-        self.n += 1
-        return "%s%d" % (self.prefix, self.n)
-
-    @staticmethod
-    def _stops(stops):
-        out = []
-        for s in stops:
-            op = s[2] if len(s) > 2 else 1
-            out.append('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (
-                num(s[0]), s[1], num(op)))
-        return "".join(out)
-
-    def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
-        gid = self._id()
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, num(x1), num(y1), num(x2), num(y2), self._stops(stops)))
-        return "url(#%s)" % gid
-
-    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
-        gid = self._id()
-        f = ""
-        if fx is not None:
-            f = ' fx="%s" fy="%s"' % (num(fx), num(fy))
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-                         % (gid, num(cx), num(cy), num(r), f, self._stops(stops)))
-        return "url(#%s)" % gid
-
-    def blur(self, sd):
-        gid = self._id()
-        self.defs.append('<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%">'
-                         '<feGaussianBlur stdDeviation="%s"/></filter>' % (gid, num(sd)))
-        return "url(#%s)" % gid
-
-    def clip(self, *shapes):
-        gid = self._id()
-        self.defs.append('<clipPath id="%s">%s</clipPath>' % (gid, "".join(shapes)))
-        return gid
-
-    def add(self, *parts):
-        for p in parts:
-            if isinstance(p, (list, tuple)):
-                self.add(*p)
-            elif p:
-                self.body.append(p)
-        return self
-
-    def text(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
-                'viewBox="0 0 %d %d"><defs>%s</defs>%s</svg>\n'
-                % (self.w, self.h, self.w, self.h, "".join(self.defs), "".join(self.body)))
+        super().__init__(w, h, name.replace("/", "_").replace("-", "_") + "_")
+        self.name = name
 
     def save(self):
         return kit.write_text(kit.picture_path(self.name), self.text())

@@ -42,9 +42,12 @@ def window(a, x, y, w, h):
     sky = a.lin([(0, "#8fd8ff"), (1, "#d8f4ff")])
     a.add(rect(x - 10, y - 10, w + 20, h + 20, rx=18, fill="#fff4e0", sw=4))
     a.add(rect(x, y, w, h, rx=10, fill=sky, sw=3))
-    a.add(circle(x + w * 0.75, y + h * 0.3, 26, fill="#ffe24d", stroke="#f0a020", sw=3))
-    a.add(path("M%d %d q20 -26 44 -10 q22 -18 40 6 q20 0 16 18 h-100 q-14 -8 0 -14 Z" % (x + 20, y + h * 0.62),
-               fill="#ffffff", stroke="#b8d8ee", sw=3))
+    # sun and cloud keep to the pane's size, so a small window stays a window
+    k = min(1.0, w / 140.0, h / 110.0)
+    a.add(circle(x + w * 0.75, y + h * 0.3, 26 * k, fill="#ffe24d", stroke="#f0a020", sw=3))
+    a.add(path("M%d %d q20 -26 44 -10 q22 -18 40 6 q20 0 16 18 h-100 q-14 -8 0 -14 Z" % (x + 20 * k, y + h * 0.62),
+               fill="#ffffff", stroke="#b8d8ee", sw=3 / k, transform="translate(%s %s) scale(%s) translate(%s %s)" % (
+                   fmt(x + 20 * k), fmt(y + h * 0.62), fmt(k), fmt(-(x + 20 * k)), fmt(-(y + h * 0.62)))))
     a.add(path("M%d %d V%d M%d %d H%d" % (x + w / 2, y, y + h, x, y + h / 2, x + w), stroke="#fff4e0", sw=10))
     a.add(path("M%d %d V%d M%d %d H%d" % (x + w / 2, y, y + h, x, y + h / 2, x + w), stroke=OUT, sw=2,
                opacity=0.4))
@@ -272,11 +275,12 @@ def build_letters():
 def build_bj():
     a = Art(320, 480)
     clinic_wall(a, "#fff1b8", "#ffe08a", "#b8e0a0", "#8cc87a", pattern="dots", floor_y=880)
-    # Beside the title, inside the part every screen shape shows.
-    kit.keep_visible("bj", "window", 104, 60, 248, 190)
-    window(a, 124, 80, 104, 84)
-    kit.keep_visible("bj", "cross", 440, 70, 536, 166)
-    cross_sign(a, 488, 118, 0.9)
+    # Beside the title's lettering, inside the part every screen shape shows
+    # (on 3:4 the title comes down over the top strip, so they stay small).
+    kit.keep_visible("bj", "window", 104, 60, 172, 146)
+    window(a, 118, 72, 42, 52)
+    kit.keep_visible("bj", "cross", 476, 64, 534, 122)
+    cross_sign(a, 505, 93, 0.6)
     # bunting across the top of the wall
     for i in range(11):
         x = 40 + i * 56

@@ -12,60 +12,22 @@ from ..kit import FONT, LW, SHINE, fmt
 OUT = kit.INK
 
 
-class Art:
-    """One SVG document under construction; sizes in points, drawing in pixels."""
+class Art(kit.Picture):
+    """One picture of the other scenes; sizes in points, drawing in pixels."""
+
+    gradient_digits = 6
 
     def __init__(self, w_pt, h_pt):
-        self.w = int(round(w_pt * 2))
-        self.h = int(round(h_pt * 2))
-        self.defs = []
-        self.body = []
-        self._ids = 0
+        super().__init__(int(round(w_pt * 2)), int(round(h_pt * 2)))
 
-    def uid(self, stem):
-        self._ids += 1
-        return "%s%d" % (stem, self._ids)
-
-    def add(self, *parts):
-        self.body.extend(parts)
-        return self
-
-    def lin(self, stops, x1=0, y1=0, x2=0, y2=1):
-        """Linear gradient over the bounding box; returns url(...)."""
-        gid = self.uid("l")
-        st = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
-            o, c, "" if len(s) < 3 else ' stop-opacity="%s"' % s[2])
-            for s in stops for o, c in [s[:2]])
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, x1, y1, x2, y2, st))
-        return "url(#%s)" % gid
+    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, units=None):
+        return super().lin(stops, x1, y1, x2, y2, units, stem="l")
 
     def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, units=None):
-        gid = self.uid("r")
-        st = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
-            s[0], s[1], "" if len(s) < 3 else ' stop-opacity="%s"' % s[2]) for s in stops)
-        extra = ""
-        if fx is not None:
-            extra += ' fx="%s" fy="%s"' % (fx, fy)
-        if units:
-            extra += ' gradientUnits="%s"' % units
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
-                         % (gid, cx, cy, r, extra, st))
-        return "url(#%s)" % gid
+        return super().rad(stops, cx, cy, r, fx, fy, units, stem="r")
 
     def filter_blur(self, sd):
-        fid = self.uid("f")
-        self.defs.append('<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%">'
-                         '<feGaussianBlur stdDeviation="%s"/></filter>' % (fid, sd))
-        return "url(#%s)" % fid
-
-    def raw_def(self, text):
-        self.defs.append(text)
-
-    def text(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                '<defs>%s</defs>\n%s\n</svg>\n' % (self.w, self.h, self.w, self.h,
-                                                "\n".join(self.defs), "\n".join(self.body)))
+        return self.blur(sd, stem="f")
 
     def save(self, relpath):
         return kit.write_text(kit.out_path(relpath), self.text())

@@ -80,64 +80,11 @@ def wave(x0, y0, x1, y1, amp, n):
     return d
 
 
-class Pic:
-    """One picture: size in artwork pixels, defs and body."""
+class Pic(kit.Picture):
+    """One picture of the face scene's tools and furniture."""
 
     def __init__(self, w, h, prefix="g"):
-        self.w, self.h = w, h
-        self.defs = []
-        self.body = []
-        self.prefix = prefix
-        self.n = 0
-
-    def _id(self):
-        self.n += 1
-        return "%s%d" % (self.prefix, self.n)
-
-    def lin(self, stops, x1=0, y1=0, x2=0, y2=1, units=None):
-        gid = self._id()
-        self.defs.append('<linearGradient id="%s" %s>%s</linearGradient>' % (
-            gid, attrs(x1=x1, y1=y1, x2=x2, y2=y2, gradientUnits=units), self._stops(stops)))
-        return "url(#%s)" % gid
-
-    def rad(self, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None, units=None):
-        gid = self._id()
-        self.defs.append('<radialGradient id="%s" %s>%s</radialGradient>' % (
-            gid, attrs(cx=cx, cy=cy, r=r, fx=fx, fy=fy, gradientUnits=units), self._stops(stops)))
-        return "url(#%s)" % gid
-
-    def clip(self, shape):
-        gid = self._id()
-        self.defs.append('<clipPath id="%s">%s</clipPath>' % (gid, shape))
-        return gid
-
-    def blur(self, sd):
-        gid = self._id()
-        self.defs.append('<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%">'
-                         '<feGaussianBlur stdDeviation="%s"/></filter>' % (gid, fmt(sd)))
-        return "url(#%s)" % gid
-
-    @staticmethod
-    def _stops(stops):
-        out = []
-        for s in stops:
-            off, col = s[0], s[1]
-            op = s[2] if len(s) > 2 else 1
-            out.append('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (fmt(float(off)), col, fmt(float(op))))
-        return "".join(out)
-
-    def add(self, *parts):
-        for p in parts:
-            if isinstance(p, (list, tuple)):
-                self.body.extend(p)
-            else:
-                self.body.append(p)
-        return self
-
-    def text(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-                '<defs>%s</defs>%s</svg>\n' % (self.w, self.h, self.w, self.h,
-                                              "".join(self.defs), "".join(self.body)))
+        super().__init__(w, h, prefix)
 
     def save(self, name):
         return kit.write_text(kit.picture_path(name), self.text())

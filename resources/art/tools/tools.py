@@ -275,7 +275,7 @@ def draw_hose(p):
 
 def terry(p, col, opacity):
     """Terry-cloth pile as a tiling pattern of small, uneven soft loops."""
-    pid = p._id()
+    pid = p.uid()
     loops = [(2, 2, 1.3), (7, 4.5, 1.0), (11.5, 1.5, 1.2), (4.5, 8, 1.1), (10, 9.5, 1.3), (14, 6, 0.9)]
     rings = "".join('<path d="M%s %s a%s %s 0 1 1 %s 0" fill="none" stroke="%s" stroke-width="1" '
                     'stroke-linecap="round" opacity="%s"/>' % (fmt(x - r), fmt(y), fmt(r), fmt(r), fmt(2 * r), col,
