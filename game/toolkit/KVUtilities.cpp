@@ -10,7 +10,6 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
-#include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/AlbumCounter.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 
