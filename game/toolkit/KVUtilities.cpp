@@ -12,7 +12,6 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
-#include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/AlbumCounter.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/WBLoadingIndicator.hpp"
