@@ -3,24 +3,24 @@
 
 #include "engine/actions/ActionInstant.hpp"
 #include "engine/base/RefPtr.hpp"
-#include "engine/schedule/Selectors.hpp"
+#include "engine/schedule/MemberCallback.hpp"
 
 #include <functional>
 
 namespace engine {
 
-/// Calls `(target->*selector)()` (the target is retained by the action) or a
+/// Calls `selector(target)` (the target is retained by the action) or a
 /// std::function. The callback may stop actions, remove nodes or change the
 /// scene, its own node included.
 class CallFunc : public ActionInstant {
 public:
-    static CallFunc* create(Ref* target, SEL_CallFunc selector);
+    static CallFunc* create(Ref* target, CallFuncCallback selector);
     static CallFunc* create(std::function<void()> function);
     void update(float t) override;
 
 private:
     RefPtr<Ref> m_selectorTarget;
-    SEL_CallFunc m_selector = nullptr;
+    CallFuncCallback m_selector = nullptr;
     std::function<void()> m_function;
 };
 

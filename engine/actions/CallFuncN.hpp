@@ -3,22 +3,22 @@
 
 #include "engine/actions/ActionInstant.hpp"
 #include "engine/base/RefPtr.hpp"
-#include "engine/schedule/Selectors.hpp"
+#include "engine/schedule/MemberCallback.hpp"
 
 #include <functional>
 
 namespace engine {
 
-/// Calls `(target->*selector)(node)` (target retained) or a std::function with the node.
+/// Calls `selector(target, node)` (target retained) or a std::function with the node.
 class CallFuncN : public ActionInstant {
 public:
-    static CallFuncN* create(Ref* target, SEL_CallFuncN selector);
+    static CallFuncN* create(Ref* target, CallFuncNCallback selector);
     static CallFuncN* create(std::function<void(Node*)> function);
     void update(float t) override;
 
 private:
     RefPtr<Ref> m_selectorTarget;
-    SEL_CallFuncN m_selector = nullptr;
+    CallFuncNCallback m_selector = nullptr;
     std::function<void(Node*)> m_function;
 };
 

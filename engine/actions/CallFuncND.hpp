@@ -3,24 +3,24 @@
 
 #include "engine/actions/ActionInstant.hpp"
 #include "engine/base/RefPtr.hpp"
-#include "engine/schedule/Selectors.hpp"
+#include "engine/schedule/MemberCallback.hpp"
 
 #include <functional>
 
 namespace engine {
 
-/// Calls `(target->*selector)(node, data)` (target retained; `data` is not
+/// Calls `selector(target, node, data)` (target retained; `data` is not
 /// owned: keep what it points to alive) or a std::function with both.
 class CallFuncND : public ActionInstant {
 public:
-    static CallFuncND* create(Ref* target, SEL_CallFuncND selector, void* data);
+    static CallFuncND* create(Ref* target, CallFuncNDCallback selector, void* data);
     static CallFuncND* create(std::function<void(Node*, void*)> function, void* data);
     void update(float t) override;
     void* getData() const { return m_data; }
 
 private:
     RefPtr<Ref> m_selectorTarget;
-    SEL_CallFuncND m_selector = nullptr;
+    CallFuncNDCallback m_selector = nullptr;
     std::function<void(Node*, void*)> m_function;
     void* m_data = nullptr;
 };

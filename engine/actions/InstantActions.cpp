@@ -12,7 +12,7 @@
 
 namespace engine {
 
-CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
+CallFunc* CallFunc::create(Ref* target, CallFuncCallback selector) {
     return detail::build<CallFunc>([&](CallFunc& a) {
         a.m_selectorTarget = target;
         a.m_selector = selector;
@@ -32,13 +32,13 @@ void CallFunc::update(float t) {
     // the target in case the callback changes what this action refers to.
     RefPtr<Ref> target = m_selectorTarget;
     if (target && m_selector) {
-        (target.get()->*m_selector)();
+        m_selector(target.get());
     } else if (m_function) {
         m_function();
     }
 }
 
-CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
+CallFuncN* CallFuncN::create(Ref* target, CallFuncNCallback selector) {
     return detail::build<CallFuncN>([&](CallFuncN& a) {
         a.m_selectorTarget = target;
         a.m_selector = selector;
@@ -57,13 +57,13 @@ void CallFuncN::update(float t) {
     RefPtr<Ref> target = m_selectorTarget;
     Node* node = m_target;
     if (target && m_selector) {
-        (target.get()->*m_selector)(node);
+        m_selector(target.get(), node);
     } else if (m_function) {
         m_function(node);
     }
 }
 
-CallFuncND* CallFuncND::create(Ref* target, SEL_CallFuncND selector, void* data) {
+CallFuncND* CallFuncND::create(Ref* target, CallFuncNDCallback selector, void* data) {
     return detail::build<CallFuncND>([&](CallFuncND& a) {
         a.m_selectorTarget = target;
         a.m_selector = selector;
@@ -84,7 +84,7 @@ void CallFuncND::update(float t) {
     RefPtr<Ref> target = m_selectorTarget;
     Node* node = m_target;
     if (target && m_selector) {
-        (target.get()->*m_selector)(node, m_data);
+        m_selector(target.get(), node, m_data);
     } else if (m_function) {
         m_function(node, m_data);
     }

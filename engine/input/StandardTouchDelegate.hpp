@@ -12,10 +12,10 @@ class TouchSet;
 class StandardTouchDelegate {
 public:
     virtual ~StandardTouchDelegate() = default;
-    virtual void ccTouchesBegan(TouchSet* touches, Event* event) {}
-    virtual void ccTouchesMoved(TouchSet* touches, Event* event) {}
-    virtual void ccTouchesEnded(TouchSet* touches, Event* event) {}
-    virtual void ccTouchesCancelled(TouchSet* touches, Event* event) {}
+    virtual void touchesBegan(TouchSet* touches, Event* event) {}
+    virtual void touchesMoved(TouchSet* touches, Event* event) {}
+    virtual void touchesEnded(TouchSet* touches, Event* event) {}
+    virtual void touchesCancelled(TouchSet* touches, Event* event) {}
 };
 
 } // namespace engine

@@ -13,10 +13,10 @@ class TargetedTouchDelegate {
 public:
     virtual ~TargetedTouchDelegate() = default;
     /// Return true to claim the touch.
-    virtual bool ccTouchBegan(Touch* touch, Event* event) { return false; }
-    virtual void ccTouchMoved(Touch* touch, Event* event) {}
-    virtual void ccTouchEnded(Touch* touch, Event* event) {}
-    virtual void ccTouchCancelled(Touch* touch, Event* event) {}
+    virtual bool touchBegan(Touch* touch, Event* event) { return false; }
+    virtual void touchMoved(Touch* touch, Event* event) {}
+    virtual void touchEnded(Touch* touch, Event* event) {}
+    virtual void touchCancelled(Touch* touch, Event* event) {}
 };
 
 } // namespace engine

@@ -247,16 +247,16 @@ void TouchDispatcher::dispatchTargeted(Phase phase, Touch* touch, TouchSet& rema
         if (m_withholding && (phase == Phase::Began || phase == Phase::Moved)) continue;
         bool claimed = false;
         if (phase == Phase::Began) {
-            claimed = h->delegate->ccTouchBegan(touch, &event);
+            claimed = h->delegate->touchBegan(touch, &event);
             if (claimed) h->claimed.emplace_back(touch);
         } else if (h->claims(touch)) {
             claimed = true;
             if (phase == Phase::Moved) {
-                h->delegate->ccTouchMoved(touch, &event);
+                h->delegate->touchMoved(touch, &event);
             } else {
                 std::erase_if(h->claimed, [touch](const RefPtr<Touch>& c) { return c.get() == touch; });
-                if (phase == Phase::Ended) h->delegate->ccTouchEnded(touch, &event);
-                else h->delegate->ccTouchCancelled(touch, &event);
+                if (phase == Phase::Ended) h->delegate->touchEnded(touch, &event);
+                else h->delegate->touchCancelled(touch, &event);
             }
         }
         if (claimed && h->swallows) {
@@ -273,10 +273,10 @@ void TouchDispatcher::dispatchStandard(Phase phase, TouchSet& touches, Event& ev
         if (m_withholding && phase == Phase::Ended) phase = Phase::Cancelled;
         if (m_withholding && (phase == Phase::Began || phase == Phase::Moved)) continue;
         switch (phase) {
-        case Phase::Began: h->delegate->ccTouchesBegan(&touches, &event); break;
-        case Phase::Moved: h->delegate->ccTouchesMoved(&touches, &event); break;
-        case Phase::Ended: h->delegate->ccTouchesEnded(&touches, &event); break;
-        case Phase::Cancelled: h->delegate->ccTouchesCancelled(&touches, &event); break;
+        case Phase::Began: h->delegate->touchesBegan(&touches, &event); break;
+        case Phase::Moved: h->delegate->touchesMoved(&touches, &event); break;
+        case Phase::Ended: h->delegate->touchesEnded(&touches, &event); break;
+        case Phase::Cancelled: h->delegate->touchesCancelled(&touches, &event); break;
         }
     }
 }

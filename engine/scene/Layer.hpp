@@ -22,8 +22,8 @@ class Layer : public Node,
 public:
     /// How the layer takes touches when touch is enabled.
     enum class TouchMode {
-        AllAtOnce, ///< standard (set-based) handler: ccTouches*; the default
-        OneByOne,  ///< targeted handler: ccTouch*, claiming in ccTouchBegan
+        AllAtOnce, ///< standard (set-based) handler: touches*; the default
+        OneByOne,  ///< targeted handler: touch*, claiming in touchBegan
     };
 
     static Layer* create();

@@ -291,19 +291,19 @@ unsigned Node::numberOfRunningActions() const {
 
 // --- timers ----------------------------------------------------------------
 
-void Node::schedule(SEL_SCHEDULE selector, float interval) {
+void Node::schedule(ScheduleCallback selector, float interval) {
     getScheduler()->scheduleSelector(selector, this, interval, !m_running);
 }
 
-void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay) {
+void Node::schedule(ScheduleCallback selector, float interval, unsigned repeat, float delay) {
     getScheduler()->scheduleSelector(selector, this, interval, repeat, delay, !m_running);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+void Node::scheduleOnce(ScheduleCallback selector, float delay) {
     getScheduler()->scheduleSelector(selector, this, 0.0f, 0, delay, !m_running);
 }
 
-void Node::unschedule(SEL_SCHEDULE selector) { getScheduler()->unscheduleSelector(selector, this); }
+void Node::unschedule(ScheduleCallback selector) { getScheduler()->unscheduleSelector(selector, this); }
 
 void Node::unscheduleAllSelectors() { getScheduler()->unscheduleAllForTarget(this); }
 

@@ -9,7 +9,7 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
 #include "engine/base/Vec2.hpp"
-#include "engine/schedule/Selectors.hpp"
+#include "engine/schedule/MemberCallback.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -184,14 +184,14 @@ public:
 
     // --- timers ------------------------------------------------------------
     /// Every frame.
-    void schedule(SEL_SCHEDULE selector) { schedule(selector, 0.0f); }
+    void schedule(ScheduleCallback selector) { schedule(selector, 0.0f); }
     /// Every `interval` seconds, for ever; re-scheduling replaces the interval.
-    void schedule(SEL_SCHEDULE selector, float interval);
+    void schedule(ScheduleCallback selector, float interval);
     /// `repeat` + 1 calls, the first after `delay` seconds.
-    void schedule(SEL_SCHEDULE selector, float interval, unsigned repeat, float delay);
+    void schedule(ScheduleCallback selector, float interval, unsigned repeat, float delay);
     /// Once, after `delay` seconds.
-    void scheduleOnce(SEL_SCHEDULE selector, float delay);
-    void unschedule(SEL_SCHEDULE selector);
+    void scheduleOnce(ScheduleCallback selector, float delay);
+    void unschedule(ScheduleCallback selector);
     /// Removes every timer and the per-frame update.
     void unscheduleAllSelectors();
     /// Calls update(dt) every frame (priority 0 / `priority`, lower first).

@@ -30,7 +30,7 @@ void Scheduler::update(float dt) {
     }
 }
 
-void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat,
+void Scheduler::scheduleSelector(ScheduleCallback selector, Ref* target, float interval, unsigned repeat,
                                  float delay, bool paused) {
     if (!selector || !target) {
         log("SCHEDULER", "scheduleSelector: null target or selector ignored");
@@ -73,11 +73,11 @@ void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float inter
     m_timers.push_back(t);
 }
 
-void Scheduler::scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+void Scheduler::scheduleSelector(ScheduleCallback selector, Ref* target, float interval, bool paused) {
     scheduleSelector(selector, target, interval, kRepeatForever, 0.0f, paused);
 }
 
-void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
+void Scheduler::unscheduleSelector(ScheduleCallback selector, Ref* target) {
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
         if (m_timers[i].selector == selector && sameTarget(m_timers[i].target, target)) {
             m_timers[i].removed = true;
@@ -86,7 +86,7 @@ void Scheduler::unscheduleSelector(SEL_SCHEDULE selector, Ref* target) {
     if (!m_ticking) compact();
 }
 
-bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+bool Scheduler::isScheduled(ScheduleCallback selector, const Ref* target) const {
     const Timer* t = findTimer(selector, target);
     return t && !t->removed;
 }
@@ -172,14 +172,14 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
     return any;
 }
 
-Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, const Ref* target) {
+Scheduler::Timer* Scheduler::findTimer(ScheduleCallback selector, const Ref* target) {
     for (Timer& t : m_timers) {
         if (t.selector == selector && sameTarget(t.target, target)) return &t;
     }
     return nullptr;
 }
 
-const Scheduler::Timer* Scheduler::findTimer(SEL_SCHEDULE selector, const Ref* target) const {
+const Scheduler::Timer* Scheduler::findTimer(ScheduleCallback selector, const Ref* target) const {
     for (const Timer& t : m_timers) {
         if (t.selector == selector && sameTarget(t.target, target)) return &t;
     }
@@ -217,9 +217,9 @@ bool Scheduler::tickTimer(std::size_t index, float dt) {
     t->useDelay = false;
     ++t->timesExecuted;
     Ref* target = t->target;
-    const SEL_SCHEDULE selector = t->selector;
+    const ScheduleCallback selector = t->selector;
     target->retain();
-    (target->*selector)(sinceLast);
+    selector(target, sinceLast);
     target->release();
     t = &m_timers[index]; // the callback may have grown the vector
     if (t->removed || t->fresh) return true;

@@ -1,7 +1,7 @@
 #pragma once
 // Scheduler: runs per-frame updates and timed selectors, and drives the ActionManager.
 
-#include "engine/schedule/Selectors.hpp"
+#include "engine/schedule/MemberCallback.hpp"
 
 #include <climits>
 #include <vector>
@@ -44,14 +44,14 @@ public:
     /// kRepeatForever. An existing (target, selector) is not duplicated: it
     /// keeps its elapsed time and takes the new interval and repeat count; a
     /// non-zero delay restarts its wait.
-    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat,
+    void scheduleSelector(ScheduleCallback selector, Ref* target, float interval, unsigned repeat,
                           float delay, bool paused);
     /// Same, repeating for ever without delay.
-    void scheduleSelector(SEL_SCHEDULE selector, Ref* target, float interval, bool paused);
+    void scheduleSelector(ScheduleCallback selector, Ref* target, float interval, bool paused);
     /// Removes one timer; unknown pairs are ignored.
-    void unscheduleSelector(SEL_SCHEDULE selector, Ref* target);
+    void unscheduleSelector(ScheduleCallback selector, Ref* target);
     /// Whether (target, selector) is scheduled.
-    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+    bool isScheduled(ScheduleCallback selector, const Ref* target) const;
 
     /// Calls `target->update(dt)` every tick; lower priority values run first,
     /// equal priorities in scheduling order. A second call for the same target
@@ -76,7 +76,7 @@ public:
 private:
     struct Timer {
         Ref* target = nullptr;
-        SEL_SCHEDULE selector = nullptr;
+        ScheduleCallback selector = nullptr;
         float interval = 0.0f;
         float delay = 0.0f;
         unsigned repeat = 0;
@@ -95,8 +95,8 @@ private:
         bool fresh = false;
     };
 
-    Timer* findTimer(SEL_SCHEDULE selector, const Ref* target);
-    const Timer* findTimer(SEL_SCHEDULE selector, const Ref* target) const;
+    Timer* findTimer(ScheduleCallback selector, const Ref* target);
+    const Timer* findTimer(ScheduleCallback selector, const Ref* target) const;
     void runUpdates(float dt);
     void runTimers(float dt);
     bool tickTimer(std::size_t index, float dt);

@@ -50,11 +50,11 @@ void Control::registerWithTouchDispatcher() {
     Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
 }
 
-void Control::addTargetWithActionForControlEvents(Ref* target, SEL_CCControlHandler action, unsigned events) {
+void Control::addTargetWithActionForControlEvents(Ref* target, ControlCallback action, unsigned events) {
     if (target && action) m_actions.push_back(Registration{target, WeakPtr<Ref>(target), action, nullptr, events});
 }
 
-void Control::removeTargetWithActionForControlEvents(Ref* target, SEL_CCControlHandler action, unsigned events) {
+void Control::removeTargetWithActionForControlEvents(Ref* target, ControlCallback action, unsigned events) {
     for (Registration& a : m_actions) {
         if (a.target == target && (!action || a.selector == action)) a.events &= ~events;
     }
@@ -76,7 +76,7 @@ void Control::sendActionsForControlEvents(unsigned events) {
         for (const Registration& a : actions) {
             if (!(a.events & bit)) continue;
             if (a.handler) a.handler(this, event);
-            else if (Ref* target = a.watch.get()) (target->*a.selector)(this, event);
+            else if (Ref* target = a.watch.get()) a.selector(target, this, event);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "engine/base/WeakPtr.hpp"
 #include "engine/scene/Layer.hpp"
+#include "engine/schedule/MemberCallback.hpp"
 
 #include <functional>
 #include <vector>
@@ -28,8 +29,7 @@ enum ControlEvent : unsigned {
 };
 
 /// A control callback: the target's member function with the sending control and the event.
-using SEL_CCControlHandler = void (Ref::*)(Ref* sender, ControlEvent event);
-#define cccontrol_selector(SEL) static_cast<engine::SEL_CCControlHandler>(&SEL)
+using ControlCallback = MemberCallback<Ref*, ControlEvent>;
 
 /// A targeted touch handler (priority getDefaultTouchPriority(), default 1,
 /// swallowing) with enabled / selected / highlighted flags that subclasses
@@ -58,9 +58,9 @@ public:
     int getDefaultTouchPriority() const { return getTouchPriority(); }
 
     /// Adds a target-action pair for every event in the mask.
-    void addTargetWithActionForControlEvents(Ref* target, SEL_CCControlHandler action, unsigned events);
+    void addTargetWithActionForControlEvents(Ref* target, ControlCallback action, unsigned events);
     /// Removes the pair (or every action of `target` when `action` is null) for those events.
-    void removeTargetWithActionForControlEvents(Ref* target, SEL_CCControlHandler action, unsigned events);
+    void removeTargetWithActionForControlEvents(Ref* target, ControlCallback action, unsigned events);
     /// Adds a function called for every event in the mask.
     void addHandlerForControlEvents(std::function<void(Control*, ControlEvent)> handler, unsigned events);
     /// Calls every action registered for each event in the mask, in registration order.
@@ -81,7 +81,7 @@ private:
     struct Registration {
         Ref* target;        ///< identity only
         WeakPtr<Ref> watch; ///< not owned, as with menus: a destroyed target is skipped
-        SEL_CCControlHandler selector;
+        ControlCallback selector;
         std::function<void(Control*, ControlEvent)> handler;
         unsigned events;
     };

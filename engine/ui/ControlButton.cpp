@@ -120,7 +120,7 @@ void ControlButton::zoom(bool in) {
     runAction(action);
 }
 
-bool ControlButton::ccTouchBegan(Touch* touch, Event*) {
+bool ControlButton::touchBegan(Touch* touch, Event*) {
     if (!isTouchInside(touch) || !isEnabled() || !isVisible() || !hasVisibleParents()) return false;
     m_pushed = true;
     setHighlighted(true);
@@ -128,7 +128,7 @@ bool ControlButton::ccTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void ControlButton::ccTouchMoved(Touch* touch, Event*) {
+void ControlButton::touchMoved(Touch* touch, Event*) {
     if (!isEnabled() || !m_pushed || isSelected()) {
         if (isHighlighted()) setHighlighted(false);
         return;
@@ -147,13 +147,13 @@ void ControlButton::ccTouchMoved(Touch* touch, Event*) {
     }
 }
 
-void ControlButton::ccTouchEnded(Touch* touch, Event*) {
+void ControlButton::touchEnded(Touch* touch, Event*) {
     m_pushed = false;
     setHighlighted(false);
     sendActionsForControlEvents(isTouchInside(touch) ? kControlEventTouchUpInside : kControlEventTouchUpOutside);
 }
 
-void ControlButton::ccTouchCancelled(Touch*, Event*) {
+void ControlButton::touchCancelled(Touch*, Event*) {
     m_pushed = false;
     setHighlighted(false);
     sendActionsForControlEvents(kControlEventTouchCancel);

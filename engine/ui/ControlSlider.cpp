@@ -84,7 +84,7 @@ bool ControlSlider::touchHitsSlider(Touch* touch) const {
     return m_thumb->boundingBox().containsPoint(local);
 }
 
-bool ControlSlider::ccTouchBegan(Touch* touch, Event*) {
+bool ControlSlider::touchBegan(Touch* touch, Event*) {
     if (!isEnabled() || !hasVisibleParents() || !touchHitsSlider(touch)) return false;
     m_tracking = true;
     setHighlighted(true);
@@ -92,18 +92,18 @@ bool ControlSlider::ccTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void ControlSlider::ccTouchMoved(Touch* touch, Event*) {
+void ControlSlider::touchMoved(Touch* touch, Event*) {
     if (m_tracking) setValue(valueForTouch(touch));
 }
 
-void ControlSlider::ccTouchEnded(Touch* touch, Event*) {
+void ControlSlider::touchEnded(Touch* touch, Event*) {
     if (!m_tracking) return;
     m_tracking = false;
     setHighlighted(false);
     setValue(valueForTouch(touch));
 }
 
-void ControlSlider::ccTouchCancelled(Touch*, Event*) {
+void ControlSlider::touchCancelled(Touch*, Event*) {
     m_tracking = false;
     setHighlighted(false);
 }

@@ -39,10 +39,10 @@ public:
     Sprite* getProgressSprite() const { return m_progress; }
     Sprite* getThumbSprite() const { return m_thumb; }
 
-    bool ccTouchBegan(Touch* touch, Event* event) override;
-    void ccTouchMoved(Touch* touch, Event* event) override;
-    void ccTouchEnded(Touch* touch, Event* event) override;
-    void ccTouchCancelled(Touch* touch, Event* event) override;
+    bool touchBegan(Touch* touch, Event* event) override;
+    void touchMoved(Touch* touch, Event* event) override;
+    void touchEnded(Touch* touch, Event* event) override;
+    void touchCancelled(Touch* touch, Event* event) override;
 
 protected:
     void needsLayout() override;

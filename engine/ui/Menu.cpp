@@ -55,7 +55,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
     return nullptr;
 }
 
-bool Menu::ccTouchBegan(Touch* touch, Event*) {
+bool Menu::touchBegan(Touch* touch, Event*) {
     if (!m_enabled || m_trackedItem || !isShownOnScreen()) return false;
     MenuItem* item = itemForTouch(touch);
     if (!item) return false;
@@ -65,7 +65,7 @@ bool Menu::ccTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void Menu::ccTouchMoved(Touch* touch, Event*) {
+void Menu::touchMoved(Touch* touch, Event*) {
     if (!m_trackedItem) return;
     const bool over = itemForTouch(touch) == m_trackedItem.get();
     if (over != m_fingerOver) {
@@ -75,7 +75,7 @@ void Menu::ccTouchMoved(Touch* touch, Event*) {
     }
 }
 
-void Menu::ccTouchEnded(Touch* touch, Event*) {
+void Menu::touchEnded(Touch* touch, Event*) {
     if (!m_trackedItem) return;
     RefPtr<MenuItem> item(m_trackedItem);
     const bool over = itemForTouch(touch) == item.get();
@@ -84,7 +84,7 @@ void Menu::ccTouchEnded(Touch* touch, Event*) {
     if (over) item->activate();
 }
 
-void Menu::ccTouchCancelled(Touch*, Event*) {
+void Menu::touchCancelled(Touch*, Event*) {
     if (!m_trackedItem) return;
     RefPtr<MenuItem> item(m_trackedItem);
     clearTracking();

@@ -37,10 +37,10 @@ public:
     MenuItem* getSelectedItem() const { return m_fingerOver ? m_trackedItem.get() : nullptr; }
 
     void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(Touch* touch, Event* event) override;
-    void ccTouchMoved(Touch* touch, Event* event) override;
-    void ccTouchEnded(Touch* touch, Event* event) override;
-    void ccTouchCancelled(Touch* touch, Event* event) override;
+    bool touchBegan(Touch* touch, Event* event) override;
+    void touchMoved(Touch* touch, Event* event) override;
+    void touchEnded(Touch* touch, Event* event) override;
+    void touchCancelled(Touch* touch, Event* event) override;
     void onExit() override;
 
 protected:

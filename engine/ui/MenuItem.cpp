@@ -4,14 +4,14 @@ namespace engine {
 
 bool MenuItem::init() { return initWithTarget(nullptr, nullptr); }
 
-bool MenuItem::initWithTarget(Ref* target, SEL_MenuHandler selector) {
+bool MenuItem::initWithTarget(Ref* target, MenuCallback selector) {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setTarget(target, selector);
     return true;
 }
 
-void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
+void MenuItem::setTarget(Ref* target, MenuCallback selector) {
     m_target = target;
     m_selector = selector;
 }
@@ -23,7 +23,7 @@ void MenuItem::activate() {
     if (m_callback) {
         m_callback(this);
     } else if (Ref* target = m_target.get(); target && m_selector) {
-        (target->*m_selector)(this);
+        m_selector(target, this);
     }
 }
 

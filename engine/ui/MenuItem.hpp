@@ -2,7 +2,7 @@
 // MenuItem: a tappable entry of a Menu that calls its target when chosen.
 
 #include "engine/base/WeakPtr.hpp"
-#include "engine/schedule/Selectors.hpp"
+#include "engine/schedule/MemberCallback.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <functional>
@@ -16,7 +16,7 @@ class MenuItem : public Node {
 public:
     bool init() override;
     /// Target and member callback; either may be null (then nothing is called).
-    bool initWithTarget(Ref* target, SEL_MenuHandler selector);
+    bool initWithTarget(Ref* target, MenuCallback selector);
     const char* className() const override { return "MenuItem"; }
 
     /// Calls the callback; does nothing when disabled.
@@ -38,7 +38,7 @@ public:
     Rect rect() const { return boundingBox(); }
 
     /// Replaces the target/selector pair.
-    void setTarget(Ref* target, SEL_MenuHandler selector);
+    void setTarget(Ref* target, MenuCallback selector);
     /// A function called instead of the target pair, with the item as sender.
     void setCallback(std::function<void(Ref* sender)> callback) { m_callback = std::move(callback); }
     /// Called when a finger presses the item, before it is chosen (work that
@@ -47,7 +47,7 @@ public:
 
 private:
     WeakPtr<Ref> m_target; ///< not owned (usually the scene layer): a destroyed target is not called
-    SEL_MenuHandler m_selector = nullptr;
+    MenuCallback m_selector = nullptr;
     std::function<void(Ref*)> m_callback;
     std::function<void(MenuItem*)> m_pressed;
     bool m_selected = false;

@@ -9,7 +9,7 @@ Sprite* optionalSprite(const std::string& name) { return name.empty() ? nullptr 
 } // namespace
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
-                                     const std::string& disabled, Ref* target, SEL_MenuHandler selector) {
+                                     const std::string& disabled, Ref* target, MenuCallback selector) {
     return createWith<MenuItemImage>(&MenuItemImage::initWithNormalSprite, Sprite::create(normal),
                                      optionalSprite(selected), optionalSprite(disabled), target, selector);
 }

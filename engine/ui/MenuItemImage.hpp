@@ -13,9 +13,9 @@ public:
     /// Null when the normal picture cannot be loaded; a missing selected or
     /// disabled picture (or an empty name) falls back to the normal one.
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
-                                 const std::string& disabled, Ref* target, SEL_MenuHandler selector);
+                                 const std::string& disabled, Ref* target, MenuCallback selector);
     static MenuItemImage* create(const std::string& normal, const std::string& selected, Ref* target,
-                                 SEL_MenuHandler selector) {
+                                 MenuCallback selector) {
         return create(normal, selected, "", target, selector);
     }
     const char* className() const override { return "MenuItemImage"; }

@@ -9,13 +9,13 @@ constexpr int kDisabledZ = 2;
 } // namespace
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                       SEL_MenuHandler selector) {
+                                       MenuCallback selector) {
     return createWith<MenuItemSprite>(&MenuItemSprite::initWithNormalSprite, normal, selected, disabled, target,
                                       selector);
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                          SEL_MenuHandler selector) {
+                                          MenuCallback selector) {
     if (!normal || !initWithTarget(target, selector)) return false;
     setNormalImage(normal);
     setSelectedImage(selected);

@@ -12,12 +12,12 @@ namespace engine {
 class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                  SEL_MenuHandler selector);
-    static MenuItemSprite* create(Node* normal, Node* selected, Ref* target, SEL_MenuHandler selector) {
+                                  MenuCallback selector);
+    static MenuItemSprite* create(Node* normal, Node* selected, Ref* target, MenuCallback selector) {
         return create(normal, selected, nullptr, target, selector);
     }
     bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, Ref* target,
-                              SEL_MenuHandler selector);
+                              MenuCallback selector);
     const char* className() const override { return "MenuItemSprite"; }
 
     /// Replaces the normal picture (the old node is removed); null is ignored.

@@ -47,7 +47,7 @@ bool KVPopLayer::isShownWithAncestors() const {
     return true;
 }
 
-bool KVPopLayer::ccTouchBegan(engine::Touch*, engine::Event*) {
+bool KVPopLayer::touchBegan(engine::Touch*, engine::Event*) {
     if (!isShownWithAncestors())
         return false;
     if (m_bSelfDismiss)

@@ -35,10 +35,10 @@ class KVPopLayer : public engine::LayerColor, public PopLayerCloseDelegate {
     /// Leaves the parent with clean-up, then takes the companion sprite out of its parent too.
     void removeFromParent() override;
     void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override {}
-    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override {}
+    bool touchBegan(engine::Touch* touch, engine::Event* event) override;
+    void touchMoved(engine::Touch* touch, engine::Event* event) override {}
+    void touchEnded(engine::Touch* touch, engine::Event* event) override {}
+    void touchCancelled(engine::Touch* touch, engine::Event* event) override {}
 
   protected:
     KVPopLayer() = default;

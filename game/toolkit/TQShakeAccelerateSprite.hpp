@@ -44,7 +44,7 @@ class TQShakeAccelerateSprite : public engine::Sprite,
     float readingY() const { return m_fY; }
     float readingZ() const { return m_fZ; }
 
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override { return false; }
+    bool touchBegan(engine::Touch* touch, engine::Event* event) override { return false; }
     /// Stores the sample × 100 while armed; ignored otherwise.
     void didAccelerate(engine::Acceleration* acceleration) override;
     void update(float dt) override;

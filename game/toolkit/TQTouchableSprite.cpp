@@ -59,7 +59,7 @@ bool TQTouchableSprite::isShownWithAncestors() const {
     return true;
 }
 
-bool TQTouchableSprite::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+bool TQTouchableSprite::touchBegan(engine::Touch* touch, engine::Event*) {
     // One finger drags a tool. Without this a second finger coming down
     // anywhere would reset the drag under way, which then never ends (a
     // lamp's beam and sound would stay on).
@@ -76,7 +76,7 @@ bool TQTouchableSprite::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     return true;
 }
 
-void TQTouchableSprite::ccTouchMoved(engine::Touch* touch, engine::Event*) {
+void TQTouchableSprite::touchMoved(engine::Touch* touch, engine::Event*) {
     if (!m_bTouchEnabled || !m_bDragging)
         return;
     const engine::Vec2 point = getPointInParentNode(touch, getParent());
@@ -94,9 +94,9 @@ void TQTouchableSprite::endDrag() {
         delegate->didEndMovingSprite(this);
 }
 
-void TQTouchableSprite::ccTouchEnded(engine::Touch*, engine::Event*) { endDrag(); }
+void TQTouchableSprite::touchEnded(engine::Touch*, engine::Event*) { endDrag(); }
 
-void TQTouchableSprite::ccTouchCancelled(engine::Touch*, engine::Event*) { endDrag(); }
+void TQTouchableSprite::touchCancelled(engine::Touch*, engine::Event*) { endDrag(); }
 
 void TQTouchableSprite::onEnter() {
     engine::Sprite::onEnter();

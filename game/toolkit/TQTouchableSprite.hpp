@@ -44,10 +44,10 @@ class TQTouchableSprite : public engine::Sprite, public engine::TargetedTouchDel
     /// The touch's location in `node`'s own coordinates.
     engine::Vec2 getPointInParentNode(engine::Touch* touch, engine::Node* node) const;
 
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    bool touchBegan(engine::Touch* touch, engine::Event* event) override;
+    void touchMoved(engine::Touch* touch, engine::Event* event) override;
+    void touchEnded(engine::Touch* touch, engine::Event* event) override;
+    void touchCancelled(engine::Touch* touch, engine::Event* event) override;
     void onEnter() override;
     void onExit() override;
 

@@ -178,12 +178,12 @@ void DrawPenCanvas::touchMovedAtPoint(const Vec2& previous, const Vec2& current)
     m_lastPoint = current;
 }
 
-void DrawPenCanvas::ccTouchesBegan(engine::TouchSet* touches, engine::Event*) {
+void DrawPenCanvas::touchesBegan(engine::TouchSet* touches, engine::Event*) {
     if (engine::Touch* touch = touches ? touches->anyObject() : nullptr)
         touchBeganAtPoint(touch->getLocation());
 }
 
-void DrawPenCanvas::ccTouchesMoved(engine::TouchSet* touches, engine::Event*) {
+void DrawPenCanvas::touchesMoved(engine::TouchSet* touches, engine::Event*) {
     engine::Touch* touch = touches ? touches->anyObject() : nullptr;
     if (!touch || m_brush->getBrushType() == kBrushTypeStamp)
         return;
@@ -191,7 +191,7 @@ void DrawPenCanvas::ccTouchesMoved(engine::TouchSet* touches, engine::Event*) {
     touchMovedAtPoint(start, touch->getLocation());
 }
 
-void DrawPenCanvas::ccTouchesEnded(engine::TouchSet*, engine::Event*) {
+void DrawPenCanvas::touchesEnded(engine::TouchSet*, engine::Event*) {
     mergeAuxLayer();
     m_lastPoint = Vec2();
 }

@@ -30,9 +30,9 @@ class DrawPenCanvas : public engine::Sprite, public engine::StandardTouchDelegat
     /// Makes `brush` current and builds its dab sprites; the current brush again does nothing.
     virtual void setBrush(Brush* brush);
 
-    void ccTouchesBegan(engine::TouchSet* touches, engine::Event* event) override;
-    void ccTouchesMoved(engine::TouchSet* touches, engine::Event* event) override;
-    void ccTouchesEnded(engine::TouchSet* touches, engine::Event* event) override;
+    void touchesBegan(engine::TouchSet* touches, engine::Event* event) override;
+    void touchesMoved(engine::TouchSet* touches, engine::Event* event) override;
+    void touchesEnded(engine::TouchSet* touches, engine::Event* event) override;
 
     virtual engine::Sprite* getBrushSprite1() const { return m_brushSprite1.get(); }
     virtual void setBrushSprite1(engine::Sprite* sprite) { m_brushSprite1 = sprite; }

@@ -16,7 +16,7 @@ ZRPlusControlButton* CellGrid::makeCell(int position, engine::Scale9Sprite* norm
     cell->setBackgroundSpriteForState(selected, ControlState::Disabled);
     cell->setPreferredSize(normal->getContentSize());
     cell->setZoomOnTouchDown(false);
-    cell->addTargetWithActionForControlEvents(this, cccontrol_selector(CellGrid::penCellSelectedCallback),
+    cell->addTargetWithActionForControlEvents(this, &CellGrid::penCellSelectedCallback,
                                               engine::kControlEventTouchDown);
     return cell;
 }

@@ -25,8 +25,8 @@ class CellGrid : public engine::Node {
 
     virtual engine::Ref* getListener() const { return m_valueChanged.target.get(); }
     virtual void setListener(engine::Ref* listener) { m_valueChanged.target = listener; }
-    virtual engine::SEL_MenuHandler getValueChangedSelector() const { return m_valueChanged.selector; }
-    virtual void setValueChangedSelector(engine::SEL_MenuHandler s) { m_valueChanged.selector = s; }
+    virtual engine::MenuCallback getValueChangedSelector() const { return m_valueChanged.selector; }
+    virtual void setValueChangedSelector(engine::MenuCallback s) { m_valueChanged.selector = s; }
     /// -1 (no cell selected) before the first setSelectedIndex.
     virtual int getSelectedIndex() const { return m_selectedIndex; }
     /// Enables every cell, then disables (selects) cell `index`; an index

@@ -83,10 +83,10 @@ void DrawScene::buildTopBar() {
     loadTopbarPenButton();
     loadTopbarStampButton();
     if (engine::ControlButton* back = m_drawTopBar->getBackButton())
-        back->addTargetWithActionForControlEvents(this, cccontrol_selector(DrawScene::backButtonPressedCallback),
+        back->addTargetWithActionForControlEvents(this, &DrawScene::backButtonPressedCallback,
                                                   engine::kControlEventTouchUpInside);
     if (engine::ControlButton* eraser = m_drawTopBar->getEraserButton())
-        eraser->addTargetWithActionForControlEvents(this, cccontrol_selector(DrawScene::eraserButtonPressedCallback),
+        eraser->addTargetWithActionForControlEvents(this, &DrawScene::eraserButtonPressedCallback,
                                                     engine::kControlEventTouchUpInside);
     addChild(m_drawTopBar, 3);
 }

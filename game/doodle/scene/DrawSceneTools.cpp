@@ -89,7 +89,7 @@ void DrawScene::loadTopbarPenButton() {
         m_drawTopBar->setPenColorSelectedIndex(m_penData.colorIndexOf(m_penData.penType));
     m_drawTopBar->reloadPenButton();
     if (engine::ControlButton* pen = m_drawTopBar->getPenButton())
-        pen->addTargetWithActionForControlEvents(this, cccontrol_selector(DrawScene::penButtonPressedCallback),
+        pen->addTargetWithActionForControlEvents(this, &DrawScene::penButtonPressedCallback,
                                                  engine::kControlEventTouchUpInside);
 }
 
@@ -97,7 +97,7 @@ void DrawScene::loadTopbarStampButton() {
     m_drawTopBar->setStampSelectedIndex(m_stampIndex);
     m_drawTopBar->reloadStampButton();
     if (engine::ControlButton* stamp = m_drawTopBar->getStampButton())
-        stamp->addTargetWithActionForControlEvents(this, cccontrol_selector(DrawScene::stampButtonPressedCallback),
+        stamp->addTargetWithActionForControlEvents(this, &DrawScene::stampButtonPressedCallback,
                                                    engine::kControlEventTouchUpInside);
 }
 
@@ -112,7 +112,7 @@ void DrawScene::showInPopLayer(engine::Node* menu) {
     addChild(pop, 9999);
     pop->show(true);
     m_openPopLayer = pop;
-    pop->setWillHideTarget(this, menu_selector(DrawScene::hidePopLayerCallback));
+    pop->setWillHideTarget(this, &DrawScene::hidePopLayerCallback);
 }
 
 void DrawScene::hideMenuPopLayer(engine::Ref* menu) {
@@ -128,8 +128,8 @@ void DrawScene::penButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
     if (!menu)
         return;
     menu->setListener(this);
-    menu->setCloseSelector(menu_selector(DrawScene::pensMenuClosedCallback));
-    menu->setPenStyleChangedSelector(menu_selector(DrawScene::pensMenuPenStypeChangedCallback));
+    menu->setCloseSelector(&DrawScene::pensMenuClosedCallback);
+    menu->setPenStyleChangedSelector(&DrawScene::pensMenuPenStypeChangedCallback);
     menu->setDataControl(m_penData);
     showInPopLayer(menu);
 }
@@ -141,8 +141,8 @@ void DrawScene::stampButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
     if (!menu)
         return;
     menu->setListener(this);
-    menu->setCloseSelector(menu_selector(DrawScene::stampsMenuClosedCallback));
-    menu->setStampChangedSelector(menu_selector(DrawScene::stampsMenuPenStypeChangedCallback));
+    menu->setCloseSelector(&DrawScene::stampsMenuClosedCallback);
+    menu->setStampChangedSelector(&DrawScene::stampsMenuPenStypeChangedCallback);
     menu->setSelectedIndex(m_stampIndex);
     showInPopLayer(menu);
 }

@@ -3,19 +3,19 @@
 
 #include "engine/base/Ref.hpp"
 #include "engine/base/WeakPtr.hpp"
-#include "engine/schedule/Selectors.hpp"
+#include "engine/schedule/MemberCallback.hpp"
 
 namespace PlumoDraw {
 
 /// The module's one callback pattern: fires only when both halves are set.
 struct Listener {
     engine::WeakPtr<engine::Ref> target;        ///< not owned; a destroyed target is not called
-    engine::SEL_MenuHandler selector = nullptr; ///< member of target taking the sender
+    engine::MenuCallback selector = nullptr; ///< member of target taking the sender
 
     /// Calls target->selector(sender) when both are set.
     void invoke(engine::Ref* sender) const {
         if (engine::Ref* object = target.get(); object && selector)
-            (object->*selector)(sender);
+            selector(object, sender);
     }
 };
 

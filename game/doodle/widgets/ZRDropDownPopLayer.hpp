@@ -16,7 +16,7 @@ class ZRDropDownPopLayer : public ZRPopLayer {
     const char* className() const override { return "ZRDropDownPopLayer"; }
 
     /// `callback` of `target` hears (with this layer as sender) that a hide starts.
-    void setWillHideTarget(engine::Ref* target, engine::SEL_MenuHandler callback) { m_willHide = {target, callback}; }
+    void setWillHideTarget(engine::Ref* target, engine::MenuCallback callback) { m_willHide = {target, callback}; }
 
     void show(bool animated) override;
     void hide(bool animated, bool remove) override;

@@ -2,12 +2,12 @@
 
 namespace PlumoDraw {
 
-void ZRPlusControlButton::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
+void ZRPlusControlButton::touchEnded(engine::Touch* touch, engine::Event* event) {
     if (!isEnabled()) {
         setPushed(false);
         return;
     }
-    ZRMenuControlButton::ccTouchEnded(touch, event);
+    ZRMenuControlButton::touchEnded(touch, event);
 }
 
 } // namespace PlumoDraw

@@ -14,7 +14,7 @@ class ZRPlusControlButton : public ZRMenuControlButton {
     static ZRPlusControlButton* create() { return engine::createAndInit<ZRPlusControlButton>(); }
     const char* className() const override { return "ZRPlusControlButton"; }
 
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void touchEnded(engine::Touch* touch, engine::Event* event) override;
 };
 
 } // namespace PlumoDraw

@@ -25,7 +25,7 @@ void ZRPopLayer::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
 
-bool ZRPopLayer::ccTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool ZRPopLayer::touchBegan(engine::Touch*, engine::Event*) { return true; }
 
 void ZRPopLayer::setSubNode(engine::Node* node) {
     if (node == m_subNode)
@@ -60,7 +60,7 @@ void ZRPopLayer::hide(bool animated, bool remove) {
     }
     engine::FiniteTimeAction* fade = engine::FadeTo::create(kFadeSeconds, 0);
     if (remove)
-        fade = engine::Sequence::create({fade, engine::CallFunc::create(this, callfunc_selector(ZRPopLayer::hiddenAnimationDone))});
+        fade = engine::Sequence::create({fade, engine::CallFunc::create(this, &ZRPopLayer::hiddenAnimationDone)});
     m_maskLayer->runAction(fade);
 }
 

@@ -34,10 +34,10 @@ class ZRPopLayer : public engine::Layer {
     virtual void setSubNode(engine::Node* node);
 
     void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
-    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
-    void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
+    bool touchBegan(engine::Touch* touch, engine::Event* event) override;
+    void touchMoved(engine::Touch*, engine::Event*) override {}
+    void touchEnded(engine::Touch*, engine::Event*) override {}
+    void touchCancelled(engine::Touch*, engine::Event*) override {}
 
     /// The dimming colour layer (a child at z-order -999).
     engine::LayerColor* getMaskLayer() const { return m_maskLayer; }

@@ -75,7 +75,7 @@ void EndoscopeScene::slideIntoEar(TQTouchableSprite* tool) {
     m_pTargetMarker->setVisible(false);
     const Vec2 target = m_pTargetMarker->getPosition() + Vec2(m_pTargetMarker->getContentSize().width * 0.5f, 0.0f);
     tool->runAction(engine::Sequence::create({engine::MoveTo::create(kSlideInTime, target),
-                                              engine::CallFuncN::create(this, callfuncN_selector(EndoscopeScene::neikuijinCallback))}));
+                                              engine::CallFuncN::create(this, &EndoscopeScene::neikuijinCallback)}));
 }
 
 void EndoscopeScene::didEndMovingSprite(TQTouchableSprite* tool) {
@@ -95,7 +95,7 @@ void EndoscopeScene::sendHome(TQTouchableSprite* tool) {
         return;
     const Vec2 home = m_homePositions[std::size_t(found - m_tools.begin())];
     tool->runAction(engine::Sequence::create({engine::MoveTo::create(kSlideHomeTime, home),
-                                              engine::CallFuncN::create(this, callfuncN_selector(EndoscopeScene::toolBackDeskCallback))}));
+                                              engine::CallFuncN::create(this, &EndoscopeScene::toolBackDeskCallback)}));
 }
 
 void EndoscopeScene::checkneikuiToolPosition(engine::Node* sprite) {

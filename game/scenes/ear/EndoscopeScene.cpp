@@ -127,7 +127,7 @@ void EndoscopeScene::createTopStrip() {
 
 void EndoscopeScene::createNextArrow() {
     m_pNextArrow = engine::MenuItemImage::create("jiantou2.png", "jiantou1.png", this,
-                                                 menu_selector(EndoscopeScene::topMenuCallBack));
+                                                 &EndoscopeScene::topMenuCallBack);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(Vec2(0.0f, 0.0f));
     m_pTopLayer->addChild(menu);

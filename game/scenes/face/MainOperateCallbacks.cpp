@@ -38,20 +38,20 @@ engine::FiniteTimeAction* MainOperateScene::call(Cue cue) {
     using engine::CallFuncN;
     using S = MainOperateScene;
     switch (cue) {
-    case Cue::kSmileEnd: return CallFunc::create(this, callfunc_selector(S::scheduleSmile));
-    case Cue::kToolHome: return CallFuncN::create(this, callfuncN_selector(S::toolBackDeskCallback));
-    case Cue::kTraySlid: return CallFunc::create(this, callfunc_selector(S::toolLayerMoveCallBack));
-    case Cue::kSprayStepOver: return CallFunc::create(this, callfunc_selector(S::penwuCallback));
-    case Cue::kBandAidRisen: return CallFuncN::create(this, callfuncN_selector(S::chuangketieCanUsing));
-    case Cue::kDropDried: return CallFuncN::create(this, callfuncN_selector(S::waterFadeOutCallback));
-    case Cue::kSyringeSettled: return CallFuncN::create(this, callfuncN_selector(S::toolMoveToTargetPCallbackZhenguan));
-    case Cue::kCloseUpShown: return CallFuncN::create(this, callfuncN_selector(S::texiaoTipCallback));
-    case Cue::kSwellingGone: return CallFuncN::create(this, callfuncN_selector(S::hongzhongRemove));
-    case Cue::kCloseUpClosed: return CallFuncN::create(this, callfuncN_selector(S::texiaoTipRemoveCallback));
-    case Cue::kTweezersAtHair: return CallFuncN::create(this, callfuncN_selector(S::toolNieziMoveTopBimaoCallback));
-    case Cue::kHairLifted: return CallFunc::create(this, callfunc_selector(S::toolNieziMoveDownCallback));
-    case Cue::kTweezersDown: return CallFunc::create(this, callfunc_selector(S::toolNieziMoveBottomBimaoCallback));
-    case Cue::kShakeTipBounced: return CallFuncN::create(this, callfuncN_selector(S::baBimaoShakeActionCallBack));
+    case Cue::kSmileEnd: return CallFunc::create(this, &S::scheduleSmile);
+    case Cue::kToolHome: return CallFuncN::create(this, &S::toolBackDeskCallback);
+    case Cue::kTraySlid: return CallFunc::create(this, &S::toolLayerMoveCallBack);
+    case Cue::kSprayStepOver: return CallFunc::create(this, &S::penwuCallback);
+    case Cue::kBandAidRisen: return CallFuncN::create(this, &S::chuangketieCanUsing);
+    case Cue::kDropDried: return CallFuncN::create(this, &S::waterFadeOutCallback);
+    case Cue::kSyringeSettled: return CallFuncN::create(this, &S::toolMoveToTargetPCallbackZhenguan);
+    case Cue::kCloseUpShown: return CallFuncN::create(this, &S::texiaoTipCallback);
+    case Cue::kSwellingGone: return CallFuncN::create(this, &S::hongzhongRemove);
+    case Cue::kCloseUpClosed: return CallFuncN::create(this, &S::texiaoTipRemoveCallback);
+    case Cue::kTweezersAtHair: return CallFuncN::create(this, &S::toolNieziMoveTopBimaoCallback);
+    case Cue::kHairLifted: return CallFunc::create(this, &S::toolNieziMoveDownCallback);
+    case Cue::kTweezersDown: return CallFunc::create(this, &S::toolNieziMoveBottomBimaoCallback);
+    case Cue::kShakeTipBounced: return CallFuncN::create(this, &S::baBimaoShakeActionCallBack);
     default: break;
     }
     assert(!"FaceCues::call: a timer cue ends no action; use repeat() or once()");
@@ -60,14 +60,14 @@ engine::FiniteTimeAction* MainOperateScene::call(Cue cue) {
 
 namespace {
 
-engine::SEL_SCHEDULE timerOf(Cue cue) {
+engine::ScheduleCallback timerOf(Cue cue) {
     using S = MainOperateScene;
     switch (cue) {
-    case Cue::kBlink: return schedule_selector(S::playZhayanAnimation);
-    case Cue::kBlinkEnd: return schedule_selector(S::scheduleZhengChang);
-    case Cue::kSprayIdle: return schedule_selector(S::playPenwuParticle);
-    case Cue::kWaterSound: return schedule_selector(S::playPneshuiSound);
-    case Cue::kTonicIdle: return schedule_selector(S::playXifayeParticle);
+    case Cue::kBlink: return &S::playZhayanAnimation;
+    case Cue::kBlinkEnd: return &S::scheduleZhengChang;
+    case Cue::kSprayIdle: return &S::playPenwuParticle;
+    case Cue::kWaterSound: return &S::playPneshuiSound;
+    case Cue::kTonicIdle: return &S::playXifayeParticle;
     default: return nullptr;
     }
 }
@@ -75,20 +75,20 @@ engine::SEL_SCHEDULE timerOf(Cue cue) {
 } // namespace
 
 void MainOperateScene::repeat(Cue cue, float interval) {
-    engine::SEL_SCHEDULE timer = timerOf(cue);
+    engine::ScheduleCallback timer = timerOf(cue);
     assert(timer && "FaceCues::repeat: this cue ends an action; use call()");
     if (timer)
         schedule(timer, interval);
 }
 
 void MainOperateScene::once(Cue cue, float delay) {
-    engine::SEL_SCHEDULE timer = timerOf(cue);
+    engine::ScheduleCallback timer = timerOf(cue);
     assert(timer && "FaceCues::once: this cue ends an action; use call()");
     if (timer)
         scheduleOnce(timer, delay);
 }
 
 void MainOperateScene::stop(Cue cue) {
-    if (engine::SEL_SCHEDULE timer = timerOf(cue))
+    if (engine::ScheduleCallback timer = timerOf(cue))
         unschedule(timer);
 }

@@ -91,7 +91,7 @@ bool MainOperateScene::init() {
     m_swab.setPatient(m_patientId);
     createLayers();
     createTopStrip();
-    m_tray.createArrows(m_topStripHeight, this, menu_selector(MainOperateScene::topMenuCallBack));
+    m_tray.createArrows(m_topStripHeight, this, &MainOperateScene::topMenuCallBack);
     buildCurrentFace();
     placeHead();
     createAllDirtyThings();
@@ -229,16 +229,16 @@ Vec2 MainOperateScene::calculateRoundPosition(const Vec2& target, const Vec2& ce
 
 // --- the scene's own touches -----------------------------------------------------
 
-void MainOperateScene::ccTouchesBegan(engine::TouchSet* touches, engine::Event*) {
+void MainOperateScene::touchesBegan(engine::TouchSet* touches, engine::Event*) {
     moveYanzhuToFollowToucheEvent(KVUtilities::getLocationByTouchesInNode(touches, this), this);
     m_syringe.tap(touches);
 }
 
-void MainOperateScene::ccTouchesMoved(engine::TouchSet* touches, engine::Event*) {
+void MainOperateScene::touchesMoved(engine::TouchSet* touches, engine::Event*) {
     moveYanzhuToFollowToucheEvent(KVUtilities::getLocationByTouchesInNode(touches, this), this);
 }
 
-void MainOperateScene::ccTouchesEnded(engine::TouchSet*, engine::Event*) {}
+void MainOperateScene::touchesEnded(engine::TouchSet*, engine::Event*) {}
 
 // --- the drag protocol -------------------------------------------------------------
 

@@ -85,9 +85,9 @@ class MainOperateScene : public KVBaseScene,
     void createAllDirtyThings();
 
     // --- touches, the drag protocol, paging ------------------------------------
-    void ccTouchesBegan(engine::TouchSet* touches, engine::Event* event) override;
-    void ccTouchesMoved(engine::TouchSet* touches, engine::Event* event) override;
-    void ccTouchesEnded(engine::TouchSet* touches, engine::Event* event) override;
+    void touchesBegan(engine::TouchSet* touches, engine::Event* event) override;
+    void touchesMoved(engine::TouchSet* touches, engine::Event* event) override;
+    void touchesEnded(engine::TouchSet* touches, engine::Event* event) override;
     void didStartMovingSprite(TQTouchableSprite* tool) override;
     void didMoveSprite(TQTouchableSprite* tool) override;
     void didEndMovingSprite(TQTouchableSprite* tool) override;

@@ -37,7 +37,7 @@ constexpr float kHelpFade = 0.1f;
 
 // --- set-up ----------------------------------------------------------------------------
 
-void ToolTray::createArrows(float topStripHeight, engine::Ref* target, engine::SEL_MenuHandler selector) {
+void ToolTray::createArrows(float topStripHeight, engine::Ref* target, engine::MenuCallback selector) {
     auto arrow = [&](int tag) {
         engine::MenuItemImage* item = engine::MenuItemImage::create("jiantou2.png", "jiantou1.png", target, selector);
         item->setTag(tag);

@@ -2,7 +2,7 @@
 // ToolTray: the face scene's twelve tools on three tray pages, the paging arrows, the help bubble and the held tool.
 
 #include "engine/base/Vec2.hpp"
-#include "engine/schedule/Selectors.hpp"
+#include "engine/schedule/MemberCallback.hpp"
 
 #include <vector>
 
@@ -40,7 +40,7 @@ class ToolTray {
     ToolTray(FaceCues& cues, const FaceStage& stage) : m_cues(cues), m_stage(stage) {}
 
     /// Both arrows in one menu of the top layer, calling `target`'s `selector`.
-    void createArrows(float topStripHeight, engine::Ref* target, engine::SEL_MenuHandler selector);
+    void createArrows(float topStripHeight, engine::Ref* target, engine::MenuCallback selector);
     /// The tray layer in the desk layer, its three tables and the twelve tools with `delegate`.
     engine::Layer* build(float topStripHeight, TQTouchableSpriteDelegate* delegate);
     /// "help_0.png" in the top layer, invisible until a tool is picked up.

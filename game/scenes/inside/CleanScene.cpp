@@ -69,7 +69,7 @@ CleanScene::~CleanScene() {
     // out of the saved content.
     m_content.commitRemovals();
     m_bugs.commitRemovals();
-    unschedule(schedule_selector(CleanScene::updateJingZiPosition));
+    unschedule(&CleanScene::updateJingZiPosition);
 }
 
 std::vector<std::string> CleanScene::picturesShown() {
@@ -88,7 +88,7 @@ bool CleanScene::init() {
     initTool();
     m_view.createLens(this);
     m_view.createJoystick(m_pTopLayer, this);
-    schedule(schedule_selector(CleanScene::updateJingZiPosition), 1.0f / 60.0f);
+    schedule(&CleanScene::updateJingZiPosition, 1.0f / 60.0f);
     createBackButton();
     // The back button rebuilds the ear scene.
     engine::TextureCache::instance().preload(EndoscopeScene::picturesShown());
@@ -139,7 +139,7 @@ void CleanScene::initTool() {
 }
 
 void CleanScene::createBackButton() {
-    m_pBackButton = engine::MenuItemImage::create("back_1.png", "back_2.png", this, menu_selector(CleanScene::onClickBack));
+    m_pBackButton = engine::MenuItemImage::create("back_1.png", "back_2.png", this, &CleanScene::onClickBack);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(Vec2(0.0f, 0.0f));
     m_pTopLayer->addChild(menu, kBackMenuZ);
@@ -216,11 +216,11 @@ engine::FiniteTimeAction* CleanScene::call(Cue cue, void* data) {
     using engine::CallFuncN;
     using S = CleanScene;
     switch (cue) {
-    case Cue::kBurnt: return CallFuncN::create(this, callfuncN_selector(S::doWithJiGuangBiCallBack));
-    case Cue::kSprayedAway: return CallFuncN::create(this, callfuncN_selector(S::shaChongFinish));
-    case Cue::kSucked: return CallFuncN::create(this, callfuncN_selector(S::xiTanAction));
-    case Cue::kOintmentRested: return CallFuncN::create(this, callfuncN_selector(S::ActionEndChuangShangYao));
-    case Cue::kLapDone: return engine::CallFuncND::create(this, callfuncND_selector(S::bugAction), data);
+    case Cue::kBurnt: return CallFuncN::create(this, &S::doWithJiGuangBiCallBack);
+    case Cue::kSprayedAway: return CallFuncN::create(this, &S::shaChongFinish);
+    case Cue::kSucked: return CallFuncN::create(this, &S::xiTanAction);
+    case Cue::kOintmentRested: return CallFuncN::create(this, &S::ActionEndChuangShangYao);
+    case Cue::kLapDone: return engine::CallFuncND::create(this, &S::bugAction, data);
     default: break;
     }
     assert(!"InsideCues::call: a timer cue ends no action; use repeat()");
@@ -229,13 +229,13 @@ engine::FiniteTimeAction* CleanScene::call(Cue cue, void* data) {
 
 namespace {
 
-engine::SEL_SCHEDULE timerOf(Cue cue) {
+engine::ScheduleCallback timerOf(Cue cue) {
     using S = CleanScene;
     switch (cue) {
-    case Cue::kLaserSound: return schedule_selector(S::soundLaserSchedule);
-    case Cue::kSuctionSound: return schedule_selector(S::soundXiGuanSchedule);
-    case Cue::kSprayPuff: return schedule_selector(S::playShaChongParticle);
-    case Cue::kJoystickSound: return schedule_selector(S::soundYaoganSchedule);
+    case Cue::kLaserSound: return &S::soundLaserSchedule;
+    case Cue::kSuctionSound: return &S::soundXiGuanSchedule;
+    case Cue::kSprayPuff: return &S::playShaChongParticle;
+    case Cue::kJoystickSound: return &S::soundYaoganSchedule;
     default: return nullptr;
     }
 }
@@ -243,13 +243,13 @@ engine::SEL_SCHEDULE timerOf(Cue cue) {
 } // namespace
 
 void CleanScene::repeat(Cue cue, float interval) {
-    engine::SEL_SCHEDULE timer = timerOf(cue);
+    engine::ScheduleCallback timer = timerOf(cue);
     assert(timer && "InsideCues::repeat: this cue ends an action; use call()");
     if (timer)
         schedule(timer, interval);
 }
 
 void CleanScene::stop(Cue cue) {
-    if (engine::SEL_SCHEDULE timer = timerOf(cue))
+    if (engine::ScheduleCallback timer = timerOf(cue))
         unschedule(timer);
 }

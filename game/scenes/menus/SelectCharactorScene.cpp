@@ -98,7 +98,7 @@ void SelectCharactorScene::initCharactorMenu() {
             const std::string normal = cardPicture("%d.png", patientId);
             engine::MenuItemImage* card =
                 engine::MenuItemImage::create(normal, cardPicture("%d_1.png", patientId), normal, this,
-                                              menu_selector(SelectCharactorScene::selectCellInScrollItemMenuCallFunc));
+                                              &SelectCharactorScene::selectCellInScrollItemMenuCallFunc);
             if (!card)
                 continue;
             card->setTag(patientId);
@@ -115,7 +115,7 @@ void SelectCharactorScene::initCharactorMenu() {
 
 void SelectCharactorScene::initButton() {
     m_pHomeItem =
-        engine::MenuItemImage::create("menu_1.png", "menu_2.png", this, menu_selector(SelectCharactorScene::clickHome));
+        engine::MenuItemImage::create("menu_1.png", "menu_2.png", this, &SelectCharactorScene::clickHome);
     if (!m_pHomeItem)
         return;
     const engine::Size item = m_pHomeItem->getContentSize();
@@ -136,7 +136,7 @@ std::vector<std::string> SelectCharactorScene::picturesShown() {
 
 void SelectCharactorScene::onEnter() {
     KVBaseScene::onEnter();
-    scheduleOnce(schedule_selector(SelectCharactorScene::loadChartBoost), kChartBoostDelay);
+    scheduleOnce(&SelectCharactorScene::loadChartBoost, kChartBoostDelay);
     if (!m_pHomeItem)
         return;
     const engine::Size item = m_pHomeItem->getContentSize();
@@ -149,7 +149,7 @@ void SelectCharactorScene::onEnter() {
 
 void SelectCharactorScene::onExitTransitionDidStart() {
     // The scene keeps running under the outgoing cross-fade, but the child has left it.
-    unschedule(schedule_selector(SelectCharactorScene::loadChartBoost));
+    unschedule(&SelectCharactorScene::loadChartBoost);
     KVBaseScene::onExitTransitionDidStart();
 }
 

@@ -88,7 +88,7 @@ void StartScene::addTitle() {
 
 void StartScene::addPlayButton() {
     engine::MenuItemImage* play =
-        engine::MenuItemImage::create("stare1.png", "stare2.png", this, menu_selector(StartScene::clickPlay));
+        engine::MenuItemImage::create("stare1.png", "stare2.png", this, &StartScene::clickPlay);
     engine::Menu* menu = engine::Menu::create({play});
     menu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     menu->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, 0.4f * DesignBox::kHeight));
@@ -97,7 +97,7 @@ void StartScene::addPlayButton() {
 
 void StartScene::addMusicButton() {
     engine::MenuItemImage* music =
-        engine::MenuItemImage::create("sound_1.png", "sound_2.png", this, menu_selector(StartScene::musicClick));
+        engine::MenuItemImage::create("sound_1.png", "sound_2.png", this, &StartScene::musicClick);
     if (!music)
         return;
     m_pMusicItem = music;

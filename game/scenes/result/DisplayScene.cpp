@@ -144,7 +144,7 @@ void DisplayScene::addBottomMenu() {
     m_pBottomLayer->addChild(menu);
     // E-mail touches the bottom-right corner, the album sits one e-mail width to its left.
     engine::MenuItemImage* email = engine::MenuItemImage::create(
-        "ui_button_yj.png", "ui_button_yja.png", this, menu_selector(DisplayScene::emailClickCallBack));
+        "ui_button_yj.png", "ui_button_yja.png", this, &DisplayScene::emailClickCallBack);
     float emailX = w;
     float emailWidth = 0.0f;
     if (email) {
@@ -155,12 +155,12 @@ void DisplayScene::addBottomMenu() {
         menu->addItem(email);
     }
     if (engine::MenuItemImage* album = engine::MenuItemImage::create(
-            "ui_button_xc.png", "ui_button_xca.png", this, menu_selector(DisplayScene::screenshotsClickCallBack))) {
+            "ui_button_xc.png", "ui_button_xca.png", this, &DisplayScene::screenshotsClickCallBack)) {
         album->setPosition(engine::Vec2(emailX - emailWidth, kBottomButtonLift * album->getContentSize().height));
         menu->addItem(album);
     }
     if (engine::MenuItemImage* replay = engine::MenuItemImage::create(
-            "ui_rep.png", "ui_rep_1.png", this, menu_selector(DisplayScene::replayClickCallBack))) {
+            "ui_rep.png", "ui_rep_1.png", this, &DisplayScene::replayClickCallBack)) {
         const engine::Size size = replay->getContentSize();
         replay->setPosition(engine::Vec2(0.5f * size.width, kBottomButtonLift * size.height));
         menu->addItem(replay);
@@ -169,7 +169,7 @@ void DisplayScene::addBottomMenu() {
 
 void DisplayScene::addDrawButton() {
     engine::MenuItemImage* item = engine::MenuItemImage::create(
-        "ui_draw_button1.png", "ui_draw_button2.png", this, menu_selector(DisplayScene::clickDrawButton));
+        "ui_draw_button1.png", "ui_draw_button2.png", this, &DisplayScene::clickDrawButton);
     const float itemWidth = item ? item->getContentSize().width : 0.0f;
     const engine::Vec2 place(0.5f * itemWidth, kUpperButtonHeight * DesignBox::kHeight);
     if (engine::Sprite* halo = engine::Sprite::create("ui_draw_button_bg.png")) {
@@ -230,7 +230,7 @@ void DisplayScene::startStar(engine::Sprite* star) {
         engine::Spawn::create({engine::ScaleTo::create(grow, 1.0f), engine::FadeIn::create(fadeIn)}),
         engine::DelayTime::create(kStarPause),
         engine::Spawn::create({engine::ScaleTo::create(shrink, 0.0f), engine::FadeOut::create(fadeOut)}),
-        engine::CallFuncN::create(this, callfuncN_selector(DisplayScene::removeStarCallFunc)),
+        engine::CallFuncN::create(this, &DisplayScene::removeStarCallFunc),
     }));
 }
 

@@ -164,9 +164,9 @@ TEST_F(ActionTest, SequenceRunsInstantStepsInPlaceAndRepeatCountsRuns) {
     auto* n = add<Callbacks>();
     int marker = 0;
     n->runAction(Repeat::create(
-        Sequence::create({DelayTime::create(0.1f), CallFunc::create(n, callfunc_selector(Callbacks::plain)),
-                          CallFuncN::create(n, callfuncN_selector(Callbacks::withNode)),
-                          CallFuncND::create(n, callfuncND_selector(Callbacks::withData), &marker), nullptr}),
+        Sequence::create({DelayTime::create(0.1f), CallFunc::create(n, &Callbacks::plain),
+                          CallFuncN::create(n, &Callbacks::withNode),
+                          CallFuncND::create(n, &Callbacks::withData, &marker), nullptr}),
         2));
     frames(5);
     EXPECT_EQ(n->calls, 0);

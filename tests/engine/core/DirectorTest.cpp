@@ -47,7 +47,7 @@ struct TestTransition : TransitionScene {
     const char* className() const override { return "TestTransition"; }
     void onEnter() override {
         TransitionScene::onEnter();
-        scheduleOnce(schedule_selector(TransitionScene::finishCallback), m_duration);
+        scheduleOnce(&TransitionScene::finishCallback, m_duration);
     }
 };
 

@@ -29,23 +29,23 @@ struct Probe : Layer {
         p->setTouchEnabled(true);
         return p;
     }
-    bool ccTouchBegan(Touch*, Event*) override {
+    bool touchBegan(Touch*, Event*) override {
         log->push_back(name + ":began");
         if (onBegan) onBegan();
         return claim;
     }
-    void ccTouchMoved(Touch*, Event*) override { log->push_back(name + ":moved"); }
-    void ccTouchEnded(Touch*, Event*) override { log->push_back(name + ":ended"); }
-    void ccTouchCancelled(Touch*, Event*) override { log->push_back(name + ":cancelled"); }
+    void touchMoved(Touch*, Event*) override { log->push_back(name + ":moved"); }
+    void touchEnded(Touch*, Event*) override { log->push_back(name + ":ended"); }
+    void touchCancelled(Touch*, Event*) override { log->push_back(name + ":cancelled"); }
 };
 
 /// A standard (set-based) layer.
 struct SetProbe : Layer {
     std::vector<std::string>* log = nullptr;
     std::size_t lastCount = 0;
-    void ccTouchesBegan(TouchSet* t, Event*) override { note("began", t); }
-    void ccTouchesMoved(TouchSet* t, Event*) override { note("moved", t); }
-    void ccTouchesEnded(TouchSet* t, Event*) override { note("ended", t); }
+    void touchesBegan(TouchSet* t, Event*) override { note("began", t); }
+    void touchesMoved(TouchSet* t, Event*) override { note("moved", t); }
+    void touchesEnded(TouchSet* t, Event*) override { note("ended", t); }
     void note(const char* what, TouchSet* t) {
         lastCount = t->count();
         log->push_back(std::string("set:") + what);

@@ -100,7 +100,7 @@ TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndTimersWithoutCleanupOnlyPauses
         Node* grandchild = Node::create();
         node->addChild(grandchild);
         scene->addChild(node);
-        node->schedule(schedule_selector(Ticker::tick));
+        node->schedule(&Ticker::tick);
         grandchild->runAction(RepeatForever::create(MoveBy::create(1, Vec2(60, 0))));
         frames(3);
         EXPECT_EQ(node->ticks, 3);

@@ -26,7 +26,7 @@ struct Timed : Node {
     bool stopInside = false;
     void tick(float) {
         calls.push_back(static_cast<int>(Director::getInstance()->getTotalFrames()));
-        if (stopInside) unschedule(schedule_selector(Timed::tick));
+        if (stopInside) unschedule(&Timed::tick);
     }
     void other(float) {}
     void update(float) override {
@@ -61,20 +61,20 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelayOnTheFixedClock) {
         SCOPED_TRACE(c.name);
         Timed* t = makeTimed(m_scene);
         const int base = static_cast<int>(director()->getTotalFrames());
-        t->schedule(schedule_selector(Timed::tick), c.interval, c.repeat, c.delay);
+        t->schedule(&Timed::tick, c.interval, c.repeat, c.delay);
         frames(120);
         std::vector<int> relative;
         for (int f : t->calls) relative.push_back(f - base);
         EXPECT_EQ(relative, c.expected);
-        EXPECT_FALSE(director()->getScheduler()->isScheduled(schedule_selector(Timed::tick), t));
+        EXPECT_FALSE(director()->getScheduler()->isScheduled(&Timed::tick, t));
     }
 }
 
 TEST_F(SchedulerTest, SchedulingAgainReplacesTheIntervalWithoutADuplicate) {
     Timed* t = makeTimed(m_scene);
-    t->schedule(schedule_selector(Timed::tick), 1.0f);
+    t->schedule(&Timed::tick, 1.0f);
     frames(30);
-    t->schedule(schedule_selector(Timed::tick), 2.0f); // the blink gets a new interval
+    t->schedule(&Timed::tick, 2.0f); // the blink gets a new interval
     frames(240);
     // Elapsed time carries over: the first call 2 s after scheduling (frame
     // 1 + 120), then every 2 s; never a second timer at the old 1 s interval.
@@ -85,8 +85,8 @@ TEST_F(SchedulerTest, UnscheduleFromInsideItsOwnCallback) {
     Timed* t = makeTimed(m_scene);
     Timed* u = makeTimed(m_scene);
     t->stopInside = true;
-    t->schedule(schedule_selector(Timed::tick));
-    u->schedule(schedule_selector(Timed::tick));
+    t->schedule(&Timed::tick);
+    u->schedule(&Timed::tick);
     frames(5);
     EXPECT_EQ(t->calls.size(), 1u);
     EXPECT_EQ(u->calls.size(), 5u); // the neighbour is unaffected
@@ -94,7 +94,7 @@ TEST_F(SchedulerTest, UnscheduleFromInsideItsOwnCallback) {
 
 TEST_F(SchedulerTest, PauseStopsTimersAndActionsUntilResumed) {
     Timed* t = makeTimed(m_scene);
-    t->schedule(schedule_selector(Timed::tick));
+    t->schedule(&Timed::tick);
     t->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
     frames(10);
     t->pauseSchedulerAndActions();
@@ -112,7 +112,7 @@ TEST_F(SchedulerTest, PauseStopsTimersAndActionsUntilResumed) {
 TEST_F(SchedulerTest, NodesBuiltBeforeTheirSceneRunsStartWhenItEnters) {
     RefPtr<Scene> next = Scene::create();
     Timed* t = makeTimed(next);
-    t->schedule(schedule_selector(Timed::tick));
+    t->schedule(&Timed::tick);
     frames(3);
     EXPECT_TRUE(t->calls.empty());
     director()->replaceScene(next);
@@ -136,7 +136,7 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityThenArrival) {
 
 TEST_F(SchedulerTest, TimeScaleStretchesTime) {
     Timed* t = makeTimed(m_scene);
-    t->schedule(schedule_selector(Timed::tick), 1.0f);
+    t->schedule(&Timed::tick, 1.0f);
     director()->getScheduler()->setTimeScale(2.0f);
     frames(30);
     director()->getScheduler()->setTimeScale(1.0f);

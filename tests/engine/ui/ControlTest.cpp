@@ -29,7 +29,7 @@ public:
         setTouchEnabled(true);
         return true;
     }
-    bool ccTouchBegan(Touch*, Event*) override { return true; }
+    bool touchBegan(Touch*, Event*) override { return true; }
 };
 
 class ControlTest : public enginetest::GLTest {
@@ -229,9 +229,9 @@ TEST_F(ControlTest, ButtonsAndMenuItemsSkipATargetThatIsGone) {
     std::vector<std::string> log;
     ControlButton* button = makeButton(log);
     auto* target = new Target();
-    button->addTargetWithActionForControlEvents(target, cccontrol_selector(Target::pressed),
+    button->addTargetWithActionForControlEvents(target, &Target::pressed,
                                                 kControlEventTouchUpInside);
-    MenuItemSprite* item = MenuItemSprite::create(Node::create(), nullptr, target, menu_selector(Target::chosen));
+    MenuItemSprite* item = MenuItemSprite::create(Node::create(), nullptr, target, &Target::chosen);
     scene->addChild(button);
     scene->addChild(Menu::create({item}));
     button->sendActionsForControlEvents(kControlEventTouchUpInside);

@@ -27,7 +27,7 @@ public:
 class Behind : public Ref, public TargetedTouchDelegate {
 public:
     int began = 0;
-    bool ccTouchBegan(Touch*, Event*) override {
+    bool touchBegan(Touch*, Event*) override {
         ++began;
         return true;
     }
@@ -51,7 +51,7 @@ protected:
         CoreTest::TearDown();
     }
     MenuItemSprite* addItem(int tag, Vec2 centre) {
-        auto* item = MenuItemSprite::create(box(40, 40), box(40, 40), counter, menu_selector(Counter::choose));
+        auto* item = MenuItemSprite::create(box(40, 40), box(40, 40), counter, &Counter::choose);
         item->setTag(tag);
         item->setPosition(centre);
         menu->addChild(item);
@@ -168,7 +168,7 @@ TEST_F(MenuTest, TwoButtonsLiftedTogetherOnlyTheFirstActsWhenItLeavesTheScene) {
     // A second menu, as a scene with its buttons in two corners has.
     Menu* other = Menu::create();
     other->setPosition(Vec2(0, 0));
-    auto* c = MenuItemSprite::create(box(40, 40), box(40, 40), counter, menu_selector(Counter::choose));
+    auto* c = MenuItemSprite::create(box(40, 40), box(40, 40), counter, &Counter::choose);
     c->setTag(3);
     c->setPosition(Vec2(50, 250));
     other->addChild(c);

@@ -28,7 +28,7 @@ class Recorder : public engine::Layer {
         willHide.push_back(sender);
         maskOpacityAtWillHide = static_cast<ZRPopLayer*>(sender)->getMaskLayer()->getOpacity();
     }
-    void ccTouchesBegan(engine::TouchSet*, engine::Event*) override { ++standardTouches; }
+    void touchesBegan(engine::TouchSet*, engine::Event*) override { ++standardTouches; }
     std::vector<unsigned> events;
     std::vector<engine::Ref*> willHide;
     int standardTouches = 0;
@@ -56,7 +56,7 @@ class WidgetsTest : public DoodleTest {
     engine::ControlButton* addButton(engine::Node* parent, engine::ControlButton* button, Vec2 at) {
         button->setPreferredSize(engine::Size(40, 40));
         button->setPosition(at);
-        button->addTargetWithActionForControlEvents(m_recorder, cccontrol_selector(Recorder::onControl),
+        button->addTargetWithActionForControlEvents(m_recorder, &Recorder::onControl,
                                                     engine::kControlEventTouchUpInside |
                                                         engine::kControlEventTouchDown);
         parent->addChild(button);
@@ -99,7 +99,7 @@ TEST_F(WidgetsTest, DropDownBringsItsContentFromAboveAndHidesTellingTheTargetFir
     pop->setSubNode(panel);
     EXPECT_EQ(panel->getPosition(), Vec2(60, 480)) << "waits just above the top edge";
     EXPECT_EQ(panel->getAnchorPoint(), Vec2(0.5f, 0.5f));
-    pop->setWillHideTarget(m_recorder, menu_selector(Recorder::onWillHide));
+    pop->setWillHideTarget(m_recorder, &Recorder::onWillHide);
     m_scene->addChild(pop, 9999);
     pop->show(true);
     EXPECT_FLOAT_EQ(panel->getScaleY(), 0.8f);

@@ -64,11 +64,11 @@ public:
         return true;
     }
 
-    bool ccTouchBegan(engine::Touch* touch, engine::Event*) override {
+    bool touchBegan(engine::Touch* touch, engine::Event*) override {
         follow(touch);
         return true;
     }
-    void ccTouchMoved(engine::Touch* touch, engine::Event*) override { follow(touch); }
+    void touchMoved(engine::Touch* touch, engine::Event*) override { follow(touch); }
     void keyBackClicked() override { showExitConfirmDlg(); }
     void didAccelerate(engine::Acceleration* a) override {
         if (engine::Node* ball = getChildByTag(kBallTag)) ball->setRotation(float(a->x) * 45.0f);

@@ -87,7 +87,7 @@ ZRPlusControlButton* DrawPenTypeSegmentedControl::makeSegment(int index) {
     button->setPreferredSize(normal->getContentSize());
     button->setZoomOnTouchDown(false);
     button->addTargetWithActionForControlEvents(
-        this, cccontrol_selector(DrawPenTypeSegmentedControl::segButtonPressedCallback), engine::kControlEventTouchDown);
+        this, &DrawPenTypeSegmentedControl::segButtonPressedCallback, engine::kControlEventTouchDown);
     return button;
 }
 

@@ -28,8 +28,8 @@ class DrawPenTypeSegmentedControl : public engine::Node {
     virtual void setSelectedIndex(int index);
     virtual engine::Ref* getListener() const { return m_valueChanged.target.get(); }
     virtual void setListener(engine::Ref* listener) { m_valueChanged.target = listener; }
-    virtual engine::SEL_MenuHandler getValueChangedSelector() const { return m_valueChanged.selector; }
-    virtual void setValueChangedSelector(engine::SEL_MenuHandler s) { m_valueChanged.selector = s; }
+    virtual engine::MenuCallback getValueChangedSelector() const { return m_valueChanged.selector; }
+    virtual void setValueChangedSelector(engine::MenuCallback s) { m_valueChanged.selector = s; }
     /// Segment button `index` (0..4), or null.
     ZRPlusControlButton* segmentButton(int index) const;
 

@@ -46,7 +46,7 @@ void DrawPensMenu::buildCloseButton() {
     if (!m_closeButton)
         return;
     m_closeButton->addTargetWithActionForControlEvents(
-        this, cccontrol_selector(DrawPensMenu::closeButtonPressedCallback), engine::kControlEventTouchUpInside);
+        this, &DrawPensMenu::closeButtonPressedCallback, engine::kControlEventTouchUpInside);
     const engine::Size size = getContentSize(), panel = m_panel->getContentSize();
     m_closeButton->setPosition(Vec2((size.width + panel.width) * 0.5f - 15 * s, (size.height + panel.height) * 0.5f - 50 * s));
     addChild(m_closeButton, 999);
@@ -83,7 +83,7 @@ void DrawPensMenu::buildSlider() {
     m_penWidthSlider->setPosition(Vec2(panel.width * 0.5f - 28 * s, 72 * s));
     // Wired after the first value, so building the menu stores no width.
     m_penWidthSlider->addTargetWithActionForControlEvents(
-        this, cccontrol_selector(DrawPensMenu::penWidthSliderValueChangedCallback), engine::kControlEventValueChanged);
+        this, &DrawPensMenu::penWidthSliderValueChangedCallback, engine::kControlEventValueChanged);
     m_panel->addChild(m_penWidthSlider);
     m_penWidthIndicator = engine::Sprite::create("DrawResources/brush/pen_brush_1.png");
     if (m_penWidthIndicator) {
@@ -101,7 +101,7 @@ void DrawPensMenu::buildSelectorAndGrid() {
         m_penTypeSegmentedControl->setAnchorPoint(Vec2(0.5f, 0.5f));
         m_penTypeSegmentedControl->setListener(this);
         m_penTypeSegmentedControl->setValueChangedSelector(
-            menu_selector(DrawPensMenu::penTypeSegmentedControlValueChangedCallback));
+            &DrawPensMenu::penTypeSegmentedControlValueChangedCallback);
         m_penTypeSegmentedControl->setPosition(Vec2(panel.width * 0.5f, panel.height - 68 * s));
         m_panel->addChild(m_penTypeSegmentedControl);
     }
@@ -109,7 +109,7 @@ void DrawPensMenu::buildSelectorAndGrid() {
     if (m_drawPensListLayer) {
         m_drawPensListLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
         m_drawPensListLayer->setListener(this);
-        m_drawPensListLayer->setValueChangedSelector(menu_selector(DrawPensMenu::drawPensListLayerValueChangedCallback));
+        m_drawPensListLayer->setValueChangedSelector(&DrawPensMenu::drawPensListLayerValueChangedCallback);
         m_drawPensListLayer->setPosition(Vec2(panel.width * 0.5f, panel.height * 0.5f));
         m_panel->addChild(m_drawPensListLayer);
     }
@@ -153,7 +153,7 @@ void DrawPensMenu::showTitle(const char* key) {
     m_titleSticker->reload();
 }
 
-void DrawPensMenu::notify(engine::SEL_MenuHandler selector) { Listener{m_listener, selector}.invoke(this); }
+void DrawPensMenu::notify(engine::MenuCallback selector) { Listener{m_listener, selector}.invoke(this); }
 
 void DrawPensMenu::keyBackClicked() { notify(m_close); }
 

@@ -31,10 +31,10 @@ class DrawPensMenu : public engine::Layer {
     void keyBackClicked() override;
     virtual engine::Ref* getListener() const { return m_listener.get(); }
     virtual void setListener(engine::Ref* listener) { m_listener = listener; }
-    virtual engine::SEL_MenuHandler getPenStyleChangedSelector() const { return m_penStyleChanged; }
-    virtual void setPenStyleChangedSelector(engine::SEL_MenuHandler s) { m_penStyleChanged = s; }
-    virtual engine::SEL_MenuHandler getCloseSelector() const { return m_close; }
-    virtual void setCloseSelector(engine::SEL_MenuHandler s) { m_close = s; }
+    virtual engine::MenuCallback getPenStyleChangedSelector() const { return m_penStyleChanged; }
+    virtual void setPenStyleChangedSelector(engine::MenuCallback s) { m_penStyleChanged = s; }
+    virtual engine::MenuCallback getCloseSelector() const { return m_close; }
+    virtual void setCloseSelector(engine::MenuCallback s) { m_close = s; }
     virtual DrawPenTypeSegmentedControl* getPenTypeSegmentedControl() const { return m_penTypeSegmentedControl; }
     virtual engine::ControlSlider* getPenWidthSlider() const { return m_penWidthSlider; }
     virtual engine::Sprite* getPenWidthIndicator() const { return m_penWidthIndicator; }
@@ -64,11 +64,11 @@ class DrawPensMenu : public engine::Layer {
     void showColorCell(int penType);
     void showWidth(int penType);
     void showTitle(const char* key);
-    void notify(engine::SEL_MenuHandler selector);
+    void notify(engine::MenuCallback selector);
 
     engine::WeakPtr<engine::Ref> m_listener; ///< not owned; watched
-    engine::SEL_MenuHandler m_penStyleChanged = nullptr;
-    engine::SEL_MenuHandler m_close = nullptr;
+    engine::MenuCallback m_penStyleChanged = nullptr;
+    engine::MenuCallback m_close = nullptr;
     engine::Sprite* m_panel = nullptr;
     engine::ControlButton* m_closeButton = nullptr;
     DrawPenTypeSegmentedControl* m_penTypeSegmentedControl = nullptr;

@@ -33,7 +33,7 @@ void DrawStampsMenu::buildCloseButton() {
     if (!m_closeButton)
         return;
     m_closeButton->addTargetWithActionForControlEvents(
-        this, cccontrol_selector(DrawStampsMenu::closeButtonPressedCallback), engine::kControlEventTouchUpInside);
+        this, &DrawStampsMenu::closeButtonPressedCallback, engine::kControlEventTouchUpInside);
     const engine::Size size = getContentSize(), panel = m_panel->getContentSize();
     m_closeButton->setPosition(Vec2((size.width + panel.width) * 0.5f - 15 * s, (size.height + panel.height) * 0.5f - 45 * s));
     addChild(m_closeButton, 999);
@@ -54,7 +54,7 @@ void DrawStampsMenu::buildTitleAndGrid() {
         return;
     m_drawStampsListLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
     m_drawStampsListLayer->setListener(this);
-    m_drawStampsListLayer->setValueChangedSelector(menu_selector(DrawStampsMenu::drawStampsListLayerValueChangedCallback));
+    m_drawStampsListLayer->setValueChangedSelector(&DrawStampsMenu::drawStampsListLayerValueChangedCallback);
     m_drawStampsListLayer->setPosition(Vec2(panel.width * 0.5f, panel.height * 0.5f + 6 * s));
     m_panel->addChild(m_drawStampsListLayer);
 }
@@ -64,7 +64,7 @@ void DrawStampsMenu::setSelectedIndex(int index) {
     m_drawStampsListLayer->setSelectedIndex(index);
 }
 
-void DrawStampsMenu::notify(engine::SEL_MenuHandler selector) { Listener{m_listener, selector}.invoke(this); }
+void DrawStampsMenu::notify(engine::MenuCallback selector) { Listener{m_listener, selector}.invoke(this); }
 
 void DrawStampsMenu::keyBackClicked() { notify(m_close); }
 

@@ -21,10 +21,10 @@ class DrawStampsMenu : public engine::Layer {
     void keyBackClicked() override;
     virtual engine::Ref* getListener() const { return m_listener.get(); }
     virtual void setListener(engine::Ref* listener) { m_listener = listener; }
-    virtual engine::SEL_MenuHandler getStampChangedSelector() const { return m_stampChanged; }
-    virtual void setStampChangedSelector(engine::SEL_MenuHandler s) { m_stampChanged = s; }
-    virtual engine::SEL_MenuHandler getCloseSelector() const { return m_close; }
-    virtual void setCloseSelector(engine::SEL_MenuHandler s) { m_close = s; }
+    virtual engine::MenuCallback getStampChangedSelector() const { return m_stampChanged; }
+    virtual void setStampChangedSelector(engine::MenuCallback s) { m_stampChanged = s; }
+    virtual engine::MenuCallback getCloseSelector() const { return m_close; }
+    virtual void setCloseSelector(engine::MenuCallback s) { m_close = s; }
     /// Position in the stamp files.
     virtual int getSelectedIndex() const { return m_selectedIndex; }
     /// Stores `index` and selects that cell.
@@ -39,11 +39,11 @@ class DrawStampsMenu : public engine::Layer {
   private:
     void buildCloseButton();
     void buildTitleAndGrid();
-    void notify(engine::SEL_MenuHandler selector);
+    void notify(engine::MenuCallback selector);
 
     engine::WeakPtr<engine::Ref> m_listener; ///< not owned; watched
-    engine::SEL_MenuHandler m_stampChanged = nullptr;
-    engine::SEL_MenuHandler m_close = nullptr;
+    engine::MenuCallback m_stampChanged = nullptr;
+    engine::MenuCallback m_close = nullptr;
     engine::Sprite* m_panel = nullptr;
     engine::ControlButton* m_closeButton = nullptr;
     DrawStampsListLayer* m_drawStampsListLayer = nullptr;

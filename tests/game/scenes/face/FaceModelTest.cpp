@@ -87,7 +87,7 @@ TEST_F(FaceSceneTest, SmileUsesEachPatientsBrowsForNineTenthsOfASecond) {
         EXPECT_EQ(picture(scene->rig().mouth()), named(p, "mouth_1"));
         EXPECT_EQ(picture(scene->rig().leftBrow()), named(p, "brow_left_1"));
         EXPECT_TRUE(director()->getScheduler()->isScheduled(
-            schedule_selector(MainOperateScene::playZhayanAnimation), scene));
+            &MainOperateScene::playZhayanAnimation, scene));
         director()->end();
     }
 }

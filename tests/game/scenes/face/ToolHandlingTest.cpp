@@ -137,11 +137,11 @@ TEST_F(FaceSceneTest, NextOnTheLastPageStoresTheFigureAndCrossFadesToTheEarScene
     page(true);
     engine::RefPtr<engine::Node> figure = scene->figureLayer();
     engine::Scheduler* scheduler = director()->getScheduler();
-    ASSERT_TRUE(scheduler->isScheduled(schedule_selector(MainOperateScene::playZhayanAnimation), scene));
+    ASSERT_TRUE(scheduler->isScheduled(&MainOperateScene::playZhayanAnimation, scene));
     const Vec2 next = worldMiddle(scene->tray().nextArrow());
     tap(next.x, next.y);
     EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure.get());
-    EXPECT_FALSE(scheduler->isScheduled(schedule_selector(MainOperateScene::playZhayanAnimation), scene));
+    EXPECT_FALSE(scheduler->isScheduled(&MainOperateScene::playZhayanAnimation, scene));
     EXPECT_STREQ(director()->getRunningScene()->className(), "TransitionCrossFade");
     seconds(0.35);
     auto* ear = dynamic_cast<EndoscopeScene*>(running("EndoscopeScene"));
