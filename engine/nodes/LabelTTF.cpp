@@ -3,7 +3,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/render/FontCatalog.hpp"
 #include "engine/render/Texture2D.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/scene/Director.hpp"
 
 #include <cmath>
 

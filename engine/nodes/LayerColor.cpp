@@ -3,7 +3,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/Quad.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/scene/Director.hpp"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include "engine/render/BlendFunc.hpp"
 #include "engine/render/Color4B.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/BlendFunc.hpp"
 #include "engine/render/Texture2D.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 #include <string>
 #include <vector>

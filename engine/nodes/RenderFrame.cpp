@@ -4,8 +4,8 @@
 #include "engine/nodes/RenderTexture.hpp"
 #include "engine/render/GLContext.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "engine/storage/NotificationCenter.hpp"
 
 namespace engine {

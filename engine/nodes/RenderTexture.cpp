@@ -3,7 +3,7 @@
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/scene/Director.hpp"
 
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "engine/render/Image.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/render/TextureFramebuffer.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/BlendFunc.hpp"
 #include "engine/render/SpriteFrame.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 #include <string>
 

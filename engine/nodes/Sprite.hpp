@@ -6,7 +6,7 @@
 #include "engine/render/Color4B.hpp"
 #include "engine/render/SpriteFrame.hpp"
 #include "engine/render/Texture2D.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // TransitionCrossFade: the incoming scene fades in over the outgoing one.
 
 #include "engine/base/RefPtr.hpp"
-#include "engine/scene/TransitionScene.hpp"
+#include "engine/core/scene/TransitionScene.hpp"
 
 namespace engine {
 

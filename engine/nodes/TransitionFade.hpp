@@ -2,7 +2,7 @@
 // TransitionFade: the screen fades to a colour, then the incoming scene fades in from it.
 
 #include "engine/base/Color3B.hpp"
-#include "engine/scene/TransitionScene.hpp"
+#include "engine/core/scene/TransitionScene.hpp"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "engine/nodes/TransitionFade.hpp"
 #include "engine/render/Quad.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/scene/Director.hpp"
 
 #include <algorithm>
 

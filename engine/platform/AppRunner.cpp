@@ -8,8 +8,8 @@
 #include "engine/render/GLContext.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // Control: the base of buttons and sliders: state, touch priority and event callbacks.
 
 #include "engine/base/WeakPtr.hpp"
-#include "engine/scene/Layer.hpp"
-#include "engine/schedule/MemberCallback.hpp"
+#include "engine/core/scene/Layer.hpp"
+#include "engine/core/schedule/MemberCallback.hpp"
 
 #include <functional>
 #include <vector>

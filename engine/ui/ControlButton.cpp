@@ -1,6 +1,6 @@
 #include "engine/ui/ControlButton.hpp"
 
-#include "engine/actions/ScaleTo.hpp"
+#include "engine/core/actions/ScaleTo.hpp"
 #include "engine/nodes/LabelTTF.hpp"
 #include "engine/nodes/Scale9Sprite.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/ControlSlider.hpp"
 
-#include "engine/input/Touch.hpp"
+#include "engine/core/input/Touch.hpp"
 #include "engine/nodes/Sprite.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/ui/Menu.hpp"
 
-#include "engine/input/Touch.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/input/Touch.hpp"
+#include "engine/core/scene/Director.hpp"
 #include "engine/ui/MenuItem.hpp"
 
 namespace engine {

@@ -2,7 +2,7 @@
 // Menu: a layer of MenuItems that takes single touches and activates the item tapped.
 
 #include "engine/base/RefPtr.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 
 #include <initializer_list>
 

@@ -2,8 +2,8 @@
 // MenuItem: a tappable entry of a Menu that calls its target when chosen.
 
 #include "engine/base/WeakPtr.hpp"
-#include "engine/schedule/MemberCallback.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/schedule/MemberCallback.hpp"
+#include "engine/core/scene/Node.hpp"
 
 #include <functional>
 

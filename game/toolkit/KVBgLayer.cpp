@@ -3,7 +3,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/scene/Director.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // KVBgLayer: a full-window background picture, scaled to cover the window and centred.
 
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 
 #include <string>
 

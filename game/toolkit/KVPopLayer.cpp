@@ -1,7 +1,7 @@
 #include "game/toolkit/KVPopLayer.hpp"
 
-#include "engine/input/TouchDispatcher.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/input/TouchDispatcher.hpp"
+#include "engine/core/scene/Director.hpp"
 
 namespace KVUI {
 

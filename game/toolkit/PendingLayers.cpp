@@ -1,6 +1,6 @@
 #include "game/toolkit/PendingLayers.hpp"
 
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 void PendingLayers::hold(engine::Node* layer, int z) {
     if (layer)

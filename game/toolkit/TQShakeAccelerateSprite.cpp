@@ -1,8 +1,8 @@
 #include "game/toolkit/TQShakeAccelerateSprite.hpp"
 
-#include "engine/input/Acceleration.hpp"
-#include "engine/input/Accelerometer.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/input/Acceleration.hpp"
+#include "engine/core/input/Accelerometer.hpp"
+#include "engine/core/scene/Director.hpp"
 #include "game/toolkit/TQShakeAccelerateSpriteDelegate.hpp"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // TQShakeAccelerateSprite: a picture that reports a hard shake of the device while it is armed.
 
 #include "engine/base/WeakPtr.hpp"
-#include "engine/input/AccelerometerDelegate.hpp"
-#include "engine/input/TargetedTouchDelegate.hpp"
+#include "engine/core/input/AccelerometerDelegate.hpp"
+#include "engine/core/input/TargetedTouchDelegate.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/toolkit/TQShakeAccelerateSpriteDelegate.hpp"
 

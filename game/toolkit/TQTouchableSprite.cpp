@@ -1,8 +1,8 @@
 #include "game/toolkit/TQTouchableSprite.hpp"
 
-#include "engine/input/Touch.hpp"
-#include "engine/input/TouchDispatcher.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/input/Touch.hpp"
+#include "engine/core/input/TouchDispatcher.hpp"
+#include "engine/core/scene/Director.hpp"
 #include "game/toolkit/TQTouchableSpriteDelegate.hpp"
 
 TQTouchableSprite* TQTouchableSprite::spriteWithFileName(const std::string& fileName) {

@@ -2,7 +2,7 @@
 // TQTouchableSprite: a tool picture the child drags with one finger, reporting each step.
 
 #include "engine/base/WeakPtr.hpp"
-#include "engine/input/TargetedTouchDelegate.hpp"
+#include "engine/core/input/TargetedTouchDelegate.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/toolkit/TQTouchableSpriteDelegate.hpp"
 

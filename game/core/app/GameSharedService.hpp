@@ -3,7 +3,7 @@
 
 #include "engine/base/Ref.hpp"
 #include "engine/base/RefPtr.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 /// One instance per process, made on first use and never destroyed; memory
 /// only. Touch it from the GL thread alone. The two node fields each hold a

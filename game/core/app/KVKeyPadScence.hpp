@@ -1,7 +1,7 @@
 #pragma once
 // KVKeyPadScence: base layer of every game scene; the back key asks for the exit confirmation.
 
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 
 /// A layer with the back and menu keys switched on. The back key only asks
 /// the platform to confirm leaving the app; the running scene stays as it is.

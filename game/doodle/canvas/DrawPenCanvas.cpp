@@ -1,7 +1,7 @@
 #include "game/doodle/canvas/DrawPenCanvas.hpp"
 
-#include "engine/input/Touch.hpp"
-#include "engine/input/TouchSet.hpp"
+#include "engine/core/input/Touch.hpp"
+#include "engine/core/input/TouchSet.hpp"
 #include "engine/render/Renderer.hpp"
 #include "game/doodle/brushes/NormalPen.hpp"
 #include "game/doodle/resources/ResourcesLoader.hpp"

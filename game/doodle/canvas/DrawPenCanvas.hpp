@@ -3,7 +3,7 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Vec2.hpp"
-#include "engine/input/StandardTouchDelegate.hpp"
+#include "engine/core/input/StandardTouchDelegate.hpp"
 #include "engine/nodes/RenderTexture.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/doodle/brushes/Brush.hpp"

@@ -2,7 +2,7 @@
 // CellGrid: the cell bookkeeping the pens and stamps lists share (cells, row layout, selection, listener).
 
 #include "engine/base/RefPtr.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 #include "engine/ui/Control.hpp"
 #include "game/doodle/support/Listener.hpp"
 #include "game/doodle/widgets/ZRPlusControlButton.hpp"

@@ -2,7 +2,7 @@
 // GridLayout: places the cells of a colour or stamp grid row by row, top row first.
 
 #include "engine/base/Size.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 #include <vector>
 

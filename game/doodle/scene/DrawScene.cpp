@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/scene/Director.hpp"
 #include "game/core/bridge/WBLoadingIndicator.hpp"
 #include "game/doodle/support/WBConstant.hpp"
 

@@ -3,8 +3,8 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/WeakPtr.hpp"
-#include "engine/scene/Layer.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Layer.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "engine/ui/Control.hpp"
 #include "game/doodle/canvas/DrawPenCanvas.hpp"
 #include "game/doodle/menus/pens/PenDataControl.hpp"

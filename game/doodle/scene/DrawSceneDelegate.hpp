@@ -1,7 +1,7 @@
 #pragma once
 // DrawSceneDelegate: what the doodle scene asks of the scene that pushed it, and how it hands the drawing back.
 
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 namespace PlumoDraw {
 

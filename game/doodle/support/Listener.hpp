@@ -3,7 +3,7 @@
 
 #include "engine/base/Ref.hpp"
 #include "engine/base/WeakPtr.hpp"
-#include "engine/schedule/MemberCallback.hpp"
+#include "engine/core/schedule/MemberCallback.hpp"
 
 namespace PlumoDraw {
 

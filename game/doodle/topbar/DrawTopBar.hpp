@@ -3,7 +3,7 @@
 
 #include "engine/nodes/Scale9Sprite.hpp"
 #include "engine/ui/ControlButton.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "game/doodle/topbar/DrawTopBarButton.hpp"
 
 namespace PlumoDraw {

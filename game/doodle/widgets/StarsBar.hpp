@@ -1,7 +1,7 @@
 #pragma once
 // StarsBar: the decorative row of three stars above a panel's title.
 
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 namespace PlumoDraw {
 

@@ -1,6 +1,6 @@
 #include "game/doodle/widgets/ZRDropDownPopLayer.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 
 namespace PlumoDraw {
 

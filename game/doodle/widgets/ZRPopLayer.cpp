@@ -1,7 +1,7 @@
 #include "game/doodle/widgets/ZRPopLayer.hpp"
 
-#include "engine/actions/Actions.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/actions/Actions.hpp"
+#include "engine/core/scene/Director.hpp"
 
 namespace PlumoDraw {
 

@@ -2,7 +2,7 @@
 // ZRPopLayer: a modal layer with a dimming mask that takes every touch while it is on stage.
 
 #include "engine/nodes/LayerColor.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 
 namespace PlumoDraw {
 

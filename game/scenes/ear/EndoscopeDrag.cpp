@@ -1,12 +1,12 @@
 // The ear scene's drag protocol: the endoscope's pick-up, moves and release, its slides, and the scene changes.
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/nodes/TransitionCrossFade.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"

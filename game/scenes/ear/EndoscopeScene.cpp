@@ -2,11 +2,11 @@
 
 #include "game/scenes/ear/EndoscopeScene.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"

@@ -5,7 +5,7 @@
 
 #include "game/scenes/face/DirectTools.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/ParticleSystem.hpp"

@@ -1,7 +1,7 @@
 #include "game/scenes/face/FaceNodes.hpp"
 
-#include "engine/actions/Animate.hpp"
-#include "engine/actions/Animation.hpp"
+#include "engine/core/actions/Animate.hpp"
+#include "engine/core/actions/Animation.hpp"
 #include "engine/nodes/ParticleSystem.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/SpriteFrame.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/scenes/face/FaceRig.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"

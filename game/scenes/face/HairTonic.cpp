@@ -2,7 +2,7 @@
 
 #include "game/scenes/face/HairTonic.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/scenes/face/Blemishes.hpp"

@@ -1,7 +1,7 @@
 // The face scene's callbacks: each forwards to the part whose step it ends, and FaceCues, the way the parts
 // end their actions and run their timers on these callbacks.
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "game/scenes/face/MainOperateScene.hpp"
 
 #include <cassert>

@@ -3,13 +3,13 @@
 
 #include "game/scenes/face/MainOperateScene.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/nodes/TransitionCrossFade.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/ear/EndoscopeScene.hpp"

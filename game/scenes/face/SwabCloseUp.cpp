@@ -2,10 +2,10 @@
 
 #include "game/scenes/face/SwabCloseUp.hpp"
 
-#include "engine/actions/ActionManager.hpp"
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/ActionManager.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/scenes/face/Blemishes.hpp"
 #include "game/scenes/face/FaceCues.hpp"

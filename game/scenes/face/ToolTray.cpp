@@ -2,10 +2,10 @@
 
 #include "game/scenes/face/ToolTray.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"

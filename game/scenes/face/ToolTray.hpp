@@ -2,7 +2,7 @@
 // ToolTray: the face scene's twelve tools on three tray pages, the paging arrows, the help bubble and the held tool.
 
 #include "engine/base/Vec2.hpp"
-#include "engine/schedule/MemberCallback.hpp"
+#include "engine/core/schedule/MemberCallback.hpp"
 
 #include <vector>
 

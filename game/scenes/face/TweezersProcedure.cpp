@@ -2,9 +2,9 @@
 
 #include "game/scenes/face/TweezersProcedure.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/scenes/face/Blemishes.hpp"
 #include "game/scenes/face/FaceCues.hpp"

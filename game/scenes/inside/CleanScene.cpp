@@ -3,10 +3,10 @@
 
 #include "game/scenes/inside/CleanScene.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"

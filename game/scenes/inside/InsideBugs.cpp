@@ -2,7 +2,7 @@
 
 #include "game/scenes/inside/InsideBugs.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/scenes/inside/BugSprite.hpp"
 #include "game/scenes/inside/InsideCues.hpp"

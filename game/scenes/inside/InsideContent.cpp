@@ -2,7 +2,7 @@
 
 #include "game/scenes/inside/InsideContent.hpp"
 
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"

@@ -2,9 +2,9 @@
 
 #include "game/scenes/inside/InsideNodes.hpp"
 
-#include "engine/actions/Animate.hpp"
-#include "engine/actions/MoveTo.hpp"
-#include "engine/actions/Animation.hpp"
+#include "engine/core/actions/Animate.hpp"
+#include "engine/core/actions/MoveTo.hpp"
+#include "engine/core/actions/Animation.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/SpriteFrame.hpp"

@@ -2,13 +2,13 @@
 
 #include "game/scenes/inside/InsideTools.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/nodes/ParticleSystem.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/scenes/inside/InsideBugs.hpp"
 #include "game/scenes/inside/InsideContent.hpp"

@@ -3,7 +3,7 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Vec2.hpp"
-#include "engine/actions/Action.hpp"
+#include "engine/core/actions/Action.hpp"
 
 #include <array>
 

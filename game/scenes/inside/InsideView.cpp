@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"

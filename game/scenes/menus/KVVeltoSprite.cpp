@@ -1,9 +1,9 @@
 #include "game/scenes/menus/KVVeltoSprite.hpp"
 
-#include "engine/actions/DelayTime.hpp"
-#include "engine/actions/RepeatForever.hpp"
-#include "engine/actions/ScaleTo.hpp"
-#include "engine/actions/Sequence.hpp"
+#include "engine/core/actions/DelayTime.hpp"
+#include "engine/core/actions/RepeatForever.hpp"
+#include "engine/core/actions/ScaleTo.hpp"
+#include "engine/core/actions/Sequence.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // KVVeltoSprite: the promotion badge, nine letter pictures on an arc that pulse in a wave.
 
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "game/scenes/menus/PromotionButton.hpp"
 
-#include "engine/actions/DelayTime.hpp"
-#include "engine/actions/ScaleTo.hpp"
-#include "engine/actions/Sequence.hpp"
+#include "engine/core/actions/DelayTime.hpp"
+#include "engine/core/actions/ScaleTo.hpp"
+#include "engine/core/actions/Sequence.hpp"
 #include "engine/nodes/Scale9Sprite.hpp"
 #include "engine/ui/ControlButton.hpp"
 #include "game/scenes/menus/KVVeltoSprite.hpp"

@@ -7,7 +7,7 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/scene/Director.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/WBSharers.hpp"

@@ -1,10 +1,10 @@
 #include "hosts/desktop/driver/SceneDump.hpp"
 
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Layer.hpp"
-#include "engine/scene/Node.hpp"
-#include "engine/scene/Scene.hpp"
-#include "engine/scene/TransitionScene.hpp"
+#include "engine/core/scene/Layer.hpp"
+#include "engine/core/scene/Node.hpp"
+#include "engine/core/scene/Scene.hpp"
+#include "engine/core/scene/TransitionScene.hpp"
 
 #include <cstring>
 #include <typeinfo>

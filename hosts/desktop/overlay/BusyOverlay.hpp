@@ -1,7 +1,7 @@
 #pragma once
 // BusyOverlay: the busy indicator, a dimmed screen with a turning ring of dots.
 
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 
 namespace desktop {
 

@@ -1,7 +1,7 @@
 #include "CoreFixture.hpp"
 
-#include "engine/actions/Actions.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/actions/Actions.hpp"
+#include "engine/core/scene/Node.hpp"
 
 using namespace engine;
 using coretest::CoreTest;

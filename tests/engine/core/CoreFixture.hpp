@@ -3,8 +3,8 @@
 
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Ref.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "CoreFixture.hpp"
 
-#include "engine/actions/MoveBy.hpp"
-#include "engine/actions/RepeatForever.hpp"
-#include "engine/scene/Layer.hpp"
-#include "engine/scene/TransitionScene.hpp"
+#include "engine/core/actions/MoveBy.hpp"
+#include "engine/core/actions/RepeatForever.hpp"
+#include "engine/core/scene/Layer.hpp"
+#include "engine/core/scene/TransitionScene.hpp"
 
 // engine_core only declares the renderer; this binary has no rendering module.
 namespace engine {

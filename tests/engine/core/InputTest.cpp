@@ -1,9 +1,9 @@
 #include "CoreFixture.hpp"
 
-#include "engine/input/Acceleration.hpp"
-#include "engine/input/TouchSet.hpp"
-#include "engine/scene/Layer.hpp"
-#include "engine/scene/TransitionScene.hpp"
+#include "engine/core/input/Acceleration.hpp"
+#include "engine/core/input/TouchSet.hpp"
+#include "engine/core/scene/Layer.hpp"
+#include "engine/core/scene/TransitionScene.hpp"
 
 using namespace engine;
 using coretest::CoreTest;

@@ -1,11 +1,11 @@
 #include "CoreFixture.hpp"
 
-#include "engine/actions/MoveBy.hpp"
-#include "engine/actions/RepeatForever.hpp"
-#include "engine/input/Touch.hpp"
-#include "engine/scene/Layer.hpp"
-#include "engine/scene/Node.hpp"
-#include "engine/schedule/Scheduler.hpp"
+#include "engine/core/actions/MoveBy.hpp"
+#include "engine/core/actions/RepeatForever.hpp"
+#include "engine/core/input/Touch.hpp"
+#include "engine/core/scene/Layer.hpp"
+#include "engine/core/scene/Node.hpp"
+#include "engine/core/schedule/Scheduler.hpp"
 
 using namespace engine;
 using coretest::CoreTest;

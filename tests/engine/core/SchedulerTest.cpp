@@ -1,8 +1,8 @@
 #include "CoreFixture.hpp"
 
-#include "engine/actions/MoveBy.hpp"
-#include "engine/scene/Node.hpp"
-#include "engine/schedule/Scheduler.hpp"
+#include "engine/core/actions/MoveBy.hpp"
+#include "engine/core/scene/Node.hpp"
+#include "engine/core/schedule/Scheduler.hpp"
 
 using namespace engine;
 using coretest::CoreTest;

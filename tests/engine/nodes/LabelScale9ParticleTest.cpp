@@ -12,8 +12,8 @@
 #include "engine/render/FontCatalog.hpp"
 #include "engine/render/TextRasterizer.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 
 #include <filesystem>
 #include <fstream>

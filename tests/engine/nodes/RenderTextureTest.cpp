@@ -9,8 +9,8 @@
 #include "engine/nodes/TransitionCrossFade.hpp"
 #include "engine/nodes/TransitionFade.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "engine/storage/NotificationCenter.hpp"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/render/HeadlessGLContext.hpp"
 #include "engine/render/Renderer.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "engine/storage/NotificationCenter.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "../core/CoreFixture.hpp"
 
-#include "engine/input/TargetedTouchDelegate.hpp"
+#include "engine/core/input/TargetedTouchDelegate.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemSprite.hpp"
 

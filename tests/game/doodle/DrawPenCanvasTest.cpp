@@ -1,7 +1,7 @@
 // The drawing canvas: dab rows, each brush's recipe painted into the two layers, stroke state, start picture.
 #include "DoodleTestSupport.hpp"
 
-#include "engine/input/TouchDispatcher.hpp"
+#include "engine/core/input/TouchDispatcher.hpp"
 #include "game/doodle/brushes/ChalkPen.hpp"
 #include "game/doodle/brushes/DoubleColorPen.hpp"
 #include "game/doodle/brushes/Eraser.hpp"

@@ -3,7 +3,7 @@
 
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/Scale9Sprite.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "game/doodle/widgets/ZRDropDownPopLayer.hpp"
 #include "game/doodle/widgets/ZRMenuControlButton.hpp"
 #include "game/doodle/widgets/ZRPlusControlButton.hpp"

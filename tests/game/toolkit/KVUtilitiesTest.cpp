@@ -2,8 +2,8 @@
 
 #include "GameTestSupport.hpp"
 
-#include "engine/input/Touch.hpp"
-#include "engine/input/TouchSet.hpp"
+#include "engine/core/input/Touch.hpp"
+#include "engine/core/input/TouchSet.hpp"
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/Image.hpp"

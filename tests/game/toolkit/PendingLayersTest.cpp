@@ -3,8 +3,8 @@
 #include "GameTestSupport.hpp"
 
 #include "engine/base/AutoreleasePool.hpp"
-#include "engine/scene/Layer.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Layer.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "game/toolkit/PendingLayers.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "GameTestSupport.hpp"
 
-#include "engine/input/Acceleration.hpp"
+#include "engine/core/input/Acceleration.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/toolkit/KVPopLayer.hpp"

@@ -2,7 +2,7 @@
 
 #include "GameTestSupport.hpp"
 
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 #include "game/toolkit/TQTouchableSpriteDelegate.hpp"
 

@@ -2,13 +2,13 @@
 
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Log.hpp"
-#include "engine/input/Touch.hpp"
+#include "engine/core/input/Touch.hpp"
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/Texture2D.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "game/core/bridge/ExitConfirm.hpp"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/base/Color3B.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Node.hpp"
+#include "engine/core/scene/Node.hpp"
 #include "engine/ui/Control.hpp"
 #include "game/doodle/support/Listener.hpp"
 #include "game/doodle/widgets/ZRPlusControlButton.hpp"

@@ -4,7 +4,7 @@
 #include "engine/base/WeakPtr.hpp"
 #include "engine/nodes/LabelTTF.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "engine/ui/ControlSlider.hpp"
 #include "game/doodle/menus/pens/DrawPenTypeSegmentedControl.hpp"
 #include "game/doodle/menus/pens/DrawPensListLayer.hpp"

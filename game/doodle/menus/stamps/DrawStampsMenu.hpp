@@ -3,7 +3,7 @@
 
 #include "engine/base/WeakPtr.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "engine/ui/ControlButton.hpp"
 #include "game/doodle/menus/stamps/DrawStampsListLayer.hpp"
 

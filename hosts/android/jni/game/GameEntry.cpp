@@ -1,8 +1,8 @@
 #include "hosts/android/jni/game/GameEntry.hpp"
 
-#include "engine/input/Acceleration.hpp"
+#include "engine/core/input/Acceleration.hpp"
 #include "engine/platform/AppRunner.hpp"
-#include "engine/scene/Director.hpp"
+#include "engine/core/scene/Director.hpp"
 #include "game/core/app/AppDelegate.hpp"
 #include "hosts/android/jni/AppEntryHooks.hpp"
 #include "hosts/android/jni/SurfaceViewContext.hpp"

@@ -5,7 +5,7 @@
 #include "../../toolkit/GameTestSupport.hpp"
 
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Layer.hpp"
+#include "engine/core/scene/Layer.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/scenes/ear/EndoscopeScene.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"

@@ -2,7 +2,7 @@
 
 #include "EarSceneSupport.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "engine/nodes/TransitionCrossFade.hpp"
 #include "game/scenes/inside/CleanScene.hpp"
 #include "game/toolkit/KVBgLayer.hpp"

@@ -2,7 +2,7 @@
 
 #include "FaceSceneSupport.hpp"
 
-#include "engine/schedule/Scheduler.hpp"
+#include "engine/core/schedule/Scheduler.hpp"
 
 using engine::Vec2;
 using gametest::FaceSceneTest;

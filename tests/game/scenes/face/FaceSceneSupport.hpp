@@ -4,7 +4,7 @@
 #include "../../toolkit/GameTestSupport.hpp"
 
 #include "engine/nodes/Sprite.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/scenes/face/MainOperateScene.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"

@@ -2,7 +2,7 @@
 
 #include "FaceSceneSupport.hpp"
 
-#include "engine/input/Acceleration.hpp"
+#include "engine/core/input/Acceleration.hpp"
 #include "game/toolkit/KVPopLayer.hpp"
 #include "game/toolkit/TQShakeAccelerateSprite.hpp"
 

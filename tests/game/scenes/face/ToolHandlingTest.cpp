@@ -2,7 +2,7 @@
 
 #include "FaceSceneSupport.hpp"
 
-#include "engine/schedule/Scheduler.hpp"
+#include "engine/core/schedule/Scheduler.hpp"
 #include "game/scenes/ear/EndoscopeScene.hpp"
 
 using engine::Vec2;

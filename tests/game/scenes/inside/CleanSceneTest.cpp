@@ -2,7 +2,7 @@
 
 #include "InsideSceneSupport.hpp"
 
-#include "engine/actions/Actions.hpp"
+#include "engine/core/actions/Actions.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/toolkit/KVBgLayer.hpp"
 

@@ -3,9 +3,9 @@
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/TransitionCrossFade.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Layer.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Layer.hpp"
+#include "engine/core/scene/Scene.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // tree and game state.
 
 #include "engine/platform/AppRunner.hpp"
-#include "engine/scene/Director.hpp"
-#include "engine/scene/Scene.hpp"
+#include "engine/core/scene/Director.hpp"
+#include "engine/core/scene/Scene.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 #include "hosts/desktop/app/AppFactory.hpp"

@@ -1,0 +1,25 @@
+#pragma once
+// CallFuncN: calls a function with the node running the action.
+
+#include "engine/core/actions/ActionInstant.hpp"
+#include "engine/base/RefPtr.hpp"
+#include "engine/core/schedule/MemberCallback.hpp"
+
+#include <functional>
+
+namespace engine {
+
+/// Calls `selector(target, node)` (target retained) or a std::function with the node.
+class CallFuncN : public ActionInstant {
+public:
+    static CallFuncN* create(Ref* target, CallFuncNCallback selector);
+    static CallFuncN* create(std::function<void(Node*)> function);
+    void update(float t) override;
+
+private:
+    RefPtr<Ref> m_selectorTarget;
+    CallFuncNCallback m_selector = nullptr;
+    std::function<void(Node*)> m_function;
+};
+
+} // namespace engine

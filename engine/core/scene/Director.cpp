@@ -1,0 +1,297 @@
+#include "engine/core/scene/Director.hpp"
+
+#include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/core/scene/Scene.hpp"
+#include "engine/core/scene/TransitionScene.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+Director* Director::getInstance() {
+    static Director* s_director = new Director();
+    return s_director;
+}
+
+Director::Director() {
+    m_scheduler.setActionManager(&m_actionManager);
+    setFrameSize(320.0f, 480.0f);
+}
+
+// --- window ------------------------------------------------------------------
+
+void Director::setFrameSize(float widthPixels, float heightPixels) {
+    if (!(widthPixels > 0.0f) || !(heightPixels > 0.0f)) {
+        log("DIRECTOR", "frame size %gx%g ignored: both must be positive", widthPixels, heightPixels);
+        return;
+    }
+    m_frameSize = Size(widthPixels, heightPixels);
+    setDesignResolutionSize(320.0f, 320.0f * heightPixels / widthPixels);
+}
+
+void Director::resizeFrame(float widthPixels, float heightPixels) {
+    if (!(widthPixels > 0.0f) || !(heightPixels > 0.0f)) {
+        log("DIRECTOR", "frame size %gx%g ignored: both must be positive", widthPixels, heightPixels);
+        return;
+    }
+    m_frameSize = Size(widthPixels, heightPixels);
+    applyFit();
+}
+
+void Director::setDesignResolutionSize(float width, float height) {
+    if (!(width > 0.0f) || !(height > 0.0f)) {
+        log("DIRECTOR", "design size %gx%g ignored: both must be positive", width, height);
+        return;
+    }
+    m_winSize = Size(width, height);
+    applyFit();
+}
+
+void Director::applyFit() {
+    m_fit = ViewportFit(m_winSize, m_frameSize);
+    m_contentScale = m_fit.scale();
+}
+
+Vec2 Director::convertFramePixelsToGL(float xPixels, float yPixels) const {
+    return m_fit.viewToPoints({xPixels, yPixels});
+}
+
+Size Director::getWinSizeInPixels() const { return m_winSize * m_contentScale; }
+
+Vec2 Director::convertToGL(const Vec2& viewPoint) const { return {viewPoint.x, m_winSize.height - viewPoint.y}; }
+
+Vec2 Director::convertToUI(const Vec2& glPoint) const { return {glPoint.x, m_winSize.height - glPoint.y}; }
+
+// --- frame loop --------------------------------------------------------------
+
+void Director::setAnimationInterval(double seconds) {
+    if (!(seconds > 0.0)) {
+        log("DIRECTOR", "animation interval %g ignored: must be positive", seconds);
+        return;
+    }
+    m_animationInterval = seconds;
+}
+
+void Director::setFixedClock(bool fixed) {
+    m_fixedClock = fixed;
+    m_hasLastTime = false;
+}
+
+void Director::startAnimation() {
+    m_animating = true;
+    m_hasLastTime = false; // the time spent stopped is not a frame
+}
+
+float Director::computeDeltaTime() {
+    if (m_fixedClock) return static_cast<float>(m_animationInterval);
+    const auto now = std::chrono::steady_clock::now();
+    float dt = 0.0f;
+    if (m_hasLastTime) dt = std::chrono::duration<float>(now - m_lastTime).count();
+    m_lastTime = now;
+    m_hasLastTime = true;
+    return std::max(dt, 0.0f);
+}
+
+void Director::mainLoop() {
+    if (!m_animating) return;
+    m_deltaTime = computeDeltaTime();
+    ++m_totalFrames;
+    m_totalTime += m_deltaTime;
+    m_scheduler.update(m_deltaTime);
+    if (m_nextScene || m_finishTransition) setNextScene();
+    drawScene();
+    AutoreleasePool::current().drain();
+}
+
+void Director::drawScene() {
+    if (m_drawHook) m_drawHook(m_runningScene.get());
+}
+
+// --- scenes ------------------------------------------------------------------
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) {
+        log("DIRECTOR", "runWithScene: null scene ignored");
+        return;
+    }
+    if (!m_sceneStack.empty()) {
+        replaceScene(scene);
+        return;
+    }
+    m_sceneStack.emplace_back(scene);
+    m_nextScene = scene;
+    m_sendCleanupToScene = false;
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        log("DIRECTOR", "replaceScene: null scene ignored");
+        return;
+    }
+    if (m_sceneStack.empty()) {
+        runWithScene(scene);
+        return;
+    }
+    m_sceneStack.back() = scene;
+    m_nextScene = scene;
+    m_sendCleanupToScene = true;
+    withholdInput(true);
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!scene) {
+        log("DIRECTOR", "pushScene: null scene ignored");
+        return;
+    }
+    m_sceneStack.emplace_back(scene);
+    m_nextScene = scene;
+    m_sendCleanupToScene = false;
+    withholdInput(true);
+}
+
+void Director::popScene() {
+    if (m_sceneStack.size() <= 1) {
+        log("DIRECTOR", "popScene: no scene below the running one; ignored");
+        return;
+    }
+    m_sceneStack.pop_back();
+    m_nextScene = m_sceneStack.back();
+    m_sendCleanupToScene = true;
+    withholdInput(true);
+}
+
+void Director::withholdInput(bool withhold) {
+    m_touchDispatcher.setWithholding(withhold);
+    m_keypadDispatcher.setWithholding(withhold);
+}
+
+void Director::finishTransition() {
+    if (m_runningScene && m_runningScene->isTransition()) m_finishTransition = true;
+}
+
+std::vector<Scene*> Director::getSceneStack() const {
+    return std::vector<Scene*>(m_sceneStack.begin(), m_sceneStack.end());
+}
+
+void Director::exitAndCleanup(Scene* scene, bool cleanup) {
+    if (scene->isRunning()) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+    }
+    if (cleanup) scene->cleanup();
+}
+
+void Director::setNextScene() {
+    if (m_finishTransition || (m_runningScene && m_runningScene->isTransition() && m_nextScene)) {
+        // Either the transition said it is over, or another change arrived
+        // while it ran: in both cases the transition completes first.
+        m_finishTransition = false;
+        if (m_runningScene && m_runningScene->isTransition()) completeTransition();
+    }
+    RefPtr<Scene> next = std::move(m_nextScene);
+    m_nextScene.reset();
+    // Input from the next frame on belongs to the scene that runs then.
+    withholdInput(false);
+    if (!next || next == m_runningScene) return;
+    if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+        startTransition(transition);
+        return;
+    }
+    if (RefPtr<Scene> old = std::move(m_runningScene)) {
+        m_runningScene.reset();
+        exitAndCleanup(old, m_sendCleanupToScene);
+        // `old` is released here: a replaced scene is gone before the next one enters.
+    }
+    m_runningScene = next;
+    next->onEnter();
+    next->onEnterTransitionDidFinish();
+}
+
+void Director::startTransition(TransitionScene* transition) {
+    RefPtr<Scene> keep(transition);
+    RefPtr<Scene> out = m_runningScene;
+    Scene* in = transition->getInScene();
+    if (in == out.get()) {
+        log("DIRECTOR", "transition to the running scene ignored");
+        std::replace(m_sceneStack.begin(), m_sceneStack.end(), RefPtr<Scene>(transition), out);
+        return;
+    }
+    if (out) out->onExitTransitionDidStart();
+    m_transitionOut = out;
+    m_runningScene = transition;
+    if (!in->isRunning()) in->onEnter();
+    transition->onEnter();
+    transition->onEnterTransitionDidFinish();
+}
+
+void Director::completeTransition() {
+    RefPtr<Scene> transition = m_runningScene;
+    RefPtr<Scene> in = static_cast<TransitionScene*>(transition.get())->getInScene();
+    if (RefPtr<Scene> out = std::move(m_transitionOut)) {
+        m_transitionOut.reset();
+        if (out->isRunning()) out->onExit();
+        // A scene still on the stack (pushed over with a transition) keeps its actions.
+        const bool onStack = std::find(m_sceneStack.begin(), m_sceneStack.end(), out) != m_sceneStack.end();
+        if (!onStack) out->cleanup();
+    }
+    exitAndCleanup(transition, true);
+    auto it = std::find(m_sceneStack.begin(), m_sceneStack.end(), transition);
+    if (it != m_sceneStack.end()) {
+        *it = in;
+        m_runningScene = in;
+        in->onEnterTransitionDidFinish();
+        return;
+    }
+    // The transition itself was replaced or popped before it finished: the
+    // scene it brought in never becomes the running scene.
+    exitAndCleanup(in, true);
+    m_runningScene.reset();
+}
+
+void Director::end() {
+    m_nextScene.reset();
+    withholdInput(false);
+    m_finishTransition = false;
+    std::vector<RefPtr<Scene>> scenes(m_sceneStack.begin(), m_sceneStack.end());
+    scenes.push_back(m_runningScene);
+    scenes.push_back(m_transitionOut);
+    if (auto* t = dynamic_cast<TransitionScene*>(m_runningScene.get())) scenes.emplace_back(t->getInScene());
+    for (const RefPtr<Scene>& s : scenes) {
+        if (s) exitAndCleanup(s, true);
+    }
+    m_sceneStack.clear();
+    m_runningScene.reset();
+    m_transitionOut.reset();
+    m_scheduler.unscheduleAll();
+    m_actionManager.removeAllActions();
+    m_touchDispatcher.removeAllDelegates();
+    m_keypadDispatcher.removeAllDelegates();
+    m_accelerometer.setDelegate(nullptr);
+    m_totalFrames = 0;
+    m_totalTime = 0.0;
+    m_animating = true;
+    m_hasLastTime = false;
+}
+
+// --- input -------------------------------------------------------------------
+
+bool Director::touchesBlocked() const { return m_runningScene && m_runningScene->isTransition(); }
+
+void Director::handleTouchesBegin(std::span<const int> ids, std::span<const Vec2> points) {
+    if (!touchesBlocked()) m_touchDispatcher.handleTouchesBegin(ids, points);
+}
+
+void Director::handleTouchesMove(std::span<const int> ids, std::span<const Vec2> points) {
+    if (!touchesBlocked()) m_touchDispatcher.handleTouchesMove(ids, points);
+}
+
+void Director::handleTouchesEnd(std::span<const int> ids, std::span<const Vec2> points) {
+    if (!touchesBlocked()) m_touchDispatcher.handleTouchesEnd(ids, points);
+}
+
+void Director::handleTouchesCancel(std::span<const int> ids, std::span<const Vec2> points) {
+    if (!touchesBlocked()) m_touchDispatcher.handleTouchesCancel(ids, points);
+}
+
+} // namespace engine

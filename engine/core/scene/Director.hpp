@@ -1,0 +1,193 @@
+#pragma once
+// Director: the scene stack, the frame loop, the window in points and the input entry points.
+
+#include "engine/core/actions/ActionManager.hpp"
+#include "engine/base/RefPtr.hpp"
+#include "engine/base/Size.hpp"
+#include "engine/base/Vec2.hpp"
+#include "engine/base/ViewportFit.hpp"
+#include "engine/core/input/Acceleration.hpp"
+#include "engine/core/input/Accelerometer.hpp"
+#include "engine/core/input/KeypadDispatcher.hpp"
+#include "engine/core/input/TouchDispatcher.hpp"
+#include "engine/core/schedule/Scheduler.hpp"
+
+#include <chrono>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class TransitionScene;
+
+/// Process-wide owner of the running scene and of the scheduler, action
+/// manager and input dispatchers.
+///
+/// Scene changes requested during a frame (runWithScene, replaceScene,
+/// pushScene, popScene, finishTransition) are applied by the next mainLoop,
+/// after the scheduler and before drawing, so a callback may change the scene
+/// safely. A replaced or popped scene is exited (onExitTransitionDidStart,
+/// onExit), cleaned up (actions and timers stopped) and released; a scene
+/// covered by pushScene is exited without cleanup and re-entered on pop.
+///
+/// Transitions: replaceScene(transition), where the transition is a
+/// TransitionScene holding the incoming scene. When applied, the outgoing
+/// scene gets onExitTransitionDidStart but keeps running (the Director holds
+/// it as getTransitionOutScene()), the incoming scene gets onEnter, then the
+/// transition is entered and becomes the running scene; touches are ignored
+/// while it runs. The transition animates and draws both scenes, then calls
+/// finishTransition(): at the next scene change point the outgoing scene is
+/// exited, cleaned up and released, the transition is exited, cleaned up and
+/// released, and the incoming scene (entered once, never re-entered) takes its
+/// place on the stack and gets onEnterTransitionDidFinish. Any other scene
+/// change requested while a transition runs completes the transition first.
+class Director {
+public:
+    /// The single director (never destroyed: nodes may outlive static destruction).
+    static Director* getInstance();
+
+    // --- window --------------------------------------------------------------
+    /// Surface size in pixels at launch; also applies the game's design
+    /// resolution: 320 points wide, 320 × height ÷ width high.
+    void setFrameSize(float widthPixels, float heightPixels);
+    /// The surface changed size while the game runs (a resized or full-screen
+    /// window, an Android surface change): the design size of the launch stays
+    /// and is fitted whole into the new surface with even bars (ViewportFit).
+    /// Every host's resize goes through here (AppRunner::surfaceResized).
+    void resizeFrame(float widthPixels, float heightPixels);
+    /// Surface size in pixels; (320, 480) until set.
+    const Size& getFrameSize() const { return m_frameSize; }
+    /// Design size in points, fitted whole into the surface with one uniform
+    /// scale (the smaller of frame width ÷ width and frame height ÷ height)
+    /// and even bars; a design of the frame's aspect ratio, as ours is at
+    /// launch, fills the surface with no bars and no cropping.
+    void setDesignResolutionSize(float width, float height);
+    /// Window in points (the design size): 320 × 320·h/w of the launch surface.
+    const Size& getWinSize() const { return m_winSize; }
+    /// Same as getWinSize (the whole design is visible).
+    const Size& getVisibleSize() const { return m_winSize; }
+    /// Window in pixels (points × content scale factor).
+    Size getWinSizeInPixels() const;
+    /// Pixels per point of the fit.
+    float getContentScaleFactor() const { return m_contentScale; }
+    /// Where the design sits in the surface: the viewport and the touch mapping.
+    const ViewportFit& getViewportFit() const { return m_fit; }
+    /// Surface pixels, origin top-left, y down (a touch, a mouse click) ->
+    /// window points, origin bottom-left, through the fit; a point on a bar
+    /// lies outside the window.
+    Vec2 convertFramePixelsToGL(float xPixels, float yPixels) const;
+    /// View coordinates (origin top-left, y down) -> GL points (origin bottom-left).
+    Vec2 convertToGL(const Vec2& viewPoint) const;
+    /// GL points -> view coordinates.
+    Vec2 convertToUI(const Vec2& glPoint) const;
+
+    // --- frame loop ----------------------------------------------------------
+    /// Seconds per frame the host aims for; 1/60.
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return m_animationInterval; }
+    /// Fixed clock: every frame advances exactly the animation interval (1/60 s
+    /// by default; the headless default). Otherwise the real elapsed time is used.
+    void setFixedClock(bool fixed);
+    bool isFixedClock() const { return m_fixedClock; }
+    /// Stops / restarts the frame loop; a stopped director's mainLoop does nothing.
+    void stopAnimation() { m_animating = false; }
+    void startAnimation();
+    bool isAnimating() const { return m_animating; }
+    /// One frame: dt, scheduler (and actions), pending scene change, draw hook, autorelease pool.
+    void mainLoop();
+    /// Calls the draw hook with the running scene (possibly null).
+    void drawScene();
+    /// Called by drawScene; the renderer visits the scene from here.
+    void setDrawHook(std::function<void(Scene* running)> hook) { m_drawHook = std::move(hook); }
+    /// dt of the latest frame, seconds.
+    float getDeltaTime() const { return m_deltaTime; }
+    /// Frames run and their summed dt since start (or end()).
+    std::uint64_t getTotalFrames() const { return m_totalFrames; }
+    double getTotalTime() const { return m_totalTime; }
+
+    // --- scenes --------------------------------------------------------------
+    /// First scene (entered at the next frame). With a scene already running it acts as replaceScene.
+    void runWithScene(Scene* scene);
+    /// Replaces the top of the stack.
+    void replaceScene(Scene* scene);
+    /// Covers the running scene with `scene`.
+    void pushScene(Scene* scene);
+    /// Returns to the scene below; ignored (logged) with a single scene.
+    void popScene();
+    /// Called by a running TransitionScene when its animation is over.
+    void finishTransition();
+    /// Whether a scene change has been asked for and not applied yet. Until
+    /// it is, the leaving scene takes no touch or key (see
+    /// TouchDispatcher::setWithholding), so a second button pressed in the
+    /// same frame cannot act on a scene that is on its way out.
+    bool isSceneChangePending() const { return m_nextScene != nullptr; }
+    /// Scene being shown (a transition while one runs), or null.
+    Scene* getRunningScene() const { return m_runningScene.get(); }
+    /// Outgoing scene of the running transition, or null.
+    Scene* getTransitionOutScene() const { return m_transitionOut.get(); }
+    /// The stack, bottom first (the top is the scene about to run or running).
+    std::vector<Scene*> getSceneStack() const;
+    /// Exits, cleans up and releases every scene; clears timers, actions and
+    /// input registrations and resets the frame counters (shutdown, tests).
+    void end();
+
+    // --- input ---------------------------------------------------------------
+    Scheduler* getScheduler() { return &m_scheduler; }
+    ActionManager* getActionManager() { return &m_actionManager; }
+    TouchDispatcher* getTouchDispatcher() { return &m_touchDispatcher; }
+    KeypadDispatcher* getKeypadDispatcher() { return &m_keypadDispatcher; }
+    Accelerometer* getAccelerometer() { return &m_accelerometer; }
+    /// Host touch entry points (window points, origin bottom-left); dropped
+    /// while a transition runs.
+    void handleTouchesBegin(std::span<const int> ids, std::span<const Vec2> points);
+    void handleTouchesMove(std::span<const int> ids, std::span<const Vec2> points);
+    void handleTouchesEnd(std::span<const int> ids, std::span<const Vec2> points);
+    void handleTouchesCancel(std::span<const int> ids, std::span<const Vec2> points);
+    /// Host key entry points.
+    void handleKeyBack() { m_keypadDispatcher.dispatchKeyBack(); }
+    void handleKeyMenu() { m_keypadDispatcher.dispatchKeyMenu(); }
+    /// Host accelerometer entry point.
+    void handleAcceleration(const Acceleration& sample) { m_accelerometer.didAccelerate(sample); }
+
+private:
+    Director();
+    void applyFit();
+    float computeDeltaTime();
+    bool touchesBlocked() const;
+    void setNextScene();
+    void startTransition(TransitionScene* transition);
+    void completeTransition();
+    void exitAndCleanup(Scene* scene, bool cleanup);
+    void withholdInput(bool withhold);
+
+    Scheduler m_scheduler;
+    ActionManager m_actionManager;
+    TouchDispatcher m_touchDispatcher;
+    KeypadDispatcher m_keypadDispatcher;
+    Accelerometer m_accelerometer;
+
+    std::vector<RefPtr<Scene>> m_sceneStack;
+    RefPtr<Scene> m_runningScene;
+    RefPtr<Scene> m_nextScene;
+    RefPtr<Scene> m_transitionOut;
+    bool m_sendCleanupToScene = false;
+    bool m_finishTransition = false;
+
+    Size m_frameSize{320.0f, 480.0f};
+    Size m_winSize{320.0f, 480.0f};
+    float m_contentScale = 1.0f;
+    ViewportFit m_fit;
+    double m_animationInterval = 1.0 / 60.0;
+    bool m_fixedClock = true;
+    bool m_animating = true;
+    bool m_hasLastTime = false;
+    std::chrono::steady_clock::time_point m_lastTime;
+    float m_deltaTime = 0.0f;
+    std::uint64_t m_totalFrames = 0;
+    double m_totalTime = 0.0;
+    std::function<void(Scene*)> m_drawHook;
+};
+
+} // namespace engine

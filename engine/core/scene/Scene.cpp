@@ -1,0 +1,17 @@
+#include "engine/core/scene/Scene.hpp"
+
+#include "engine/core/scene/Director.hpp"
+
+namespace engine {
+
+Scene* Scene::create() { return createAndInit<Scene>(); }
+
+bool Scene::init() {
+    if (!Node::init()) return false;
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+} // namespace engine
