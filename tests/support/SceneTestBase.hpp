@@ -17,6 +17,7 @@
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/PlatformBridge.hpp"
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
+#include "game/core/services/GameServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,13 @@ class SceneTestBase : public ::testing::Test {
         m_renderer = std::make_unique<engine::Renderer>();
         ASSERT_TRUE(m_renderer->init());
         makeTempDir();
-        engine::FileUtils& files = engine::FileUtils::instance();
-        files.setResourceRoot(CLINIC_RESOURCE_DIR);
-        files.setWritablePath((m_dir / "writable").string());
-        m_previousLog = engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
         m_bridge = std::make_unique<RecordingPlatformBridge>([this](const std::string& line) { m_calls.push_back(line); });
-        m_previousBridge = setPlatformBridge(m_bridge.get());
+        GameServicesConfig services;
+        services.resourceRoot = CLINIC_RESOURCE_DIR;
+        services.writableDir = (m_dir / "writable").string();
+        services.logSink = [this](const std::string& line) { m_log.push_back(line); };
+        services.bridge = m_bridge.get();
+        GameServices::install(std::move(services));
         setUpServices();
         useSurface(kSurfaceWidth, kSurfaceHeight);
         engine::AutoreleasePool::current().drain();
@@ -77,10 +79,8 @@ class SceneTestBase : public ::testing::Test {
         EXPECT_EQ(engine::Ref::liveObjectCount(), m_liveBefore) << "engine objects outlived the test";
         for (const std::string& line : m_problems.unexpected())
             ADD_FAILURE() << "unexpected problem line in the log: " << line;
-        setPlatformBridge(m_previousBridge);
         restoreServices();
-        engine::setLogSink(m_previousLog);
-        engine::FileUtils::instance().setWritablePath("");
+        GameServices::reset();
         m_renderer->shutdown();
         m_renderer.reset();
         std::error_code ignored;
@@ -91,7 +91,7 @@ class SceneTestBase : public ::testing::Test {
     virtual void setUpServices() {}
     /// Drops what a subclass keeps alive, before the leak check.
     virtual void releaseSharedState() {}
-    /// Restores what setUpServices changed, after the leak check.
+    /// Restores what setUpServices changed beyond the common services, after the leak check.
     virtual void restoreServices() {}
 
     static engine::HeadlessGLContext& context() { return *contextHolder(); }
@@ -180,8 +180,6 @@ class SceneTestBase : public ::testing::Test {
 
     std::unique_ptr<engine::Renderer> m_renderer;
     engine::LogWatch m_problems;
-    engine::LogSink m_previousLog;
-    PlatformBridge* m_previousBridge = nullptr;
     std::int64_t m_liveBefore = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/WBSharers.hpp"
+#include "game/core/services/GameServices.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/android/jni/AppEntryHooks.hpp"
 #include "hosts/android/jni/EntryHooksInstaller.hpp"
@@ -61,11 +62,13 @@ extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     JniHelper::setJavaVM(vm);
-    LogcatSink::install();
-    // Sound is preloaded at launch as on the desktop; it reaches Java from there on.
-    engine::AudioEngine::instance().setBackend(std::make_unique<JniAudioBackend>());
     static JniPlatformBridge s_bridge;
-    setPlatformBridge(&s_bridge);
+    GameServicesConfig services;
+    services.logSink = &LogcatSink::write;
+    // Sound is preloaded at launch as on the desktop; it reaches Java from there on.
+    services.audio = std::make_unique<JniAudioBackend>();
+    services.bridge = &s_bridge;
+    GameServices::install(std::move(services));
     installEntryHooksAtLoad();
     return JNI_VERSION_1_4;
 }
@@ -80,15 +83,12 @@ JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeSetDeviceInfo
                                                                                  jstring language,
                                                                                  jstring writableDir,
                                                                                  jstring resourceRoot) {
-    const std::string code = toUtf8(env, language);
-    if (!code.empty())
-        KVSupports::setDeviceLanguage(code);
-    const std::string dir = toUtf8(env, writableDir);
-    if (!dir.empty())
-        engine::FileUtils::instance().setWritablePath(dir);
-    const std::string root = toUtf8(env, resourceRoot);
-    if (!root.empty())
-        engine::FileUtils::instance().setResourceRoot(root);
+    // Java may not know every piece yet; what it leaves empty stays as it was.
+    GameServicesConfig services;
+    if (std::string code = toUtf8(env, language); !code.empty()) services.language = code;
+    if (std::string dir = toUtf8(env, writableDir); !dir.empty()) services.writableDir = dir;
+    if (std::string root = toUtf8(env, resourceRoot); !root.empty()) services.resourceRoot = root;
+    GameServices::install(std::move(services));
 }
 
 JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeInit(JNIEnv*, jclass, jint width,

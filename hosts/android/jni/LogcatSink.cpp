@@ -8,7 +8,6 @@
 #include <cstdio>
 #endif
 
-void LogcatSink::install() { engine::setLogSink(&LogcatSink::write); }
 
 void LogcatSink::write(const std::string& line) {
 #ifdef __ANDROID__

@@ -13,8 +13,6 @@ class LogcatSink {
     /// The logcat tag of every line.
     static constexpr const char* kLogcatTag = "TinyClinic";
 
-    /// Makes this the engine's log sink.
-    static void install();
     /// Writes one line as one entry.
     static void write(const std::string& line);
 };

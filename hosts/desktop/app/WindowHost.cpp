@@ -11,6 +11,7 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/WBSharers.hpp"
+#include "game/core/services/GameServices.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/desktop/overlay/BusyOverlay.hpp"
 #include "hosts/desktop/script/ScriptRecorder.hpp"
@@ -191,11 +192,11 @@ void WindowHost::setUpFiles() {
     m_dataDir = m_options.dataDir.empty() ? defaultDataDir(env) : m_options.dataDir;
     if (m_dataDir.back() != '/') m_dataDir += '/';
     if (!makeDirectories(m_dataDir)) engine::log("HOST", "cannot create the data folder '%s'", m_dataDir.c_str());
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(m_resourceDir);
-    files.setWritablePath(m_dataDir);
-    engine::UserDefault::instance().setFilePath(m_dataDir + "UserDefault.xml");
-    KVSupports::setDeviceLanguage(m_options.language.empty() ? languageFromLocale(env) : m_options.language);
+    GameServicesConfig services;
+    services.resourceRoot = m_resourceDir;
+    services.writableDir = m_dataDir;
+    services.language = m_options.language.empty() ? languageFromLocale(env) : m_options.language;
+    GameServices::install(std::move(services));
 }
 
 void WindowHost::setUpServices() {
@@ -208,8 +209,10 @@ void WindowHost::setUpServices() {
     m_gateAnswers = std::make_unique<DialogGateAnswers>(*m_dialogs);
     m_gate = std::make_unique<GrownUpsGate>(*m_gateAnswers);
     m_gatedBridge = std::make_unique<GatedBridge>(*m_bridge, *m_gate);
-    setPlatformBridge(m_gatedBridge.get());
-    engine::AudioEngine::instance().setBackend(std::make_unique<engine::SdlMixerAudioBackend>());
+    GameServicesConfig services;
+    services.bridge = m_gatedBridge.get();
+    services.audio = std::make_unique<engine::SdlMixerAudioBackend>();
+    GameServices::install(std::move(services));
 }
 
 bool WindowHost::startRecording() {

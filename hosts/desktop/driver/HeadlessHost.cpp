@@ -14,6 +14,7 @@
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
 #include "game/core/bridge/WBSharers.hpp"
+#include "game/core/services/GameServices.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/desktop/driver/SceneDump.hpp"
 #include "hosts/desktop/services/GatedBridge.hpp"
@@ -32,7 +33,6 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 /// The keys every dump's "state" carries, null when the app reports none.
 constexpr const char* kStateKeys[] = {"patientId", "musicOn", "patientNode", "insideViewNode"};
 
-std::string withSlash(const std::string& dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
 
 } // namespace
 
@@ -102,15 +102,8 @@ bool HeadlessHost::openOutputs(std::string& error) {
 }
 
 void HeadlessHost::setUpEngine() {
-    engine::FileUtils& files = engine::FileUtils::instance();
-    files.setResourceRoot(withSlash(m_config.resourceDir));
-    files.setWritablePath(withSlash(m_config.dataDir));
-    engine::UserDefault::instance().setFilePath(withSlash(m_config.dataDir) + "UserDefault.xml");
-    KVSupports::setDeviceLanguage(m_config.language);
-
     auto audio = std::make_unique<engine::RecordingAudioBackend>();
     audio->openFile(outPath("audio.log"));
-    engine::AudioEngine::instance().setBackend(std::move(audio));
 
     m_bridge = std::make_unique<RecordingPlatformBridge>(RecordingPlatformBridge::fileSink(outPath("bridge.log")));
     m_gateAnswers = std::make_unique<desktop::ScriptedGateAnswers>();
@@ -119,7 +112,14 @@ void HeadlessHost::setUpEngine() {
         return next++;
     });
     m_gatedBridge = std::make_unique<desktop::GatedBridge>(*m_bridge, *m_gate);
-    setPlatformBridge(m_gatedBridge.get());
+
+    GameServicesConfig services;
+    services.resourceRoot = m_config.resourceDir;
+    services.writableDir = m_config.dataDir;
+    services.language = m_config.language;
+    services.audio = std::move(audio);
+    services.bridge = m_gatedBridge.get();
+    GameServices::install(std::move(services));
 
     engine::Director* director = engine::Director::getInstance();
     director->setFixedClock(true);

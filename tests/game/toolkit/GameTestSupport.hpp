@@ -20,16 +20,14 @@ namespace gametest {
 class GameTest : public scenetest::SceneTestBase<480, 800> {
   protected:
     void setUpServices() override {
-        engine::UserDefault::instance().setFilePath((m_dir / "UserDefault.xml").string());
-        engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingAudioBackend>(
-            [this](const std::string& line) { m_audio.push_back(line); }));
+        GameServicesConfig services;
+        services.userDefaultsFile = (m_dir / "UserDefault.xml").string();
+        services.audio = std::make_unique<engine::RecordingAudioBackend>(
+            [this](const std::string& line) { m_audio.push_back(line); });
+        GameServices::install(std::move(services));
         resetSharedState();
     }
     void releaseSharedState() override { resetSharedState(); }
-    void restoreServices() override {
-        engine::AudioEngine::instance().setBackend(nullptr);
-        engine::UserDefault::instance().setFilePath("");
-    }
 
     /// Runs frames until `seconds` of the fixed clock have passed since the start of the run.
     static void runUntil(double seconds) {
