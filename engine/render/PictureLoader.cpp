@@ -1,28 +1,12 @@
 #include "engine/render/PictureLoader.hpp"
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
+#include "engine/render/BackgroundPriority.hpp"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
 namespace engine {
-
-namespace {
-
-// Background work must not take the CPU from the frame: on a software
-// renderer the GL driver's own threads need every core while drawing.
-void lowerThisThreadsPriority() {
-#ifdef __linux__
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-#endif
-}
-
-} // namespace
 
 namespace {
 
@@ -122,7 +106,7 @@ void PictureLoader::clear() {
 }
 
 void PictureLoader::run() {
-    lowerThisThreadsPriority();
+    detail::lowerThisThreadsPriority();
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });

@@ -1,26 +1,10 @@
 #include "engine/render/PngFileWriter.hpp"
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
+#include "engine/render/BackgroundPriority.hpp"
 
 #include "engine/assets/FileUtils.hpp"
 
 namespace engine {
-
-namespace {
-
-// Background work must not take the CPU from the frame: on a software
-// renderer the GL driver's own threads need every core while drawing.
-void lowerThisThreadsPriority() {
-#ifdef __linux__
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
-#endif
-}
-
-} // namespace
 
 PngFileWriter& PngFileWriter::instance() {
     static PngFileWriter s_writer;
@@ -58,7 +42,7 @@ std::size_t PngFileWriter::pending() const {
 // Queued jobs are finished even when stopping: a picture the child asked for
 // is never dropped half way.
 void PngFileWriter::run() {
-    lowerThisThreadsPriority();
+    detail::lowerThisThreadsPriority();
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
