@@ -82,7 +82,7 @@ def _clip(box, window):
 
 
 def _walk(node, window, view, shown=True):
-    shown = shown and node.get("visible", True) and (node.get("opacity") or 0) != 0
+    shown = shown and node.get("visible", True) and node.get("opacity", 255) != 0
     box = node.get("world") or [0, 0, 0, 0]
     cls = node.get("class", "")
     if _on_screen(box, window):
