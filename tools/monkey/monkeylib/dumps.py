@@ -83,13 +83,13 @@ def _clip(box, window):
 
 def _walk(node, window, view, shown=True):
     shown = shown and node.get("visible", True) and node.get("opacity", 255) != 0
-    box = node.get("world", [0, 0, 0, 0])
+    box = node.get("world") or [0, 0, 0, 0]
     cls = node.get("class", "")
     if _on_screen(box, window):
         target = Target(cls, box, node.get("anchor", [0.5, 0.5]), _clip(box, window))
         # Moving pictures are where tools go: a pulsing hint (shown only while a
         # tool is held), a crawling bug.
-        if node.get("actions", 0) > 0 and node.get("texture"):
+        if (node.get("actions") or 0) > 0 and node.get("texture"):
             view.goals.append(target)
         if shown and cls in BUTTON_CLASSES:
             view.buttons.append(target)
