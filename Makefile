@@ -31,7 +31,7 @@ test: build-debug build-asan
 MONKEY_EVENTS ?= 1000000
 MONKEY_JOBS ?= 4
 monkey-long: build-release
-	python3 tools/monkey/monkey campaign --binary build/release/hosts/desktop/tiny-clinic \
+	GALLIUM_DRIVER=llvmpipe python3 tools/monkey/monkey campaign --binary build/release/hosts/desktop/tiny-clinic \
 	  --events $(MONKEY_EVENTS) --jobs $(MONKEY_JOBS) --out build/release/monkey-campaign
 
 # The libFuzzer harnesses (fuzz/), built with clang, each run for FUZZ_SECONDS
