@@ -15,7 +15,7 @@ namespace {
 constexpr double kMinShare = 0.02;
 constexpr double kMaxKept = 0.75;
 // Painted bands are used when they spare at least this share of the quad.
-constexpr double kBandsMaxKept = 0.9;
+constexpr double kBandsMaxKept = 0.97;
 // A solid region hides what is under it when it is at least this share of
 // the target, and cuts a queued quad in pieces only when it hides at least
 // kMinCut of the target's pixels of it: a piece costs a draw call.
