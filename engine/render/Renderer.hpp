@@ -5,6 +5,7 @@
 #include "engine/base/Size.hpp"
 #include "engine/base/ViewportFit.hpp"
 #include "engine/render/BlendFunc.hpp"
+#include "engine/render/DrawQueue.hpp"
 #include "engine/render/GLStateCache.hpp"
 #include "engine/render/Quad.hpp"
 #include "engine/render/ShaderProgram.hpp"
@@ -22,14 +23,10 @@ class Texture2D;
 /// with one draw call. Positions are world points; the current render target
 /// maps its size in points onto its pixels. Colours are premultiplied.
 ///
-/// Quads wait until flush() (or anything that needs the target's pixels:
-/// another target, a read-back, a clear), so a quad that is opaque and covers
-/// the whole target drops everything queued under it: that work would be
-/// painted over anyway. Opaque quads drawn "normal" are drawn with blending
-/// off, which gives the same pixels for less work. Quads are cut to the
-/// painted box of their texture, and quads that would change nothing are
-/// dropped, where the blend function leaves the destination alone under a
-/// transparent source.
+/// Quads wait in a DrawQueue until flush() (or anything that needs the
+/// target's pixels: another target, a read-back, a clear), which leaves out
+/// the work that cannot change a pixel: what an opaque quad hides, the
+/// transparent parts of pictures, quads that change nothing.
 ///
 /// There is one renderer per GL context; init() makes it current(), which is
 /// how render textures and captures find it.
@@ -94,7 +91,10 @@ public:
     /// true, or false when CLINIC_RENDER_PLAIN is set at init() (benchmarks
     /// compare both in one run). The pixels are the same either way.
     bool savesWork() const { return m_savesWork; }
-    void setSavesWork(bool saves) { m_savesWork = saves; }
+    void setSavesWork(bool saves) {
+        m_savesWork = saves;
+        m_queue.setSavesWork(saves);
+    }
     /// Draws everything queued.
     void flush();
     /// Flushes and waits until the GPU has carried out every command (frame timing).
@@ -148,37 +148,16 @@ private:
         PixelRect viewport; ///< where `points` are drawn; the whole target for pushed ones
         TargetDrawing drawing;
     };
-    /// Target pixels a draw is limited to (x1/y1 exclusive), when on.
-    struct Scissor {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool on = false;
-    };
-    /// A run of queued quads drawn with one call.
-    struct Batch {
-        const Texture2D* texture = nullptr;
-        BlendFunc blend;
-        bool textured = false;
-        Scissor scissor;
-        std::size_t firstVertex = 0;
-        std::size_t vertexCount = 0;
-    };
-
     bool buildGLObjects();
     void applyTarget();
     void bindTarget();
     Target& currentTarget() { return m_targets.empty() ? m_window : m_targets.back(); }
     const Target& currentTarget() const { return m_targets.empty() ? m_window : m_targets.back(); }
-    void queue(const Texture2D* texture, BlendFunc blend, bool textured, const Scissor& scissor);
     void queueQuad(const Texture2D* texture, const Quad& quad, BlendFunc blend);
-    bool isOpaque(const Texture2D* texture, const Quad& quad, BlendFunc blend) const;
-    bool coversTarget(const Quad& quad) const;
-    bool scissorForPaintedBox(const Texture2D& texture, const Quad& quad, Scissor& scissor) const;
-    void setScissor(const Scissor& scissor);
-    double pixelArea(const Quad& quad, const Scissor& scissor);
+    void setScissor(bool on, const PixelBox& box);
     void dropQueued();
-    void drawBatch(const Batch& batch);
+    void drawBatch(const DrawQueue::Batch& batch);
     void bindProgram(ShaderProgram& program, bool& projectionDirty);
-    bool uses(const Texture2D* texture) const;
 
     GLStateCache m_state;
     ShaderProgram m_textured;
@@ -189,19 +168,14 @@ private:
     bool m_scissorOn = false;
     bool m_savesWork = true;
     bool m_targetBound = false; ///< the current target is bound in GL
-    /// A quad gets a scissor of its own when it covers at least this share of
-    /// the target and the scissor keeps at most this share of it.
-    static constexpr double kScissorMinShare = 0.02;
-    static constexpr double kScissorMaxKept = 0.75;
-
     Target m_window;
     std::vector<Target> m_targets; ///< pushed render targets, innermost last
     bool m_texturedProjectionDirty = true;
     bool m_coloredProjectionDirty = true;
 
-    std::vector<QuadVertex> m_vertices; ///< every queued quad, all of the current target
-    std::vector<Batch> m_batches;        ///< runs of m_vertices, in drawing order
-    double m_queuedArea = 0.0;           ///< pixels of the queued quads
+    DrawQueue m_queue;                       ///< what waits for the current target
+    std::vector<QuadVertex> m_vertices;      ///< the queue's vertices while it is drawn
+    std::vector<DrawQueue::Batch> m_batches; ///< and its draw calls
     double m_areaThisFrame = 0.0;        ///< pixels drawn since the last endFrame()
     double m_overdrawLastFrame = 0.0;
 

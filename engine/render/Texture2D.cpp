@@ -108,6 +108,7 @@ bool Texture2D::init(const Image& image, float scale, bool keepPixels) {
         pixels = copy.data();
     }
     m_opaque = scanAlpha(pixels, m_pixelsWide, m_pixelsHigh, m_painted);
+    m_profile = AlphaProfile::scan(pixels.data(), m_pixelsWide, m_pixelsHigh);
     const bool ok = upload(pixels.data());
     if (keepPixels) m_kept = std::move(pixels);
     return ok;
@@ -133,6 +134,7 @@ bool Texture2D::init(int pixelsWide, int pixelsHigh, float scale) {
     m_scale = scale > 0.0f ? scale : 1.0f;
     m_opaque = false;
     m_painted = PaintedBox{};
+    m_profile = AlphaProfile{};
     return upload(nullptr);
 }
 
@@ -169,6 +171,7 @@ void Texture2D::uploadPixels(const std::uint8_t* pixels) {
     if (Renderer* renderer = Renderer::current()) renderer->textureWillChange(this);
     m_opaque = false;
     m_painted = PaintedBox{0, 0, m_pixelsWide, m_pixelsHigh};
+    m_profile = AlphaProfile{};
     bindForUpload(m_name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_pixelsWide, m_pixelsHigh, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/base/Ref.hpp"
 #include "engine/base/Size.hpp"
+#include "engine/render/AlphaProfile.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,9 @@ public:
         bool empty() const { return x0 >= x1 || y0 >= y1; }
     };
     const PaintedBox& paintedBox() const { return m_painted; }
+    /// Painted and solid bands of rows, found when made from an image (empty
+    /// for render targets, empty textures and small pictures).
+    const AlphaProfile& alphaProfile() const { return m_profile; }
     void setPaintedBox(const PaintedBox& box) { m_painted = box; }
     /// Size in points: pixel size / scale.
     Size contentSize() const { return Size(m_pixelsWide / m_scale, m_pixelsHigh / m_scale); }
@@ -106,6 +110,7 @@ private:
     bool m_alias = false;
     bool m_opaque = false;
     PaintedBox m_painted;
+    AlphaProfile m_profile;
     std::string m_filePath;
     std::string m_pictureName;
     std::vector<std::uint8_t> m_kept;

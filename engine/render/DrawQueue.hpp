@@ -1,0 +1,105 @@
+#pragma once
+// DrawQueue: the quads waiting for one render target, and the work they can be spared.
+
+#include "engine/base/Size.hpp"
+#include "engine/base/ViewportFit.hpp"
+#include "engine/render/BlendFunc.hpp"
+#include "engine/render/Quad.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture2D;
+
+/// Target pixels, origin bottom-left, x1/y1 exclusive; empty when x0 >= x1 or y0 >= y1.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    double area() const { return empty() ? 0.0 : double(x1 - x0) * double(y1 - y0); }
+    bool contains(const PixelBox& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+    PixelBox intersect(const PixelBox& o) const;
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// Quads wait here until the renderer draws them, so that a quad drawn later
+/// can still spare the work under it. Every saving leaves every pixel as it
+/// would be without it, because each one only ever keeps fragments from
+/// being computed (a scissor around the same quad, or no draw at all) where
+/// their result is known:
+/// - a quad that cannot change the target (transparent under a blend that
+///   keeps the destination) is dropped;
+/// - a picture's quad is cut to the bands of rows where its texels are
+///   painted (AlphaProfile), or to its painted box;
+/// - under a quad that is opaque over some region (a solid band of its
+///   picture, drawn "normal" at full opacity), what is queued is cut away
+///   there, as every such pixel ends as the top quad's colour;
+/// - a picture with no transparent texel is drawn with blending off.
+/// A quad kept in pieces is drawn once per piece with a scissor each; the
+/// pieces never overlap, so no pixel is blended twice.
+class DrawQueue {
+public:
+    /// One draw call's worth: quads [first, first + count) of the built vertices.
+    struct Batch {
+        const Texture2D* texture = nullptr;
+        BlendFunc blend;
+        bool textured = false;
+        bool scissored = false;
+        PixelBox scissor;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+    };
+
+    /// How points map onto the target: `points` fill `viewport`.
+    void setTarget(PixelRect viewport, Size points);
+    /// Whether the savings are made (they are by default).
+    void setSavesWork(bool saves) { m_savesWork = saves; }
+
+    /// Queues one quad; returns the target pixels it may change (empty when dropped).
+    PixelBox add(const Texture2D* texture, const Quad& quad, BlendFunc blend);
+    /// Forgets everything queued.
+    void clear();
+    bool empty() const { return m_items.empty(); }
+    /// Whether a queued quad samples `texture`.
+    bool uses(const Texture2D* texture) const;
+    /// Pixel area of what is queued (each quad cut to the target and its scissor).
+    double area() const;
+
+    /// The queued quads in drawing order as vertices and runs of at most
+    /// `maxQuadsPerBatch` quads sharing texture, blend function and scissor.
+    void build(std::vector<QuadVertex>& vertices, std::vector<Batch>& batches, std::size_t maxQuadsPerBatch) const;
+
+private:
+    struct Item {
+        const Texture2D* texture = nullptr;
+        BlendFunc blend;
+        bool textured = false;
+        bool scissored = false;
+        PixelBox scissor;
+        std::size_t quad = 0; ///< index into m_quads
+        double area = 0.0;    ///< target pixels it covers
+    };
+    struct Pieces;
+
+    void push(const Texture2D* texture, BlendFunc blend, std::size_t quad, bool scissored, const PixelBox& scissor);
+    void pieces(const Texture2D& texture, const Quad& quad, Pieces& out) const;
+    bool paintedBands(const Texture2D& texture, const Quad& quad, Pieces& out) const;
+    bool paintedBox(const Texture2D& texture, const Quad& quad, Pieces& out) const;
+    void solidRegions(const Texture2D* texture, const Quad& quad, BlendFunc blend, std::vector<PixelBox>& out) const;
+    void hide(const PixelBox& cover);
+    bool coversTarget(const Quad& quad) const;
+    double areaOf(const Quad& quad, bool scissored, const PixelBox& scissor) const;
+    PixelBox boxOf(const Quad& quad) const;
+    PixelBox extentOf(const Item& item) const;
+    double targetArea() const { return double(m_viewport.width) * m_viewport.height; }
+
+    PixelRect m_viewport;
+    Size m_points{1.0f, 1.0f};
+    bool m_savesWork = true;
+    std::vector<Quad> m_quads;
+    std::vector<Item> m_items; ///< drawing order; pieces of one quad share its index
+};
+
+} // namespace engine

@@ -1,0 +1,133 @@
+// What the draw queue leaves out must never show: every frame is drawn once
+// with the savings and once without, and the two must match pixel for pixel.
+
+#include "GLTestSupport.hpp"
+
+#include "engine/base/RefPtr.hpp"
+#include "engine/render/Texture2D.hpp"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+using namespace engine;
+using enginetest::GLTest;
+
+namespace {
+
+Texture2D* picture(int w, int h, const std::function<Color4B(int, int)>& straight) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Color4B c = straight(x, y);
+            std::uint8_t* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    }
+    Image image;
+    image.initWithRawData(px.data(), w, h, false);
+    return Texture2D::createWithImage(image);
+}
+
+// A head-like picture: an opaque ellipse with a soft rim and a stripe pattern
+// that makes any wrongly sampled texel show.
+Texture2D* head() {
+    return picture(40, 56, [](int x, int y) {
+        const double dx = (x + 0.5 - 20) / 20, dy = (y + 0.5 - 28) / 28;
+        const double inside = (1 - std::sqrt(dx * dx + dy * dy)) * 20;
+        const auto a = static_cast<std::uint8_t>(inside <= 0 ? 0 : inside >= 3 ? 255 : 1 + 84 * inside);
+        return Color4B(static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 4), (x + y) % 2 ? 200 : 40, a);
+    });
+}
+
+Texture2D* wall() {
+    return picture(16, 16, [](int x, int y) { return Color4B(x * 16, 255 - y * 16, 128, 255); });
+}
+
+// Scale (sx, sy), then turn by `angle`, then move to (x, y).
+AffineTransform place(float x, float y, float sx = 1, float sy = 1, float angle = 0) {
+    AffineTransform t;
+    t.a = sx * std::cos(angle), t.b = sx * std::sin(angle);
+    t.c = -sy * std::sin(angle), t.d = sy * std::cos(angle);
+    t.tx = x, t.ty = y;
+    return t;
+}
+
+class DrawQueueTest : public GLTest {
+protected:
+    // A small scene: a wall, translucent and erasing quads and a sprite, then
+    // the head placed by `place`, then a veil over part of it.
+    std::vector<std::uint8_t> frame(const AffineTransform& place, double& area) {
+        renderer().beginFrame();
+        renderer().clear(Color4F(0.1f, 0.2f, 0.3f, 1));
+        const Size points = renderer().targetSizeInPoints();
+        const AffineTransform id = AffineTransform::identity();
+        renderer().drawQuad(m_wall.get(), Quad::make(id, Rect(0, 0, points.width, points.height), Color4B(255, 255, 255, 255)),
+                            BlendFunc::normal());
+        renderer().drawQuad(nullptr, Quad::make(id, Rect(3, 5, 50, 20), Color4B(0, 90, 0, 128)), BlendFunc::normal());
+        renderer().drawQuad(nullptr, Quad::make(id, Rect(20, 30, 30, 30), Color4B(255, 255, 255, 160)), BlendFunc::erase());
+        renderer().drawQuad(m_wall.get(), Quad::make(id, Rect(10.5f, 12.25f, 22, 17), Color4B(200, 100, 50, 255)),
+                            BlendFunc::normal());
+        renderer().drawQuad(m_head.get(), Quad::make(place, Rect(0, 0, 40, 56), Color4B(255, 255, 255, 255)),
+                            BlendFunc::normal());
+        renderer().drawQuad(nullptr, Quad::make(id, Rect(30, 0, 34, 40), Color4B(60, 0, 0, 100)), BlendFunc::normal());
+        renderer().endFrame();
+        area = renderer().overdrawLastFrame();
+        std::vector<std::uint8_t> pixels;
+        EXPECT_TRUE(renderer().readPixels(0, 0, kWidth, kHeight, pixels));
+        return pixels;
+    }
+
+    void expectSamePixelsForLess(const AffineTransform& place, bool expectSaving) {
+        double plainArea = 0, savedArea = 0;
+        renderer().setSavesWork(false);
+        const std::vector<std::uint8_t> plain = frame(place, plainArea);
+        renderer().setSavesWork(true);
+        const std::vector<std::uint8_t> saved = frame(place, savedArea);
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i) differ += plain[i] != saved[i];
+        EXPECT_EQ(differ, 0u) << "bytes that differ with the savings on";
+        EXPECT_LE(savedArea, (expectSaving ? 0.9 : 1.0) * plainArea);
+    }
+
+    void SetUp() override {
+        GLTest::SetUp();
+        m_head = head();
+        m_wall = wall();
+    }
+
+    RefPtr<Texture2D> m_head;
+    RefPtr<Texture2D> m_wall;
+};
+
+} // namespace
+
+TEST_F(DrawQueueTest, WhatAnOpaquePictureHidesIsLeftOutWithoutChangingAPixel) {
+    struct Case {
+        const char* name;
+        AffineTransform place;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"upright", place(12, 4), true},
+        {"fractional and magnified", place(3.37f, -1.61f, 1.43f, 1.29f), true},
+        {"mirrored in x", place(52.2f, 2.5f, -1.0f, 1.0f), true},
+        {"mirrored in y", place(9.7f, 60.1f, 1.0f, -1.05f), true},
+        {"minified", place(20.3f, 18.6f, 0.45f, 0.4f), false},
+        {"half outside", place(40.5f, -20.25f), false},
+        {"turned (not looked into)", place(30, 4, 1, 1, 0.3f), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSamePixelsForLess(c.place, c.saves);
+    }
+}
+
+TEST_F(DrawQueueTest, ScissorsFollowALetterboxedViewportAndAContentScale) {
+    // 48 x 64 points in a 36 x 48 pixel box with bars on every side.
+    renderer().setWindowTarget(context().windowFramebuffer(), kWidth, kHeight, Size(48, 64), PixelRect{14, 8, 36, 48});
+    expectSamePixelsForLess(place(4.4f, 3.3f), true);
+    // Two pixels a point.
+    renderer().setWindowTarget(context().windowFramebuffer(), kWidth, kHeight, Size(32, 32));
+    expectSamePixelsForLess(place(-3.1f, -12.0f, 0.9f, 0.9f), true);
+}
