@@ -102,6 +102,7 @@ void TextureCache::removeUnusedTextures() {
 void TextureCache::removeAllTextures() {
     m_textures.clear();
     m_staging.clear();
+    m_lastPreload.clear();
     m_preloaded.clear();
     m_preloadScales.clear();
     PictureLoader::instance().clear();
@@ -112,11 +113,14 @@ void TextureCache::preload(const std::vector<std::string>& names) {
     static const bool s_off = std::getenv("CLINIC_PRELOAD_OFF") != nullptr;
     if (s_off) return;
     std::vector<RefPtr<Texture2D>> held;
+    m_lastPreload.clear();
     for (const std::string& name : names) {
         const bool atlas = name.size() > 6 && name.compare(name.size() - 6, 6, ".plist") == 0;
         const FileUtils::Resolved found =
             atlas ? SpriteFrameCache::sheetOf(name) : FileUtils::instance().resolve(name);
-        if (!found.path.empty()) request(found.path, found.scale, held);
+        if (found.path.empty()) continue;
+        m_lastPreload.push_back(found.path);
+        request(found.path, found.scale, held);
     }
     m_preloaded = std::move(held);
 }

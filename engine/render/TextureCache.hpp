@@ -57,6 +57,9 @@ public:
     /// A texture joins the cache only when all its rows are there. Returns
     /// how many textures were completed.
     int uploadPreloaded(double budgetMs);
+    /// Full paths the latest preload named that exist (tests check a
+    /// scene's list against what its successor loads).
+    const std::vector<std::string>& lastPreload() const { return m_lastPreload; }
     /// Textures the latest preload holds.
     std::size_t preloadedCount() const { return m_preloaded.size(); }
     /// Textures with rows still to send (tests).
@@ -87,6 +90,7 @@ private:
     std::map<std::string, float> m_preloadScales;        ///< requested decodes: full path -> scale
     std::deque<Staged> m_staging;                         ///< decoded, rows still going up; the front one first
     std::vector<RefPtr<Texture2D>> m_preloaded;           ///< held for the scene being prepared
+    std::vector<std::string> m_lastPreload;
     std::function<void(const std::string&)> m_loadObserver;
 };
 
