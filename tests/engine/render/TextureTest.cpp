@@ -379,3 +379,27 @@ TEST_F(TextureTest, AFramebufferMadeRightAfterTheBoundOneWasDeletedDrawsIntoItsT
     EXPECT_TRUE(near(pixel(3, 3), Color4B(0, 255, 0, 255)));
     renderer().popTarget();
 }
+
+TEST_F(TextureTest, AnAtlasInAPreloadListPreloadsItsSheetAtThePlistsDensity) {
+    writeText("2x/ui/atlas.plist", kAtlas);
+    writePng("2x/ui/sheet.png", 12, 8, sheetColor);
+    FileUtils::instance().setContentScaleFactor(2.0f);
+    EXPECT_EQ(SpriteFrameCache::sheetOf("ui/atlas.plist").path, path("2x/ui/sheet.png"));
+    EXPECT_EQ(SpriteFrameCache::sheetOf("ui/atlas.plist").scale, 2.0f);
+    EXPECT_TRUE(SpriteFrameCache::sheetOf("ui/none.plist").path.empty());
+    TextureCache& textures = TextureCache::instance();
+    textures.preload({"ui/atlas.plist"});
+    for (int i = 0; i < 2000 && textures.count() == 0; ++i) {
+        textures.uploadPreloaded(100.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Texture2D* sheet = textures.textureForKey(path("2x/ui/sheet.png"));
+    ASSERT_TRUE(sheet) << "the sheet was preloaded";
+    EXPECT_EQ(sheet->scale(), 2.0f);
+    std::vector<std::string> loads;
+    textures.setLoadObserver([&](const std::string& p) { loads.push_back(p); });
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("ui/atlas.plist"));
+    textures.setLoadObserver(nullptr);
+    EXPECT_TRUE(loads.empty()) << "the atlas found its sheet ready";
+    EXPECT_EQ(SpriteFrameCache::instance().spriteFrameByName("red.png")->texture(), sheet);
+}
