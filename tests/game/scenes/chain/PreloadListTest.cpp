@@ -4,7 +4,6 @@
 
 #include "../../toolkit/GameTestSupport.hpp"
 
-#include "engine/nodes/Sprite.hpp"
 #include "engine/ui/MenuItem.hpp"
 #include "game/doodle/scene/DrawScene.hpp"
 #include "game/scenes/ear/EndoscopeScene.hpp"
