@@ -118,10 +118,6 @@ PixelBox viewportBox(const PixelRect& v) { return PixelBox{v.x, v.y, v.x + v.wid
 
 } // namespace
 
-PixelBox PixelBox::intersect(const PixelBox& o) const {
-    return PixelBox{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-}
-
 /// What add() keeps of a quad: nothing, all of it, or the listed boxes.
 struct DrawQueue::Pieces {
     enum class Kind { Dropped, Whole, Cut } kind = Kind::Whole;

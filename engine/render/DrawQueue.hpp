@@ -4,6 +4,7 @@
 #include "engine/base/Size.hpp"
 #include "engine/base/ViewportFit.hpp"
 #include "engine/render/BlendFunc.hpp"
+#include "engine/render/PixelBox.hpp"
 #include "engine/render/Quad.hpp"
 
 #include <cstddef>
@@ -13,16 +14,6 @@
 namespace engine {
 
 class Texture2D;
-
-/// Target pixels, origin bottom-left, x1/y1 exclusive; empty when x0 >= x1 or y0 >= y1.
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x0 >= x1 || y0 >= y1; }
-    double area() const { return empty() ? 0.0 : double(x1 - x0) * double(y1 - y0); }
-    bool contains(const PixelBox& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
-    PixelBox intersect(const PixelBox& o) const;
-    bool operator==(const PixelBox&) const = default;
-};
 
 /// Quads wait here until the renderer draws them, so that a quad drawn later
 /// can still spare the work under it. Every saving leaves every pixel as it

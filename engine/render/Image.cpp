@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -166,6 +167,13 @@ Color4B Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color4B(0, 0, 0, 0);
     const std::uint8_t* p = &m_data[(static_cast<std::size_t>(y) * m_width + x) * 4];
     return Color4B(p[0], p[1], p[2], p[3]);
+}
+
+std::vector<std::uint8_t> Image::releaseData() {
+    std::vector<std::uint8_t> rows = std::move(m_data);
+    m_data.clear();
+    m_width = m_height = 0;
+    return rows;
 }
 
 void Image::premultiplyAlpha() {

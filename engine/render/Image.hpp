@@ -44,6 +44,8 @@ public:
     /// width * height * 4 bytes, top row first.
     const std::vector<std::uint8_t>& data() const { return m_data; }
     std::vector<std::uint8_t>& mutableData() { return m_data; }
+    /// Hands the pixel rows over without a copy and leaves the image empty.
+    std::vector<std::uint8_t> releaseData();
 
     /// Pixel at (x, y), y counted from the TOP row; transparent black outside.
     Color4B pixelAt(int x, int y) const;

@@ -53,7 +53,7 @@ bool PictureLoader::has(const std::string& fullPath) const {
     return it != m_entries.end() && it->second.state != State::Failed;
 }
 
-bool PictureLoader::take(const std::string& fullPath, Image& image) {
+bool PictureLoader::take(const std::string& fullPath, Decoded& picture) {
     std::unique_lock<std::mutex> lock(m_mutex);
     auto it = m_entries.find(fullPath);
     if (it == m_entries.end()) return false;
@@ -69,12 +69,12 @@ bool PictureLoader::take(const std::string& fullPath, Image& image) {
     });
     if (it == m_entries.end()) return false;
     const bool ok = it->second.state == State::Done;
-    if (ok) image = std::move(it->second.image);
+    if (ok) picture = std::move(it->second.picture);
     m_entries.erase(it);
     return ok;
 }
 
-bool PictureLoader::takeFinished(std::string& fullPath, Image& image) {
+bool PictureLoader::takeFinished(std::string& fullPath, Decoded& picture) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (it->second.state == State::Failed) {
@@ -83,7 +83,7 @@ bool PictureLoader::takeFinished(std::string& fullPath, Image& image) {
         }
         if (it->second.state == State::Done) {
             fullPath = it->first;
-            image = std::move(it->second.image);
+            picture = std::move(it->second.picture);
             m_entries.erase(it);
             return true;
         }
@@ -118,15 +118,18 @@ void PictureLoader::run() {
         it->second.state = State::Running;
         lock.unlock();
         std::vector<std::uint8_t> bytes;
-        Image image;
+        Decoded decoded;
         std::string error;
-        bool ok = readWholeFile(path, bytes) && image.decodePngQuietly(bytes.data(), bytes.size(), error);
-        if (ok) image.premultiplyAlpha();
+        bool ok = readWholeFile(path, bytes) && decoded.image.decodePngQuietly(bytes.data(), bytes.size(), error);
+        if (ok) {
+            decoded.image.premultiplyAlpha();
+            decoded.alpha = AlphaFacts::scan(decoded.image.data().data(), decoded.image.width(), decoded.image.height());
+        }
         lock.lock();
         it = m_entries.find(path);
         if (it != m_entries.end()) {
             it->second.state = ok ? State::Done : State::Failed;
-            if (ok) it->second.image = std::move(image);
+            if (ok) it->second.picture = std::move(decoded);
         }
         m_finished.notify_all();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // PictureLoader: decodes picture files on worker threads ahead of the scene that shows them.
 
+#include "engine/render/AlphaFacts.hpp"
 #include "engine/render/Image.hpp"
 
 #include <condition_variable>
@@ -14,12 +15,19 @@
 namespace engine {
 
 /// Reads and decodes PNG files into premultiplied images on two worker
-/// threads. The workers touch only the file and the image they make (no log
-/// lines, no engine calls); the GL thread takes the results and makes the
-/// textures. A failed decode is simply dropped: the texture cache loads that
+/// threads, and scans their alpha there too, so what the GL thread takes is
+/// ready to upload as it is. The workers touch only the file and the image
+/// they make (no log lines, no engine calls); the GL thread takes the results
+/// and makes the textures. A failed decode is simply dropped: the texture cache loads that
 /// picture the ordinary way and reports the failure there.
 class PictureLoader {
 public:
+    /// A picture ready for upload: premultiplied rows and their alpha facts.
+    struct Decoded {
+        Image image;
+        AlphaFacts alpha;
+    };
+
     /// The process-wide loader; its threads start with the first request.
     static PictureLoader& instance();
 
@@ -36,9 +44,9 @@ public:
     /// Waits for `fullPath` if a worker is decoding it, and takes its image;
     /// false when it was not requested, could not be decoded, or had not
     /// started (it is dropped from the queue: the caller decodes it itself).
-    bool take(const std::string& fullPath, Image& image);
+    bool take(const std::string& fullPath, Decoded& picture);
     /// Takes any one finished image without waiting; false when none is ready.
-    bool takeFinished(std::string& fullPath, Image& image);
+    bool takeFinished(std::string& fullPath, Decoded& picture);
     /// Forgets every request and every result not taken (tests, shutdown).
     void clear();
 
@@ -46,7 +54,7 @@ private:
     enum class State { Queued, Running, Done, Failed };
     struct Entry {
         State state = State::Queued;
-        Image image;
+        Decoded picture;
     };
 
     void run();

@@ -44,6 +44,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     return addSpriteFramesWithFile(plistName, nullptr);
 }
 
+FileUtils::Resolved SpriteFrameCache::sheetOf(const std::string& plistName) {
+    const FileUtils::Resolved found = FileUtils::instance().resolve(plistName);
+    if (found.path.empty()) return {};
+    return FileUtils::Resolved{sheetPathFor(found.path, PlistReader::parseFile(found.path)), found.scale};
+}
+
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, Texture2D* sheet) {
     const FileUtils::Resolved found = FileUtils::instance().resolve(plistName);
     if (found.path.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // SpriteFrameCache: sprite frames by name, loaded from plist atlases.
 
+#include "engine/assets/FileUtils.hpp"
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/SpriteFrame.hpp"
 
@@ -28,6 +29,10 @@ public:
     /// path); a frame name already present is replaced. Loading an atlas
     /// whose frames are all still loaded does nothing. False with a log line.
     bool addSpriteFramesWithFile(const std::string& plistName);
+    /// The sheet file of the atlas `plistName` with the scale its frames
+    /// load it at (the plist's density), without loading anything; an empty
+    /// path when the atlas is missing. Lets a scene preload another's atlases.
+    static FileUtils::Resolved sheetOf(const std::string& plistName);
     /// Same, with a sheet texture given by the caller.
     bool addSpriteFramesWithFile(const std::string& plistName, Texture2D* sheet);
     /// Adds (or replaces) one frame under `name`.

@@ -13,31 +13,6 @@ namespace engine {
 
 namespace {
 
-// One pass over the alpha channel: whether all of it is 255, and the box of
-// what is not 0.
-bool scanAlpha(const std::vector<std::uint8_t>& rgba, int width, int height, Texture2D::PaintedBox& box) {
-    bool opaque = !rgba.empty();
-    box = Texture2D::PaintedBox{width, height, 0, 0};
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = &rgba[static_cast<std::size_t>(y) * width * 4];
-        int first = -1, last = -1;
-        for (int x = 0; x < width; ++x) {
-            const std::uint8_t a = row[x * 4 + 3];
-            if (a != 255) opaque = false;
-            if (a == 0) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (first < 0) continue;
-        box.x0 = std::min(box.x0, first);
-        box.x1 = std::max(box.x1, last + 1);
-        box.y0 = std::min(box.y0, y);
-        box.y1 = std::max(box.y1, y + 1);
-    }
-    if (box.empty()) box = Texture2D::PaintedBox{};
-    return opaque;
-}
-
 std::unordered_set<Texture2D*>& liveTextures() {
     static std::unordered_set<Texture2D*> s_live;
     return s_live;
@@ -77,16 +52,13 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath, float scale) {
     return createAndInit<Texture2D>(fullPath, scale);
 }
 
-Texture2D* Texture2D::createWithDecodedFile(const Image& image, const std::string& fullPath, float scale) {
+Texture2D* Texture2D::createStaged(Image&& premultiplied, const AlphaFacts& facts, const std::string& fullPath,
+                                   float scale) {
     Texture2D* texture = new Texture2D();
-    if (texture->initDecoded(image, fullPath, scale)) return static_cast<Texture2D*>(texture->autorelease());
+    if (texture->initStaged(std::move(premultiplied), facts, fullPath, scale))
+        return static_cast<Texture2D*>(texture->autorelease());
     delete texture;
     return nullptr;
-}
-
-bool Texture2D::initDecoded(const Image& image, const std::string& fullPath, float scale) {
-    m_filePath = fullPath;
-    return init(image, scale, false);
 }
 
 Texture2D* Texture2D::createEmpty(int pixelsWide, int pixelsHigh, float scale) {
@@ -98,20 +70,11 @@ bool Texture2D::init(const Image& image, float scale, bool keepPixels) {
         log("TEXTURE", "cannot make a texture of an empty image");
         return false;
     }
-    m_pixelsWide = image.width();
-    m_pixelsHigh = image.height();
-    m_scale = scale > 0.0f ? scale : 1.0f;
-    std::vector<std::uint8_t> pixels = image.data();
-    if (!image.isPremultiplied()) {
-        Image copy = image;
-        copy.premultiplyAlpha();
-        pixels = copy.data();
-    }
-    m_opaque = scanAlpha(pixels, m_pixelsWide, m_pixelsHigh, m_painted);
-    m_profile = AlphaProfile::scan(pixels.data(), m_pixelsWide, m_pixelsHigh);
-    const bool ok = upload(pixels.data());
-    if (keepPixels) m_kept = std::move(pixels);
-    return ok;
+    Image copy = image;
+    copy.premultiplyAlpha();
+    const int w = copy.width(), h = copy.height();
+    const AlphaFacts facts = AlphaFacts::scan(copy.data().data(), w, h);
+    return adopt(copy.releaseData(), w, h, facts, scale, keepPixels);
 }
 
 bool Texture2D::init(const std::string& fullPath, float scale) {
@@ -121,7 +84,58 @@ bool Texture2D::init(const std::string& fullPath, float scale) {
         return false;
     }
     m_filePath = fullPath;
-    return init(image, scale, false);
+    image.premultiplyAlpha();
+    const int w = image.width(), h = image.height();
+    const AlphaFacts facts = AlphaFacts::scan(image.data().data(), w, h);
+    return adopt(image.releaseData(), w, h, facts, scale, false);
+}
+
+bool Texture2D::adopt(std::vector<std::uint8_t> premultipliedRows, int width, int height, const AlphaFacts& facts,
+                      float scale, bool keepPixels) {
+    m_pixelsWide = width;
+    m_pixelsHigh = height;
+    m_scale = scale > 0.0f ? scale : 1.0f;
+    m_opaque = facts.opaque;
+    m_painted = facts.painted;
+    m_profile = facts.profile;
+    const bool ok = upload(premultipliedRows.data());
+    if (keepPixels) m_kept = std::move(premultipliedRows);
+    return ok;
+}
+
+bool Texture2D::initStaged(Image&& premultiplied, const AlphaFacts& facts, const std::string& fullPath, float scale) {
+    if (premultiplied.isEmpty() || !premultiplied.isPremultiplied()) {
+        log("TEXTURE", "cannot stage '%s': no premultiplied pixels", fullPath.c_str());
+        return false;
+    }
+    m_filePath = fullPath;
+    m_pixelsWide = premultiplied.width();
+    m_pixelsHigh = premultiplied.height();
+    m_scale = scale > 0.0f ? scale : 1.0f;
+    m_opaque = facts.opaque;
+    m_painted = facts.painted;
+    m_profile = facts.profile;
+    // Room only: no row is drawn before every row is there, so nothing needs clearing.
+    if (!allocate()) return false;
+    m_staged = premultiplied.releaseData();
+    m_stagedRow = 0;
+    return true;
+}
+
+bool Texture2D::uploadRows(int rows) {
+    if (m_staged.empty()) return true;
+    const int band = std::clamp(rows, 1, m_pixelsHigh - m_stagedRow);
+    if (m_name != 0) {
+        bindForUpload(m_name);
+        const std::size_t rowBytes = static_cast<std::size_t>(m_pixelsWide) * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_stagedRow, m_pixelsWide, band, GL_RGBA, GL_UNSIGNED_BYTE,
+                        m_staged.data() + m_stagedRow * rowBytes);
+    }
+    m_stagedRow += band;
+    if (m_stagedRow < m_pixelsHigh) return false;
+    std::vector<std::uint8_t>().swap(m_staged);
+    m_stagedRow = 0;
+    return true;
 }
 
 bool Texture2D::init(int pixelsWide, int pixelsHigh, float scale) {
@@ -138,7 +152,12 @@ bool Texture2D::init(int pixelsWide, int pixelsHigh, float scale) {
     return upload(nullptr);
 }
 
-bool Texture2D::upload(const std::uint8_t* pixels) {
+// A new GL name with room for the whole size; its texels are undefined.
+bool Texture2D::allocate() { return upload(nullptr, false); }
+
+bool Texture2D::upload(const std::uint8_t* pixels) { return upload(pixels, true); }
+
+bool Texture2D::upload(const std::uint8_t* pixels, bool clearWhenEmpty) {
     deleteGLName();
     glGenTextures(1, &m_name);
     m_generation = Renderer::contextGeneration();
@@ -151,17 +170,43 @@ bool Texture2D::upload(const std::uint8_t* pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     while (glGetError() != GL_NO_ERROR) {
     }
-    std::vector<std::uint8_t> zeros;
-    if (!pixels) {
-        zeros.assign(static_cast<std::size_t>(m_pixelsWide) * m_pixelsHigh * 4, 0);
-        pixels = zeros.data();
-    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_pixelsWide, m_pixelsHigh, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     if (glGetError() != GL_NO_ERROR) {
         log("TEXTURE", "cannot upload %dx%d pixels (too large for this GPU?)", m_pixelsWide, m_pixelsHigh);
         return false;
     }
+    if (!pixels && clearWhenEmpty) clearToTransparent();
     return true;
+}
+
+// GLES leaves a texture allocated without pixels undefined. A clear through a
+// framebuffer makes it transparent where the pixels live, instead of building
+// and sending a zero-filled copy of the whole size (14 ms for a full screen
+// on a software GL, more memory traffic on a phone).
+void Texture2D::clearToTransparent() {
+    Renderer* renderer = Renderer::current();
+    GLint previous = 0;
+    if (renderer) renderer->flush();
+    else glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    if (renderer) {
+        previous = static_cast<GLint>(renderer->state().boundFramebuffer());
+        renderer->state().bindFramebuffer(framebuffer);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_name, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        // The renderer leaves the scissor test off between its batches; the clear colour is set by each clear.
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        log("TEXTURE", "cannot clear %dx%d pixels: framebuffer incomplete", m_pixelsWide, m_pixelsHigh);
+    }
+    if (renderer) renderer->state().bindFramebuffer(static_cast<std::uint32_t>(previous));
+    else glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
 }
 
 void Texture2D::setKeptPixels(std::vector<std::uint8_t> pixels) { m_kept = std::move(pixels); }
@@ -186,6 +231,9 @@ void Texture2D::setAliasTexParameters(bool alias) {
 }
 
 bool Texture2D::reload() {
+    // A staged texture whose context went away mid-way comes back whole from its file.
+    std::vector<std::uint8_t>().swap(m_staged);
+    m_stagedRow = 0;
     if (!m_filePath.empty()) {
         Image image;
         if (image.initWithImageFile(m_filePath) && image.width() == m_pixelsWide && image.height() == m_pixelsHigh) {

@@ -3,7 +3,7 @@
 
 #include "engine/base/Ref.hpp"
 #include "engine/base/Size.hpp"
-#include "engine/render/AlphaProfile.hpp"
+#include "engine/render/AlphaFacts.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -29,9 +29,13 @@ public:
     static Texture2D* createWithImage(const Image& image, float scale = 1.0f, bool keepPixels = true);
     /// Autoreleased texture decoded from a PNG at a full path; reloads from it.
     static Texture2D* createWithFile(const std::string& fullPath, float scale = 1.0f);
-    /// Autoreleased texture of an image already decoded from the PNG at
-    /// `fullPath` (by a worker); it reloads from that file like createWithFile.
-    static Texture2D* createWithDecodedFile(const Image& image, const std::string& fullPath, float scale);
+    /// Autoreleased texture of a picture a worker decoded from the PNG at
+    /// `fullPath`, premultiplied, with its alpha facts found; it takes the
+    /// pixels without a copy and reloads from the file like createWithFile.
+    /// GL has room for all of it but holds none of it yet: uploadRows() sends
+    /// the rows in bands (a big picture then costs no single long frame).
+    static Texture2D* createStaged(Image&& premultiplied, const AlphaFacts& facts, const std::string& fullPath,
+                                   float scale);
     /// Autoreleased texture of `pixelsWide` x `pixelsHigh` transparent pixels.
     static Texture2D* createEmpty(int pixelsWide, int pixelsHigh, float scale = 1.0f);
 
@@ -39,7 +43,15 @@ public:
     bool init(const Image& image, float scale, bool keepPixels);
     bool init(const std::string& fullPath, float scale);
     bool init(int pixelsWide, int pixelsHigh, float scale);
-    bool initDecoded(const Image& image, const std::string& fullPath, float scale);
+    bool initStaged(Image&& premultiplied, const AlphaFacts& facts, const std::string& fullPath, float scale);
+
+    /// Sends up to `rows` more rows of a staged texture to GL; true once all
+    /// are there (at once for a texture that was never staged).
+    bool uploadRows(int rows);
+    /// Sends whatever rows a staged texture still holds back.
+    void finishUpload() { uploadRows(m_pixelsHigh); }
+    /// Whether GL holds every row (only a staged texture can be incomplete).
+    bool isComplete() const { return m_staged.empty(); }
 
     /// GL texture name (0 when the upload failed or the context is gone).
     std::uint32_t name() const { return m_name; }
@@ -54,10 +66,7 @@ public:
     /// The texels that are not fully transparent, in texture row order (row 0
     /// at v = 0), x1/y1 exclusive; x0 >= x1 when nothing is painted. Found when
     /// made from an image; render textures set it from what they drew.
-    struct PaintedBox {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool empty() const { return x0 >= x1 || y0 >= y1; }
-    };
+    using PaintedBox = PixelBox;
     const PaintedBox& paintedBox() const { return m_painted; }
     /// Painted and solid bands of rows, found when made from an image (empty
     /// for render targets, empty textures and small pictures).
@@ -99,7 +108,12 @@ protected:
     friend T* createAndInit(Args&&... args);
 
 private:
+    bool adopt(std::vector<std::uint8_t> premultipliedRows, int width, int height, const AlphaFacts& facts,
+               float scale, bool keepPixels);
+    bool allocate();
     bool upload(const std::uint8_t* pixels);
+    bool upload(const std::uint8_t* pixels, bool clearWhenEmpty);
+    void clearToTransparent();
     void deleteGLName();
 
     std::uint32_t m_name = 0;
@@ -114,6 +128,8 @@ private:
     std::string m_filePath;
     std::string m_pictureName;
     std::vector<std::uint8_t> m_kept;
+    std::vector<std::uint8_t> m_staged; ///< rows not yet in GL, from m_stagedRow on
+    int m_stagedRow = 0;
 };
 
 } // namespace engine

@@ -4,7 +4,9 @@
 #include "engine/base/Log.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/PictureLoader.hpp"
+#include "engine/render/SpriteFrameCache.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -33,18 +35,40 @@ Texture2D* TextureCache::addImage(const std::string& name) {
 Texture2D* TextureCache::addImageWithScale(const std::string& fullPath, float scale) {
     auto it = m_textures.find(fullPath);
     if (it != m_textures.end()) return it->second.get();
+    if (m_loadObserver) m_loadObserver(fullPath);
+    // Partly sent already: the scene needs it now, so the rest goes at once.
+    const auto staged = std::find_if(m_staging.begin(), m_staging.end(),
+                                     [&](const Staged& s) { return s.path == fullPath; });
+    if (staged != m_staging.end()) return completeStaged(staged);
     // Being decoded for this scene already: wait for it rather than decode twice.
-    Image decoded;
+    PictureLoader::Decoded decoded;
     if (m_preloadScales.count(fullPath) && PictureLoader::instance().take(fullPath, decoded)) {
         m_preloadScales.erase(fullPath);
-        if (Texture2D* texture = addDecoded(fullPath, scale, decoded)) return texture;
+        if (Texture2D* texture = Texture2D::createStaged(std::move(decoded.image), decoded.alpha, fullPath, scale)) {
+            texture->finishUpload();
+            keep(fullPath, texture, true);
+            return texture;
+        }
     }
     const bool preloading = m_preloadScales.erase(fullPath) > 0;
     Texture2D* texture = Texture2D::createWithFile(fullPath, scale);
     if (!texture) return nullptr;
-    m_textures.emplace(fullPath, texture);
-    if (preloading) m_preloaded.emplace_back(texture);
+    keep(fullPath, texture, preloading);
     return texture;
+}
+
+void TextureCache::keep(const std::string& fullPath, Texture2D* texture, bool held) {
+    m_textures.emplace(fullPath, texture);
+    if (held) m_preloaded.emplace_back(texture);
+}
+
+Texture2D* TextureCache::completeStaged(std::deque<Staged>::iterator staged) {
+    RefPtr<Texture2D> texture = staged->texture;
+    const std::string path = staged->path;
+    m_staging.erase(staged);
+    texture->finishUpload();
+    keep(path, texture.get(), true);
+    return texture.get();
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& name) const {
@@ -77,17 +101,11 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     m_textures.clear();
+    m_staging.clear();
+    m_lastPreload.clear();
     m_preloaded.clear();
     m_preloadScales.clear();
     PictureLoader::instance().clear();
-}
-
-Texture2D* TextureCache::addDecoded(const std::string& fullPath, float scale, const Image& image) {
-    Texture2D* texture = Texture2D::createWithDecodedFile(image, fullPath, scale);
-    if (!texture) return nullptr;
-    m_textures.emplace(fullPath, texture);
-    m_preloaded.emplace_back(texture);
-    return texture;
 }
 
 void TextureCache::preload(const std::vector<std::string>& names) {
@@ -95,41 +113,67 @@ void TextureCache::preload(const std::vector<std::string>& names) {
     static const bool s_off = std::getenv("CLINIC_PRELOAD_OFF") != nullptr;
     if (s_off) return;
     std::vector<RefPtr<Texture2D>> held;
+    m_lastPreload.clear();
     for (const std::string& name : names) {
-        const FileUtils::Resolved found = FileUtils::instance().resolve(name);
+        const bool atlas = name.size() > 6 && name.compare(name.size() - 6, 6, ".plist") == 0;
+        const FileUtils::Resolved found =
+            atlas ? SpriteFrameCache::sheetOf(name) : FileUtils::instance().resolve(name);
         if (found.path.empty()) continue;
-        auto it = m_textures.find(found.path);
-        if (it != m_textures.end()) {
-            held.push_back(it->second);
-            continue;
-        }
-        m_preloadScales[found.path] = found.scale;
-        PictureLoader::instance().request(found.path);
+        m_lastPreload.push_back(found.path);
+        request(found.path, found.scale, held);
     }
     m_preloaded = std::move(held);
 }
 
+void TextureCache::request(const std::string& fullPath, float scale, std::vector<RefPtr<Texture2D>>& held) {
+    auto it = m_textures.find(fullPath);
+    if (it != m_textures.end()) {
+        held.push_back(it->second);
+        return;
+    }
+    // On its way up already: it joins the held set when complete.
+    for (const Staged& staged : m_staging) {
+        if (staged.path == fullPath) return;
+    }
+    m_preloadScales[fullPath] = scale;
+    PictureLoader::instance().request(fullPath);
+}
+
+int TextureCache::bandRows(int pixelsWide) { return std::max(1, kBandBytes / (std::max(1, pixelsWide) * 4)); }
+
 int TextureCache::uploadPreloaded(double budgetMs) {
-    if (m_preloadScales.empty()) return 0;
+    if (m_preloadScales.empty() && m_staging.empty()) return 0;
     const auto start = std::chrono::steady_clock::now();
-    int uploaded = 0;
-    std::string path;
-    Image image;
-    while (PictureLoader::instance().takeFinished(path, image)) {
-        const auto scale = m_preloadScales.find(path);
-        if (scale != m_preloadScales.end() && !m_textures.count(path)) {
-            addDecoded(path, scale->second, image);
-            ++uploaded;
+    int completed = 0;
+    for (;;) {
+        if (!m_staging.empty()) {
+            Texture2D* texture = m_staging.front().texture.get();
+            if (texture->uploadRows(bandRows(texture->pixelsWide()))) {
+                completeStaged(m_staging.begin());
+                ++completed;
+            }
+        } else {
+            std::string path;
+            PictureLoader::Decoded decoded;
+            if (!PictureLoader::instance().takeFinished(path, decoded)) break;
+            const auto scale = m_preloadScales.find(path);
+            if (scale == m_preloadScales.end()) continue;
+            const float textureScale = scale->second;
+            m_preloadScales.erase(scale);
+            if (m_textures.count(path)) continue;
+            if (Texture2D* texture = Texture2D::createStaged(std::move(decoded.image), decoded.alpha, path, textureScale))
+                m_staging.push_back(Staged{path, texture});
         }
-        if (scale != m_preloadScales.end()) m_preloadScales.erase(scale);
         if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= budgetMs)
             break;
     }
-    return uploaded;
+    return completed;
 }
 
 void TextureCache::reloadAllTextures() {
     for (auto& entry : m_textures) entry.second->reload();
+    // They come back whole from their files; the next upload slice moves them into the cache.
+    for (Staged& staged : m_staging) staged.texture->reload();
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/render/Texture2D.hpp"
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,25 +43,55 @@ public:
     std::size_t count() const { return m_textures.size(); }
 
     /// Starts decoding the pictures `names` on worker threads, for a scene
-    /// about to be built. uploadPreloaded() turns them into textures a slice
-    /// per frame; a picture asked for before that waits for its decode
-    /// instead of decoding again. The textures are held (removeUnusedTextures
-    /// keeps them) until the next preload. Unknown names are skipped. Off
-    /// when CLINIC_PRELOAD_OFF is set (benchmarks pair both ways).
+    /// about to be built; an atlas name (".plist") stands for its sheet.
+    /// uploadPreloaded() sends them to GL in bands of rows, a slice of time
+    /// per frame; a picture asked for before that takes its decode (waiting
+    /// if a worker is on it) and any rows still missing at once. The textures
+    /// are held (removeUnusedTextures keeps them) until the next preload,
+    /// which replaces the held set: name everything the next scenes need in
+    /// one list. Unknown names are skipped. Off when CLINIC_PRELOAD_OFF is set
+    /// (benchmarks pair both ways).
     void preload(const std::vector<std::string>& names);
-    /// Uploads decoded pictures until `budgetMs` is spent (at least one per
-    /// call while any is ready); GL thread, once per frame. Returns the count.
+    /// Sends decoded pictures to GL until `budgetMs` is spent (at least one
+    /// band of rows per call while any is ready); GL thread, once per frame.
+    /// A texture joins the cache only when all its rows are there. Returns
+    /// how many textures were completed.
     int uploadPreloaded(double budgetMs);
+    /// Full paths the latest preload named that exist (tests check a
+    /// scene's list against what its successor loads).
+    const std::vector<std::string>& lastPreload() const { return m_lastPreload; }
     /// Textures the latest preload holds.
     std::size_t preloadedCount() const { return m_preloaded.size(); }
+    /// Textures with rows still to send (tests).
+    std::size_t stagedCount() const { return m_staging.size(); }
+    /// Rows of one band: about kBandBytes of a texture `pixelsWide` wide.
+    static int bandRows(int pixelsWide);
+    static constexpr int kBandBytes = 256 * 1024;
+
+    /// Called with the full path of every picture asked for that the cache
+    /// did not hold complete (decoded on the spot, taken from a worker or
+    /// finished from its bands); null to stop. Tests check preload lists by it.
+    void setLoadObserver(std::function<void(const std::string& fullPath)> observer) {
+        m_loadObserver = std::move(observer);
+    }
 
 private:
-    TextureCache() = default;
-    Texture2D* addDecoded(const std::string& fullPath, float scale, const Image& image);
+    struct Staged {
+        std::string path;
+        RefPtr<Texture2D> texture;
+    };
 
-    std::map<std::string, RefPtr<Texture2D>> m_textures; ///< by resolved full path
+    TextureCache() = default;
+    Texture2D* completeStaged(std::deque<Staged>::iterator staged);
+    void keep(const std::string& fullPath, Texture2D* texture, bool held);
+    void request(const std::string& fullPath, float scale, std::vector<RefPtr<Texture2D>>& held);
+
+    std::map<std::string, RefPtr<Texture2D>> m_textures; ///< complete, by resolved full path
     std::map<std::string, float> m_preloadScales;        ///< requested decodes: full path -> scale
+    std::deque<Staged> m_staging;                         ///< decoded, rows still going up; the front one first
     std::vector<RefPtr<Texture2D>> m_preloaded;           ///< held for the scene being prepared
+    std::vector<std::string> m_lastPreload;
+    std::function<void(const std::string&)> m_loadObserver;
 };
 
 } // namespace engine

@@ -18,7 +18,13 @@ void TextureFramebuffer::destroy() {
     if (name() == 0) return;
     if (Renderer* renderer = Renderer::current()) {
         renderer->flush();
-        if (renderer->state().boundFramebuffer() == m_name) renderer->bindWindowTarget();
+        // GL falls back to framebuffer 0 when the bound one is deleted; the
+        // state cache must say so too, or a new framebuffer given the same
+        // name is taken as bound already and never bound.
+        if (renderer->state().boundFramebuffer() == m_name) {
+            renderer->bindWindowTarget();
+            renderer->state().bindFramebuffer(0);
+        }
     }
     glDeleteFramebuffers(1, &m_name);
     m_name = 0;

@@ -20,6 +20,13 @@ const char* const kAtlases[] = {"DrawResources/ui/common.plist", "DrawResources/
 float topBarHeight() { return DrawScene::kTopBarHeight * WBConstant::s_scale; }
 } // namespace
 
+std::vector<std::string> DrawScene::picturesShown() {
+    std::vector<std::string> pictures(std::begin(kAtlases), std::end(kAtlases));
+    pictures.push_back("DrawResources/ui/draw_xdt.png");
+    pictures.push_back("DrawResources/brush/pen_brush_1.png");
+    return pictures;
+}
+
 engine::Scene* DrawScene::scene(DrawSceneDelegate* delegate) {
     engine::Scene* scene = engine::Scene::create();
     if (DrawScene* layer = create(delegate))

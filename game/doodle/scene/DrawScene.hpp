@@ -12,6 +12,9 @@
 #include "game/doodle/topbar/DrawTopBar.hpp"
 #include "game/doodle/widgets/ZRPopLayer.hpp"
 
+#include <string>
+#include <vector>
+
 namespace PlumoDraw {
 
 /// Owns the child's tool choices (tool, pen kind, colour and width per kind,
@@ -28,6 +31,9 @@ class DrawScene : public engine::Layer {
     /// An engine scene holding a new doodle layer for `delegate` (may be null;
     /// otherwise a Ref, the scene that pushes this one, watched for its life).
     static engine::Scene* scene(DrawSceneDelegate* delegate);
+    /// The atlases and pictures the scene loads when it is built, for the
+    /// scene that pushes it to have decoded ahead.
+    static std::vector<std::string> picturesShown();
     /// Shows the busy indicator, then builds the layer; null on failure.
     static DrawScene* create(DrawSceneDelegate* delegate);
     /// Stores the delegate, then runs init.

@@ -76,7 +76,7 @@ EndoscopeScene::~EndoscopeScene() {
 TQTouchableSprite* EndoscopeScene::endoscope() const { return m_tools.empty() ? nullptr : m_tools.front().get(); }
 
 std::vector<std::string> EndoscopeScene::picturesShown() {
-    return {"changj1.png", "help_12.png", "xianweijin.png", "tip.png", "jiantou1.png", "jiantou2.png"};
+    return {"changj1.png", "help_12.png", "xianweijin.png", "tip.png", "jiantou1.png", "jiantou2.png", "ui_ad.png"};
 }
 
 bool EndoscopeScene::init() {

@@ -49,8 +49,25 @@ MainOperateScene::MainOperateScene()
       m_tonic(workbench()), m_tweezers(workbench()) {}
 
 std::vector<std::string> MainOperateScene::picturesFor(int patientId) {
-    return {"changj2.png", face::patientLook(patientId).headPicture, "zhuozi.png",     "table.png",
-            "hongwaideng.png", "penshui.png", "ui_ad.png", "hongwaideng1.png", "maojin.png", "jiguan1.png"};
+    // Everything the build makes, shown or kept hidden until a tool needs it.
+    std::vector<std::string> pictures = {
+        // the stage
+        "changj2.png", face::patientLook(patientId).headPicture, "zhuozi.png", "table.png", "ui_ad.png",
+        "jiantou1.png", "jiantou2.png", "help_0.png", "jiantou.png",
+        // the tray's tools and what they hold
+        "hongwaideng.png", "hongwaideng1.png", "penshui.png", "maojin.png", "jiguan1.png", "jiguan2.png",
+        "jiguan3.png", "chuangketie.png", "mianbang.png", "niezi2.png", "penhu1.png", "qudou1.png",
+        "shengfaye1.png", "yaogao1.png", "zhenguan2.png",
+        // the blemishes
+        "dd_1.png", "dd_2.png", "jzb.png", "mao1.png", "mao2.png", "mao3.png", "nongpao.png", "nongpao1.png",
+        "nongpao2.png", "queban.png", "sk_1.png", "sk_2.png", "water1.png", "water2.png", "xian_1.png",
+        "xian_2.png", "zdx_1.png", "zdx_2.png", "zdx_3.png", "zdx_4.png", "zdx_5.png", "zdx_6.png", "zdx_7.png"};
+    // The face at rest and its swellings.
+    const std::string prefix = face::patientLook(patientId).prefix;
+    for (const char* part : {"brow_left_1", "brow_right_1", "eye_left_1", "eye_right_1", "eyeb_left", "eyeb_right",
+                             "mouth_1", "bt_hz", "bt1_hz", "bt2_hz"})
+        pictures.push_back(prefix + "_" + part + ".png");
+    return pictures;
 }
 
 engine::Scene* MainOperateScene::scene() {

@@ -23,6 +23,13 @@ void addBadge(engine::ControlButton* button, const engine::Size& picture) {
 
 } // namespace
 
+std::vector<std::string> promotionButtonPictures() {
+    std::vector<std::string> pictures = {"ui_start.png", "ui_start1.png"};
+    for (int i = 1; i <= KVVeltoSprite::kLetterCount; ++i)
+        pictures.push_back("Velto/" + std::to_string(i) + ".png");
+    return pictures;
+}
+
 engine::ControlButton* createPromotionButton(std::function<void()> onClick) {
     engine::Scale9Sprite* normal = engine::Scale9Sprite::create("ui_start.png");
     engine::ControlButton* button = normal ? engine::ControlButton::create(normal) : nullptr;

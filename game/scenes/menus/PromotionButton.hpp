@@ -2,6 +2,8 @@
 // PromotionButton: the popping promotion button with its letter badge (title and result scenes).
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class ControlButton;
@@ -14,3 +16,5 @@ class ControlButton;
 /// 0.2 s, to 0.8 in 0.2 s, wait 0.5 s. The caller places it (its content size
 /// is the picture's size) and adds it. Null when the picture is missing.
 engine::ControlButton* createPromotionButton(std::function<void()> onClick);
+/// The pictures createPromotionButton loads (for the preload list of a scene that leads to one).
+std::vector<std::string> promotionButtonPictures();

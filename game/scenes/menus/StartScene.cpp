@@ -58,7 +58,10 @@ StartScene* StartScene::create() {
 }
 
 std::vector<std::string> StartScene::picturesShown() {
-    return {"pt1.png", "zi.png", "stare1.png", "stare2.png", "sound_1.png", "sound_2.png", "ui_start.png", "ui_start1.png"};
+    std::vector<std::string> pictures = {"pt1.png", "zi.png", "stare1.png", "stare2.png", "sound_1.png", "sound_2.png"};
+    for (const std::string& picture : promotionButtonPictures())
+        pictures.push_back(picture);
+    return pictures;
 }
 
 bool StartScene::init() {

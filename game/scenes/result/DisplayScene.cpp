@@ -96,6 +96,8 @@ std::vector<std::string> DisplayScene::picturesShown() {
     std::vector<std::string> pictures = {"ui_button_yj.png", "ui_button_yja.png", "ui_button_xc.png",
                                          "ui_button_xca.png", "ui_rep.png", "ui_rep_1.png", "ui_draw_button1.png",
                                          "ui_draw_button2.png", "ui_draw_button_bg.png", "ui_gy.png"};
+    for (const std::string& picture : promotionButtonPictures())
+        pictures.push_back(picture);
     return pictures;
 }
 
@@ -108,8 +110,11 @@ bool DisplayScene::init() {
     addDrawButton();
     showStarAnimation();
     addPromotionButton();
-    // Replay leads to the title.
-    engine::TextureCache::instance().preload(StartScene::picturesShown());
+    // Replay leads to the title, the pencil to the doodle: both start warm.
+    std::vector<std::string> next = StartScene::picturesShown();
+    for (const std::string& picture : PlumoDraw::DrawScene::picturesShown())
+        next.push_back(picture);
+    engine::TextureCache::instance().preload(next);
     return true;
 }
 

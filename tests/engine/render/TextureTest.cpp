@@ -2,9 +2,12 @@
 
 #include "GLTestSupport.hpp"
 
+#include "engine/render/AlphaFacts.hpp"
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
+#include "engine/render/TextureFramebuffer.hpp"
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -28,6 +31,49 @@ protected:
         renderer().clear(Color4F(0, 0, 0, 0));
         renderer().drawQuad(texture, q, BlendFunc::normal());
         renderer().flush();
+    }
+    /// Every texel of `texture` as GL holds it, row 0 first.
+    std::vector<std::uint8_t> texels(const Texture2D& texture) {
+        TextureFramebuffer fbo;
+        std::vector<std::uint8_t> out;
+        const std::uint32_t name = fbo.ensureFor(texture);
+        if (name == 0) return out;
+        renderer().pushTarget(name, texture.pixelsWide(), texture.pixelsHigh(), texture.contentSize());
+        EXPECT_TRUE(renderer().readPixels(0, 0, texture.pixelsWide(), texture.pixelsHigh(), out));
+        renderer().popTarget();
+        return out;
+    }
+    /// A picture of more rows than one upload band: each band its own colour
+    /// (half transparent, so premultiplying shows), a column ramp within.
+    static constexpr int kBigWide = 256, kBigHigh = 600;
+    static Color4B bigColor(int x, int y) {
+        const int band = y / TextureCache::bandRows(kBigWide);
+        return Color4B(band == 0 ? 200 : 10, band == 1 ? 200 : 10, band >= 2 ? 200 : 10, static_cast<std::uint8_t>(x));
+    }
+    /// Where a picture of bigColor's pattern differs from it, premultiplied ("" when nowhere).
+    static std::string firstWrongTexel(const std::vector<std::uint8_t>& rgba) {
+        if (rgba.size() != std::size_t(kBigWide) * kBigHigh * 4) return "wrong size " + std::to_string(rgba.size());
+        for (int y = 0; y < kBigHigh; ++y) {
+            for (int x = 0; x < kBigWide; ++x) {
+                const Color4B c = bigColor(x, y);
+                const std::uint8_t* p = &rgba[(std::size_t(y) * kBigWide + x) * 4];
+                const auto pre = [&](std::uint8_t v) { return static_cast<std::uint8_t>((v * c.a + 127) / 255); };
+                if (p[0] != pre(c.r) || p[1] != pre(c.g) || p[2] != pre(c.b) || p[3] != c.a)
+                    return "texel " + std::to_string(x) + "," + std::to_string(y);
+            }
+        }
+        return "";
+    }
+    /// Preloads the big picture and waits until its decode is staged (no rows sent yet).
+    void stageBig(TextureCache& cache, const std::string& name = "big.png") {
+        writePng(name, kBigWide, kBigHigh, bigColor);
+        cache.preload({name});
+        for (int i = 0; i < 2000 && cache.stagedCount() == 0; ++i) {
+            // A zero budget takes the decode and sends one band at most.
+            EXPECT_EQ(cache.uploadPreloaded(0.0), 0);
+            if (cache.stagedCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(cache.stagedCount(), 1u) << "the decode never arrived";
     }
 };
 
@@ -204,4 +250,156 @@ TEST_F(TextureTest, PreloadedPicturesDecodeAheadUploadInSlicesAndOutliveAPurge) 
     EXPECT_EQ(b, cache.textureForKey("b.png")) << "an ordinary load afterwards";
     // The decoded picture reloads from its file after a lost context, like any other.
     EXPECT_FALSE(cache.textureForKey("b.png")->filePath().empty());
+}
+
+TEST(AlphaFactsTest, OnePassFindsOpacityAndThePaintedBox) {
+    struct Case {
+        const char* what;
+        int w, h;
+        std::uint8_t (*alpha)(int x, int y);
+        bool opaque;
+        PixelBox painted;
+    };
+    const Case cases[] = {
+        {"all opaque", 3, 2, [](int, int) -> std::uint8_t { return 255; }, true, {0, 0, 3, 2}},
+        {"all clear", 3, 2, [](int, int) -> std::uint8_t { return 0; }, false, {}},
+        {"one faint texel", 5, 4, [](int x, int y) -> std::uint8_t { return x == 3 && y == 1 ? 1 : 0; }, false,
+         {3, 1, 4, 2}},
+        {"opaque but one texel", 4, 3, [](int x, int y) -> std::uint8_t { return x == 0 && y == 2 ? 254 : 255; },
+         false, {0, 0, 4, 3}},
+        {"two corners", 6, 5, [](int x, int y) -> std::uint8_t { return (x == 1 && y == 0) || (x == 4 && y == 3) ? 9 : 0; },
+         false, {1, 0, 5, 4}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> rgba(std::size_t(c.w) * c.h * 4, 7);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) rgba[(std::size_t(y) * c.w + x) * 4 + 3] = c.alpha(x, y);
+        const AlphaFacts facts = AlphaFacts::scan(rgba.data(), c.w, c.h);
+        EXPECT_EQ(facts.opaque, c.opaque) << c.what;
+        EXPECT_EQ(facts.painted.empty(), c.painted.empty()) << c.what;
+        if (!c.painted.empty()) {
+            EXPECT_EQ((std::vector<int>{facts.painted.x0, facts.painted.y0, facts.painted.x1, facts.painted.y1}),
+                      (std::vector<int>{c.painted.x0, c.painted.y0, c.painted.x1, c.painted.y1}))
+                << c.what;
+        }
+    }
+    EXPECT_FALSE(AlphaFacts::scan(nullptr, 0, 0).opaque) << "no pixels are not an opaque picture";
+}
+
+TEST_F(TextureTest, ABigPreloadGoesUpInBandsAndJoinsTheCacheOnlyWhole) {
+    TextureCache& cache = TextureCache::instance();
+    stageBig(cache);
+    const int bands = (kBigHigh + TextureCache::bandRows(kBigWide) - 1) / TextureCache::bandRows(kBigWide);
+    ASSERT_GE(bands, 3) << "the fixture must span several bands";
+    int calls = 0;
+    while (cache.stagedCount() == 1 && calls < 100) {
+        EXPECT_EQ(cache.textureForKey("big.png"), nullptr) << "a partly sent texture is not in the cache";
+        cache.uploadPreloaded(0.0);
+        ++calls;
+    }
+    EXPECT_EQ(calls, bands) << "one band per call under a spent budget";
+    Texture2D* big = cache.textureForKey("big.png");
+    ASSERT_TRUE(big);
+    EXPECT_TRUE(big->isComplete());
+    EXPECT_FALSE(big->isOpaque());
+    EXPECT_EQ(big->paintedBox().x0, 1) << "the worker's alpha facts came along (column 0 is clear)";
+    EXPECT_EQ(cache.addImage("big.png"), big);
+    EXPECT_EQ(firstWrongTexel(texels(*big)), "");
+    AutoreleasePool::current().drain();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.count(), 1u) << "held for the scene being prepared";
+}
+
+TEST_F(TextureTest, AskingForAPartlySentPictureSendsTheRestAtOnce) {
+    TextureCache& cache = TextureCache::instance();
+    stageBig(cache);
+    cache.uploadPreloaded(0.0); // the first band only
+    ASSERT_EQ(cache.stagedCount(), 1u);
+    std::vector<std::string> loads;
+    cache.setLoadObserver([&](const std::string& path) { loads.push_back(path); });
+    Texture2D* big = cache.addImage("big.png");
+    cache.setLoadObserver(nullptr);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(cache.stagedCount(), 0u);
+    EXPECT_EQ(firstWrongTexel(texels(*big)), "");
+    EXPECT_EQ(loads, std::vector<std::string>{path("big.png")}) << "the observer sees what was not complete";
+    EXPECT_EQ(cache.uploadPreloaded(100.0), 0) << "nothing left to send";
+
+    // Lost mid-way: the texture comes back whole from its file.
+    stageBig(cache, "big2.png");
+    context().destroyContext();
+    ASSERT_TRUE(context().recreate());
+    ASSERT_TRUE(renderer().recoverContext());
+    useWindow(kWidth, kHeight, 1.0f);
+    EXPECT_EQ(cache.uploadPreloaded(0.0), 1) << "nothing is left to send after the reload";
+    Texture2D* big2 = cache.textureForKey("big2.png");
+    ASSERT_TRUE(big2);
+    EXPECT_EQ(firstWrongTexel(texels(*big)), "");
+    EXPECT_EQ(firstWrongTexel(texels(*big2)), "");
+}
+
+TEST_F(TextureTest, EmptyTexturesAreTransparentAlsoAfterALostContext) {
+    // Fill and free textures of the same size first: GL promises nothing about
+    // the texels of an allocation without pixels (Mesa's software driver
+    // happens to give zeros; a phone's may hand back this freed memory).
+    constexpr int kSide = 96;
+    std::vector<std::uint8_t> full(std::size_t(kSide) * kSide * 4, 200);
+    for (int i = 0; i < 4; ++i) {
+        Image image;
+        image.initWithRawData(full.data(), kSide, kSide, true);
+        RefPtr<Texture2D> filled = Texture2D::createWithImage(image, 1.0f, false);
+        ASSERT_TRUE(filled);
+        drawFull(filled.get(), std::array<float, 8>{0, 1, 1, 1, 0, 0, 1, 0}.data());
+    }
+    RefPtr<Texture2D> empty = Texture2D::createEmpty(kSide, kSide);
+    ASSERT_TRUE(empty);
+    const std::vector<std::uint8_t> clear(std::size_t(kSide) * kSide * 4, 0);
+    EXPECT_TRUE(texels(*empty) == clear);
+    context().destroyContext();
+    ASSERT_TRUE(context().recreate());
+    ASSERT_TRUE(renderer().recoverContext());
+    useWindow(kWidth, kHeight, 1.0f);
+    EXPECT_TRUE(texels(*empty) == clear) << "a reload without a kept copy is transparent too";
+}
+
+TEST_F(TextureTest, AFramebufferMadeRightAfterTheBoundOneWasDeletedDrawsIntoItsTexture) {
+    RefPtr<Texture2D> first = Texture2D::createEmpty(8, 8);
+    RefPtr<Texture2D> second = Texture2D::createEmpty(8, 8);
+    {
+        TextureFramebuffer fbo;
+        renderer().pushTarget(fbo.ensureFor(*first), 8, 8, Size(8, 8));
+        renderer().clear(Color4F(1, 0, 0, 1));
+        renderer().popTarget(); // the window is bound again only when something draws
+    }
+    // GL hands out the deleted name again.
+    TextureFramebuffer fbo;
+    ASSERT_NE(fbo.ensureFor(*second), 0u);
+    renderer().pushTarget(fbo.name(), 8, 8, Size(8, 8));
+    renderer().clear(Color4F(0, 1, 0, 1));
+    EXPECT_TRUE(near(pixel(3, 3), Color4B(0, 255, 0, 255)));
+    renderer().popTarget();
+}
+
+TEST_F(TextureTest, AnAtlasInAPreloadListPreloadsItsSheetAtThePlistsDensity) {
+    writeText("2x/ui/atlas.plist", kAtlas);
+    writePng("2x/ui/sheet.png", 12, 8, sheetColor);
+    FileUtils::instance().setContentScaleFactor(2.0f);
+    EXPECT_EQ(SpriteFrameCache::sheetOf("ui/atlas.plist").path, path("2x/ui/sheet.png"));
+    EXPECT_EQ(SpriteFrameCache::sheetOf("ui/atlas.plist").scale, 2.0f);
+    EXPECT_TRUE(SpriteFrameCache::sheetOf("ui/none.plist").path.empty());
+    TextureCache& textures = TextureCache::instance();
+    textures.preload({"ui/atlas.plist"});
+    for (int i = 0; i < 2000 && textures.count() == 0; ++i) {
+        textures.uploadPreloaded(100.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Texture2D* sheet = textures.textureForKey(path("2x/ui/sheet.png"));
+    ASSERT_TRUE(sheet) << "the sheet was preloaded";
+    EXPECT_EQ(sheet->scale(), 2.0f);
+    std::vector<std::string> loads;
+    textures.setLoadObserver([&](const std::string& p) { loads.push_back(p); });
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("ui/atlas.plist"));
+    textures.setLoadObserver(nullptr);
+    EXPECT_TRUE(loads.empty()) << "the atlas found its sheet ready";
+    EXPECT_EQ(SpriteFrameCache::instance().spriteFrameByName("red.png")->texture(), sheet);
 }
