@@ -48,11 +48,11 @@ MainOperateScene::MainOperateScene()
     : m_rig(*this), m_tray(*this, m_stage), m_direct(workbench()), m_syringe(workbench()), m_swab(workbench()),
       m_tonic(workbench()), m_tweezers(workbench()) {}
 
-std::vector<std::string> MainOperateScene::picturesFor(int patientId) {
+std::vector<std::string> MainOperateScene::picturesForEveryPatient() {
     // Everything the build makes, shown or kept hidden until a tool needs it.
-    std::vector<std::string> pictures = {
+    return {
         // the stage
-        "changj2.png", face::patientLook(patientId).headPicture, "zhuozi.png", "table.png", "ui_ad.png",
+        "changj2.png", "zhuozi.png", "table.png", "ui_ad.png",
         "jiantou1.png", "jiantou2.png", "help_0.png", "jiantou.png",
         // the tray's tools and what they hold
         "hongwaideng.png", "hongwaideng1.png", "penshui.png", "maojin.png", "jiguan1.png", "jiguan2.png",
@@ -62,6 +62,11 @@ std::vector<std::string> MainOperateScene::picturesFor(int patientId) {
         "dd_1.png", "dd_2.png", "jzb.png", "mao1.png", "mao2.png", "mao3.png", "nongpao.png", "nongpao1.png",
         "nongpao2.png", "queban.png", "sk_1.png", "sk_2.png", "water1.png", "water2.png", "xian_1.png",
         "xian_2.png", "zdx_1.png", "zdx_2.png", "zdx_3.png", "zdx_4.png", "zdx_5.png", "zdx_6.png", "zdx_7.png"};
+}
+
+std::vector<std::string> MainOperateScene::picturesFor(int patientId) {
+    std::vector<std::string> pictures = picturesForEveryPatient();
+    pictures.push_back(face::patientLook(patientId).headPicture);
     // The face at rest and its swellings.
     const std::string prefix = face::patientLook(patientId).prefix;
     for (const char* part : {"brow_left_1", "brow_right_1", "eye_left_1", "eye_right_1", "eyeb_left", "eyeb_right",

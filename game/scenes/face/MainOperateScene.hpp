@@ -44,9 +44,12 @@ class MainOperateScene : public KVBaseScene,
     static engine::Scene* scene();
     /// The scene layer (autoreleased), or null when its init fails.
     static MainOperateScene* create();
-    /// The largest pictures the scene shows for `patientId` when it is built,
-    /// for the selection scene to have decoded ahead.
+    /// Every picture the scene loads when it is built for `patientId`, for
+    /// the selection scene to have decoded ahead.
     static std::vector<std::string> picturesFor(int patientId);
+    /// The part of that which is the same for every patient (stage, tray,
+    /// blemishes): the selection scene decodes it before any card is pressed.
+    static std::vector<std::string> picturesForEveryPatient();
     bool init() override;
     const char* className() const override { return "MainOperateScene"; }
     ~MainOperateScene() override;
