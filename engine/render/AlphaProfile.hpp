@@ -30,12 +30,15 @@ public:
     /// worth the draw calls the bands would cost.
     static AlphaProfile scan(const std::uint8_t* rgba, int width, int height);
 
-    /// Bands partitioning the picture's rows (merged where that costs little
-    /// area): a sample at a point in band rows outside the band's columns reads
-    /// only transparent texels. Empty when the picture is not profiled.
+    /// Bands covering the picture's rows top to bottom (merged where that
+    /// costs little area). Bands with the same rows are runs of columns, left
+    /// to right and apart (the two sides of a hole); a band without columns
+    /// marks rows where nothing is painted. A sample at a point in a band's
+    /// rows outside every run of those rows reads only transparent texels.
+    /// Empty when the picture is not profiled.
     const std::vector<AlphaBand>& painted() const { return m_painted; }
-    /// Solid bands (rows adjacent or apart, never overlapping): every texel a
-    /// sample at a point inside one can read has alpha 255.
+    /// Solid bands (never overlapping; up to two runs side by side): every
+    /// texel a sample at a point inside one can read has alpha 255.
     const std::vector<AlphaBand>& solid() const { return m_solid; }
     bool empty() const { return m_painted.empty(); }
 

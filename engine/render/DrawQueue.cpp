@@ -215,14 +215,25 @@ bool DrawQueue::paintedBands(const Texture2D& texture, const Quad& quad, Pieces&
         box.x1 = static_cast<int>(std::ceil(std::max(lo, hi))) + 1;
         box = box.intersect(reach);
         if (box.empty()) continue;
-        // A band with the columns of the one below is one scissor, not two.
-        if (!boxes.empty() && boxes.back().x0 == box.x0 && boxes.back().x1 == box.x1 &&
-            (boxes.back().y1 == box.y0 || boxes.back().y0 == box.y1)) {
-            boxes.back().y0 = std::min(boxes.back().y0, box.y0);
-            boxes.back().y1 = std::max(boxes.back().y1, box.y1);
-        } else {
-            boxes.push_back(box);
+        if (!boxes.empty()) {
+            PixelBox& last = boxes.back();
+            // Two runs of one band that widening brought together: one box, so no pixel is drawn twice.
+            if (last.y0 == box.y0 && last.y1 == box.y1 && box.x0 <= last.x1 && box.x1 >= last.x0) {
+                kept -= last.area();
+                last.x0 = std::min(last.x0, box.x0);
+                last.x1 = std::max(last.x1, box.x1);
+                kept += last.area();
+                continue;
+            }
+            // A band with the columns of the one below is one scissor, not two.
+            if (last.x0 == box.x0 && last.x1 == box.x1 && (last.y1 == box.y0 || last.y0 == box.y1)) {
+                last.y0 = std::min(last.y0, box.y0);
+                last.y1 = std::max(last.y1, box.y1);
+                kept += box.area();
+                continue;
+            }
         }
+        boxes.push_back(box);
         kept += box.area();
     }
     if (boxes.empty()) {

@@ -50,32 +50,53 @@ double area(const std::vector<AlphaBand>& bands) {
     return sum;
 }
 
-// What the renderer relies on: painted bands tile the rows, and every painted
-// texel within reach of a band's rows lies within its columns, by reach;
-// every texel within reach of a solid band is opaque.
+// What the renderer relies on: painted bands tile the rows (bands with the
+// same rows being runs side by side), and every painted texel within reach
+// of a band's rows lies within one of its runs, by reach; every texel within
+// reach of a solid band is opaque.
 void checkPromises(const Picture& p, const AlphaProfile& profile) {
     const int r = AlphaProfile::kReach;
-    ASSERT_FALSE(profile.painted().empty());
-    EXPECT_EQ(profile.painted().front().row0, 0);
-    EXPECT_EQ(profile.painted().back().row1, p.height);
-    for (std::size_t i = 1; i < profile.painted().size(); ++i)
-        EXPECT_EQ(profile.painted()[i].row0, profile.painted()[i - 1].row1) << "band " << i;
-    for (const AlphaBand& b : profile.painted()) {
-        for (int y = std::max(0, b.row0 - r); y < std::min(p.height, b.row1 + r); ++y) {
+    const std::vector<AlphaBand>& painted = profile.painted();
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted.front().row0, 0);
+    EXPECT_EQ(painted.back().row1, p.height);
+    for (std::size_t i = 1; i < painted.size(); ++i) {
+        const AlphaBand& a = painted[i - 1];
+        const AlphaBand& b = painted[i];
+        if (b.row0 == a.row0) {
+            EXPECT_EQ(b.row1, a.row1) << "band " << i;
+            EXPECT_GT(b.x0, a.x1) << "runs of band " << i << " are apart, left to right";
+        } else {
+            EXPECT_EQ(b.row0, a.row1) << "band " << i;
+        }
+    }
+    for (std::size_t first = 0; first < painted.size();) {
+        std::size_t end = first;
+        while (end < painted.size() && painted[end].row0 == painted[first].row0) ++end;
+        const int row0 = painted[first].row0, row1 = painted[first].row1;
+        for (int y = std::max(0, row0 - r); y < std::min(p.height, row1 + r); ++y) {
             for (int x = 0; x < p.width; ++x) {
                 if (p.alpha(x, y) == 0) continue;
-                ASSERT_FALSE(b.empty()) << "painted texel " << x << "," << y << " near an empty band";
+                bool within = false;
                 // At the picture's sides there is nothing further to reach.
-                ASSERT_TRUE((x >= b.x0 + r || b.x0 == 0) && (x < b.x1 - r || b.x1 == p.width))
-                    << "painted texel " << x << "," << y << " outside band rows " << b.row0 << "-" << b.row1;
+                for (std::size_t k = first; k < end; ++k) {
+                    const AlphaBand& b = painted[k];
+                    within = within ||
+                             (!b.empty() && (x >= b.x0 + r || b.x0 == 0) && (x < b.x1 - r || b.x1 == p.width));
+                }
+                ASSERT_TRUE(within) << "painted texel " << x << "," << y << " outside the runs of rows " << row0
+                                    << "-" << row1;
             }
         }
+        first = end;
     }
     for (std::size_t i = 0; i < profile.solid().size(); ++i) {
         const AlphaBand& b = profile.solid()[i];
         ASSERT_FALSE(b.empty());
         if (i > 0) {
-            EXPECT_GE(b.row0, profile.solid()[i - 1].row1) << "solid bands overlap";
+            const AlphaBand& a = profile.solid()[i - 1];
+            EXPECT_TRUE(b.row0 >= a.row1 || (b.row0 == a.row0 && b.row1 == a.row1 && b.x0 >= a.x1))
+                << "solid bands overlap";
         }
         for (int y = std::max(0, b.row0 - r); y < std::min(p.height, b.row1 + r); ++y)
             for (int x = std::max(0, b.x0 - r); x < std::min(p.width, b.x1 + r); ++x)
@@ -97,10 +118,10 @@ TEST(AlphaProfileTest, BandsKeepTheirPromisesOnAwkwardShapes) {
     cases.push_back({"soft ellipse", draw(w, h, [&](int x, int y) { return ellipse(x, y, w, h, 6); }), 0.6, 0.9});
     cases.push_back({"ring with a hole", draw(w, h, [&](int x, int y) {
                          const std::uint8_t outer = ellipse(x, y, w, h, 1);
-                         const bool hole = ellipse(x + w / 4, y + h / 4, w / 2, h / 2, 1) > 0 && x >= w / 4 &&
-                                           y >= h / 4 && x < 3 * w / 4 && y < 3 * h / 4;
+                         const bool inHoleBox = x >= w / 4 && y >= h / 4 && x < 3 * w / 4 && y < 3 * h / 4;
+                         const bool hole = inHoleBox && ellipse(x - w / 4, y - h / 4, w / 2, h / 2, 1) > 0;
                          return hole ? std::uint8_t(0) : outer;
-                     }), 0.2, 0.9});
+                     }), 0.5, 0.75});
     cases.push_back({"two blobs apart", draw(w, h, [&](int x, int y) {
                          if (y < 20 || y >= 180) return std::uint8_t(0);
                          return (x >= 5 && x < 40) || (x >= 90 && x < 115) ? std::uint8_t(255) : std::uint8_t(0);

@@ -40,6 +40,17 @@ Texture2D* head() {
     });
 }
 
+// A lens ring: opaque, with a round soft-edged hole in the middle, so its
+// bands have two runs of columns each through the hole.
+Texture2D* ring() {
+    return picture(48, 56, [](int x, int y) {
+        const double dx = (x + 0.5 - 24) / 12, dy = (y + 0.5 - 28) / 14;
+        const double fromHole = (std::sqrt(dx * dx + dy * dy) - 1) * 12;
+        const auto a = static_cast<std::uint8_t>(fromHole <= 0 ? 0 : fromHole >= 3 ? 255 : 1 + 84 * fromHole);
+        return Color4B(static_cast<std::uint8_t>(y * 4), (x * 7) % 256, x % 2 ? 30 : 220, a);
+    });
+}
+
 Texture2D* wall() {
     return picture(16, 16, [](int x, int y) { return Color4B(x * 16, 255 - y * 16, 128, 255); });
 }
@@ -57,7 +68,7 @@ class DrawQueueTest : public GLTest {
 protected:
     // A small scene: a wall, translucent and erasing quads and a sprite, then
     // the head placed by `place`, then a veil over part of it.
-    std::vector<std::uint8_t> frame(const AffineTransform& place, double& area) {
+    std::vector<std::uint8_t> frame(const AffineTransform& place, double& area, Texture2D* top) {
         renderer().beginFrame();
         renderer().clear(Color4F(0.1f, 0.2f, 0.3f, 1));
         const Size points = renderer().targetSizeInPoints();
@@ -68,7 +79,8 @@ protected:
         renderer().drawQuad(nullptr, Quad::make(id, Rect(20, 30, 30, 30), Color4B(255, 255, 255, 160)), BlendFunc::erase());
         renderer().drawQuad(m_wall.get(), Quad::make(id, Rect(10.5f, 12.25f, 22, 17), Color4B(200, 100, 50, 255)),
                             BlendFunc::normal());
-        renderer().drawQuad(m_head.get(), Quad::make(place, Rect(0, 0, 40, 56), Color4B(255, 255, 255, 255)),
+        renderer().drawQuad(top, Quad::make(place, Rect(0, 0, top->pixelsWide(), top->pixelsHigh()),
+                                            Color4B(255, 255, 255, 255)),
                             BlendFunc::normal());
         renderer().drawQuad(nullptr, Quad::make(id, Rect(30, 0, 34, 40), Color4B(60, 0, 0, 100)), BlendFunc::normal());
         renderer().endFrame();
@@ -78,12 +90,13 @@ protected:
         return pixels;
     }
 
-    void expectSamePixelsForLess(const AffineTransform& place, bool expectSaving) {
+    void expectSamePixelsForLess(const AffineTransform& place, bool expectSaving, Texture2D* top = nullptr) {
+        if (!top) top = m_head.get();
         double plainArea = 0, savedArea = 0;
         renderer().setSavesWork(false);
-        const std::vector<std::uint8_t> plain = frame(place, plainArea);
+        const std::vector<std::uint8_t> plain = frame(place, plainArea, top);
         renderer().setSavesWork(true);
-        const std::vector<std::uint8_t> saved = frame(place, savedArea);
+        const std::vector<std::uint8_t> saved = frame(place, savedArea, top);
         std::size_t differ = 0;
         for (std::size_t i = 0; i < plain.size(); ++i) differ += plain[i] != saved[i];
         EXPECT_EQ(differ, 0u) << "bytes that differ with the savings on";
@@ -94,10 +107,12 @@ protected:
         GLTest::SetUp();
         m_head = head();
         m_wall = wall();
+        m_ring = ring();
     }
 
     RefPtr<Texture2D> m_head;
     RefPtr<Texture2D> m_wall;
+    RefPtr<Texture2D> m_ring;
 };
 
 } // namespace
@@ -121,6 +136,10 @@ TEST_F(DrawQueueTest, WhatAnOpaquePictureHidesIsLeftOutWithoutChangingAPixel) {
         SCOPED_TRACE(c.name);
         expectSamePixelsForLess(c.place, c.saves);
     }
+    // A ring's two sides hide what is under them; its hole is drawn only where painted.
+    SCOPED_TRACE("ring");
+    expectSamePixelsForLess(place(7.3f, 3.6f), true, m_ring.get());
+    expectSamePixelsForLess(place(55.4f, 1.2f, -1.0f, 1.1f), true, m_ring.get());
 }
 
 TEST_F(DrawQueueTest, ScissorsFollowALetterboxedViewportAndAContentScale) {
