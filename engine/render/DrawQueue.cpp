@@ -152,14 +152,20 @@ PixelBox DrawQueue::add(const Texture2D* texture, const Quad& quad, BlendFunc bl
     }
     const bool keeps = keepsDestinationUnderNothing(blend);
     if (keeps && invisible(quad)) return PixelBox{};
+    // Most quads are small (a brush dab, a glyph, a bug): none of the
+    // savings below pays for itself there, so they are not even looked for.
+    const double share = boxOf(quad).area() / targetArea();
     Pieces kept;
-    if (texture && keeps) pieces(*texture, quad, kept);
+    if (texture && keeps) {
+        if (share >= kMinShare) pieces(*texture, quad, kept);
+        else if (texture->paintedBox().empty()) kept.kind = Pieces::Kind::Dropped;
+    }
     if (kept.kind == Pieces::Kind::Dropped) return PixelBox{};
     const bool opaque = replaces(blend, quad) && (!texture || texture->isOpaque());
     if (opaque && coversTarget(quad)) {
         // Painted over completely: what lies under it would never be seen.
         clear();
-    } else {
+    } else if (share >= kMinHidden && !m_items.empty()) {
         std::vector<PixelBox> covers;
         solidRegions(texture, quad, blend, covers);
         for (const PixelBox& cover : covers) hide(cover);
