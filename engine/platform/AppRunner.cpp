@@ -145,7 +145,7 @@ void AppRunner::enterBackground() {
     m_inBackground = true;
     if (m_renderer && m_context && m_context->makeCurrent()) {
         const int kept = RenderTexture::keepContentsForContextLoss();
-        if (kept > 0) log("PLATFORM", "kept %d render texture(s) for a lost context", kept);
+        if (kept > 0) logInfo("PLATFORM", "kept %d render texture(s) for a lost context", kept);
     }
     m_app->applicationDidEnterBackground();
 }
