@@ -145,16 +145,17 @@ double DrawQueue::area() const {
 }
 
 PixelBox DrawQueue::add(const Texture2D* texture, const Quad& quad, BlendFunc blend) {
+    const PixelBox bounds = boxOf(quad);
     if (!m_savesWork) {
         m_quads.push_back(quad);
         push(texture, blend, m_quads.size() - 1, false, PixelBox{});
-        return boxOf(quad);
+        return bounds;
     }
     const bool keeps = keepsDestinationUnderNothing(blend);
     if (keeps && invisible(quad)) return PixelBox{};
     // Most quads are small (a brush dab, a glyph, a bug): none of the
     // savings below pays for itself there, so they are not even looked for.
-    const double share = boxOf(quad).area() / targetArea();
+    const double share = bounds.area() / targetArea();
     Pieces kept;
     if (texture && keeps) {
         if (share >= kMinShare) pieces(*texture, quad, kept);
@@ -176,7 +177,7 @@ PixelBox DrawQueue::add(const Texture2D* texture, const Quad& quad, BlendFunc bl
     const BlendFunc drawn = opaque ? BlendFunc::disabled() : blend;
     if (kept.kind == Pieces::Kind::Whole) {
         push(texture, drawn, index, false, PixelBox{});
-        return boxOf(quad);
+        return bounds;
     }
     PixelBox changed{kept.boxes.front()};
     for (const PixelBox& box : kept.boxes) {
@@ -184,7 +185,7 @@ PixelBox DrawQueue::add(const Texture2D* texture, const Quad& quad, BlendFunc bl
         changed = PixelBox{std::min(changed.x0, box.x0), std::min(changed.y0, box.y0), std::max(changed.x1, box.x1),
                            std::max(changed.y1, box.y1)};
     }
-    return changed.intersect(boxOf(quad));
+    return changed.intersect(bounds);
 }
 
 void DrawQueue::push(const Texture2D* texture, BlendFunc blend, std::size_t quad, bool scissored,
@@ -268,10 +269,9 @@ bool DrawQueue::paintedBox(const Texture2D& texture, const Quad& q, Pieces& out)
     }
     const int pw = texture.pixelsWide(), ph = texture.pixelsHigh();
     if (box.x0 <= 0 && box.y0 <= 0 && box.x1 >= pw && box.y1 >= ph) return true;
-    const bool upright = q.bl.u == q.tl.u && q.br.u == q.tr.u && q.bl.v == q.br.v && q.tl.v == q.tr.v;
     const float ex = q.tl.x + q.br.x - q.bl.x - q.tr.x, ey = q.tl.y + q.br.y - q.bl.y - q.tr.y;
     const bool parallelogram = std::fabs(ex) < 1e-3f && std::fabs(ey) < 1e-3f;
-    if (!upright || !parallelogram || q.bl.u == q.br.u || q.bl.v == q.tl.v) return true;
+    if (!uprightUV(q) || !parallelogram) return true;
     const float u0 = q.bl.u, u1 = q.br.u, v0 = q.bl.v, v1 = q.tl.v;
     float nu0, nu1, nv0, nv1;
     if (!cutRange(u0, u1, float(box.x0 - kPaintedMargin) / pw, float(box.x1 + kPaintedMargin) / pw, nu0, nu1) ||
@@ -299,8 +299,8 @@ bool DrawQueue::paintedBox(const Texture2D& texture, const Quad& q, Pieces& out)
         out.kind = Pieces::Kind::Dropped;
         return true;
     }
-    const double whole = boxOf(q).area();
-    if (whole < kMinShare * targetArea() || cut.area() > kMaxKept * whole) return true;
+    // (Only quads of at least kMinShare of the target get here.)
+    if (cut.area() > kMaxKept * boxOf(q).area()) return true;
     out.kind = Pieces::Kind::Cut;
     out.boxes.assign(1, cut);
     return true;
@@ -371,8 +371,7 @@ void DrawQueue::hide(const PixelBox& cover) {
 }
 
 bool DrawQueue::coversTarget(const Quad& q) const {
-    const bool upright = q.bl.x == q.tl.x && q.br.x == q.tr.x && q.bl.y == q.br.y && q.tl.y == q.tr.y;
-    if (!upright) return false;
+    if (!axisAligned(q)) return false;
     return std::min(q.bl.x, q.br.x) <= 0.0f && std::max(q.bl.x, q.br.x) >= m_points.width &&
            std::min(q.bl.y, q.tl.y) <= 0.0f && std::max(q.bl.y, q.tl.y) >= m_points.height;
 }

@@ -47,6 +47,7 @@ public:
     void setTarget(PixelRect viewport, Size points);
     /// Whether the savings are made (they are by default).
     void setSavesWork(bool saves) { m_savesWork = saves; }
+    bool savesWork() const { return m_savesWork; }
 
     /// Queues one quad; returns the target pixels it may change (empty when dropped).
     PixelBox add(const Texture2D* texture, const Quad& quad, BlendFunc blend);

@@ -90,11 +90,8 @@ public:
     /// blending off for opaque ones, scissors around painted texels) are on;
     /// true, or false when CLINIC_RENDER_PLAIN is set at init() (benchmarks
     /// compare both in one run). The pixels are the same either way.
-    bool savesWork() const { return m_savesWork; }
-    void setSavesWork(bool saves) {
-        m_savesWork = saves;
-        m_queue.setSavesWork(saves);
-    }
+    bool savesWork() const { return m_queue.savesWork(); }
+    void setSavesWork(bool saves) { m_queue.setSavesWork(saves); }
     /// Draws everything queued.
     void flush();
     /// Flushes and waits until the GPU has carried out every command (frame timing).
@@ -166,7 +163,6 @@ private:
     std::uint32_t m_indexBuffer = 0;
     bool m_ready = false;
     bool m_scissorOn = false;
-    bool m_savesWork = true;
     bool m_targetBound = false; ///< the current target is bound in GL
     Target m_window;
     std::vector<Target> m_targets; ///< pushed render targets, innermost last
