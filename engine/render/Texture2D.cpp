@@ -71,10 +71,7 @@ bool Texture2D::init(const Image& image, float scale, bool keepPixels) {
         return false;
     }
     Image copy = image;
-    copy.premultiplyAlpha();
-    const int w = copy.width(), h = copy.height();
-    const AlphaFacts facts = AlphaFacts::scan(copy.data().data(), w, h);
-    return adopt(copy.releaseData(), w, h, facts, scale, keepPixels);
+    return adopt(std::move(copy), scale, keepPixels);
 }
 
 bool Texture2D::init(const std::string& fullPath, float scale) {
@@ -84,23 +81,25 @@ bool Texture2D::init(const std::string& fullPath, float scale) {
         return false;
     }
     m_filePath = fullPath;
-    image.premultiplyAlpha();
-    const int w = image.width(), h = image.height();
-    const AlphaFacts facts = AlphaFacts::scan(image.data().data(), w, h);
-    return adopt(image.releaseData(), w, h, facts, scale, false);
+    return adopt(std::move(image), scale, false);
 }
 
-bool Texture2D::adopt(std::vector<std::uint8_t> premultipliedRows, int width, int height, const AlphaFacts& facts,
-                      float scale, bool keepPixels) {
+// Premultiplies and scans the pixels here, then sends them up without a copy.
+bool Texture2D::adopt(Image&& image, float scale, bool keepPixels) {
+    image.premultiplyAlpha();
+    describe(image.width(), image.height(), AlphaFacts::scan(image.data().data(), image.width(), image.height()),
+             scale);
+    std::vector<std::uint8_t> rows = image.releaseData();
+    const bool ok = upload(rows.data());
+    if (keepPixels) m_kept = std::move(rows);
+    return ok;
+}
+
+void Texture2D::describe(int width, int height, const AlphaFacts& facts, float scale) {
     m_pixelsWide = width;
     m_pixelsHigh = height;
     m_scale = scale > 0.0f ? scale : 1.0f;
-    m_opaque = facts.opaque;
-    m_painted = facts.painted;
-    m_profile = facts.profile;
-    const bool ok = upload(premultipliedRows.data());
-    if (keepPixels) m_kept = std::move(premultipliedRows);
-    return ok;
+    m_alpha = facts;
 }
 
 bool Texture2D::initStaged(Image&& premultiplied, const AlphaFacts& facts, const std::string& fullPath, float scale) {
@@ -109,12 +108,7 @@ bool Texture2D::initStaged(Image&& premultiplied, const AlphaFacts& facts, const
         return false;
     }
     m_filePath = fullPath;
-    m_pixelsWide = premultiplied.width();
-    m_pixelsHigh = premultiplied.height();
-    m_scale = scale > 0.0f ? scale : 1.0f;
-    m_opaque = facts.opaque;
-    m_painted = facts.painted;
-    m_profile = facts.profile;
+    describe(premultiplied.width(), premultiplied.height(), facts, scale);
     // Room only: no row is drawn before every row is there, so nothing needs clearing.
     if (!allocate()) return false;
     m_staged = premultiplied.releaseData();
@@ -143,12 +137,7 @@ bool Texture2D::init(int pixelsWide, int pixelsHigh, float scale) {
         log("TEXTURE", "cannot make an empty texture of %dx%d pixels", pixelsWide, pixelsHigh);
         return false;
     }
-    m_pixelsWide = pixelsWide;
-    m_pixelsHigh = pixelsHigh;
-    m_scale = scale > 0.0f ? scale : 1.0f;
-    m_opaque = false;
-    m_painted = PaintedBox{};
-    m_profile = AlphaProfile{};
+    describe(pixelsWide, pixelsHigh, AlphaFacts{}, scale);
     return upload(nullptr);
 }
 
@@ -214,9 +203,8 @@ void Texture2D::setKeptPixels(std::vector<std::uint8_t> pixels) { m_kept = std::
 void Texture2D::uploadPixels(const std::uint8_t* pixels) {
     if (!pixels || m_name == 0) return;
     if (Renderer* renderer = Renderer::current()) renderer->textureWillChange(this);
-    m_opaque = false;
-    m_painted = PaintedBox{0, 0, m_pixelsWide, m_pixelsHigh};
-    m_profile = AlphaProfile{};
+    m_alpha = AlphaFacts{};
+    m_alpha.painted = PaintedBox{0, 0, m_pixelsWide, m_pixelsHigh};
     bindForUpload(m_name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_pixelsWide, m_pixelsHigh, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }

@@ -62,16 +62,16 @@ public:
     /// Whether every pixel had alpha 255 when the texture was made from an
     /// image (render targets and empty textures are never opaque): such a
     /// picture can be drawn with blending off.
-    bool isOpaque() const { return m_opaque; }
+    bool isOpaque() const { return m_alpha.opaque; }
     /// The texels that are not fully transparent, in texture row order (row 0
     /// at v = 0), x1/y1 exclusive; x0 >= x1 when nothing is painted. Found when
     /// made from an image; render textures set it from what they drew.
     using PaintedBox = PixelBox;
-    const PaintedBox& paintedBox() const { return m_painted; }
+    const PaintedBox& paintedBox() const { return m_alpha.painted; }
     /// Painted and solid bands of rows, found when made from an image (empty
     /// for render targets, empty textures and small pictures).
-    const AlphaProfile& alphaProfile() const { return m_profile; }
-    void setPaintedBox(const PaintedBox& box) { m_painted = box; }
+    const AlphaProfile& alphaProfile() const { return m_alpha.profile; }
+    void setPaintedBox(const PaintedBox& box) { m_alpha.painted = box; }
     /// Size in points: pixel size / scale.
     Size contentSize() const { return Size(m_pixelsWide / m_scale, m_pixelsHigh / m_scale); }
     /// The file it came from ("" for textures made from memory).
@@ -108,8 +108,8 @@ protected:
     friend T* createAndInit(Args&&... args);
 
 private:
-    bool adopt(std::vector<std::uint8_t> premultipliedRows, int width, int height, const AlphaFacts& facts,
-               float scale, bool keepPixels);
+    bool adopt(Image&& image, float scale, bool keepPixels);
+    void describe(int width, int height, const AlphaFacts& facts, float scale);
     bool allocate();
     bool upload(const std::uint8_t* pixels);
     bool upload(const std::uint8_t* pixels, bool clearWhenEmpty);
@@ -122,9 +122,7 @@ private:
     int m_pixelsHigh = 0;
     float m_scale = 1.0f;
     bool m_alias = false;
-    bool m_opaque = false;
-    PaintedBox m_painted;
-    AlphaProfile m_profile;
+    AlphaFacts m_alpha; ///< of the pixels it was made from, or of what a render target drew
     std::string m_filePath;
     std::string m_pictureName;
     std::vector<std::uint8_t> m_kept;
