@@ -37,8 +37,7 @@ Texture2D* TextureCache::addImageWithScale(const std::string& fullPath, float sc
     if (it != m_textures.end()) return it->second.get();
     if (m_loadObserver) m_loadObserver(fullPath);
     // Partly sent already: the scene needs it now, so the rest goes at once.
-    const auto staged = std::find_if(m_staging.begin(), m_staging.end(),
-                                     [&](const Staged& s) { return s.path == fullPath; });
+    const auto staged = findStaged(fullPath);
     if (staged != m_staging.end()) return completeStaged(staged);
     // Being decoded for this scene already: wait for it rather than decode twice.
     PictureLoader::Decoded decoded;
@@ -60,6 +59,10 @@ Texture2D* TextureCache::addImageWithScale(const std::string& fullPath, float sc
 void TextureCache::keep(const std::string& fullPath, Texture2D* texture, bool held) {
     m_textures.emplace(fullPath, texture);
     if (held) m_preloaded.emplace_back(texture);
+}
+
+std::deque<TextureCache::Staged>::iterator TextureCache::findStaged(const std::string& fullPath) {
+    return std::find_if(m_staging.begin(), m_staging.end(), [&](const Staged& s) { return s.path == fullPath; });
 }
 
 Texture2D* TextureCache::completeStaged(std::deque<Staged>::iterator staged) {
@@ -132,9 +135,7 @@ void TextureCache::request(const std::string& fullPath, float scale, std::vector
         return;
     }
     // On its way up already: it joins the held set when complete.
-    for (const Staged& staged : m_staging) {
-        if (staged.path == fullPath) return;
-    }
+    if (findStaged(fullPath) != m_staging.end()) return;
     m_preloadScales[fullPath] = scale;
     PictureLoader::instance().request(fullPath);
 }

@@ -82,6 +82,7 @@ private:
     };
 
     TextureCache() = default;
+    std::deque<Staged>::iterator findStaged(const std::string& fullPath);
     Texture2D* completeStaged(std::deque<Staged>::iterator staged);
     void keep(const std::string& fullPath, Texture2D* texture, bool held);
     void request(const std::string& fullPath, float scale, std::vector<RefPtr<Texture2D>>& held);
