@@ -47,7 +47,8 @@ class MainOperateScene : public KVBaseScene,
     /// Every picture the scene loads when it is built for `patientId`, for
     /// the selection scene to have decoded ahead.
     static std::vector<std::string> picturesFor(int patientId);
-    /// The part of that which is the same for every patient (stage, tray, blemishes).
+    /// The part of that which is the same for every patient (stage, tray,
+    /// blemishes): the selection scene decodes it before any card is pressed.
     static std::vector<std::string> picturesForEveryPatient();
     bool init() override;
     const char* className() const override { return "MainOperateScene"; }

@@ -136,6 +136,8 @@ std::vector<std::string> SelectCharactorScene::picturesShown() {
 
 void SelectCharactorScene::onEnter() {
     KVBaseScene::onEnter();
+    // Whichever card is pressed, most of the face scene is the same: start on it now.
+    engine::TextureCache::instance().preload(MainOperateScene::picturesForEveryPatient());
     scheduleOnce(&SelectCharactorScene::loadChartBoost, kChartBoostDelay);
     if (!m_pHomeItem)
         return;
