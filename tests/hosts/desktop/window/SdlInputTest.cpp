@@ -202,11 +202,13 @@ TEST_F(SdlInputTest, TheLeftMouseButtonIsOneTouchOnAHighDensityWindow) {
          {mouseButton(SDL_MOUSEBUTTONDOWN, 80, 240, SDL_BUTTON_RIGHT),
           mouseMotion(90, 240, SDL_BUTTON_RMASK), mouseButton(SDL_MOUSEBUTTONUP, 80, 240, SDL_BUTTON_RIGHT)},
          {}},
+        // Even while the real mouse holds its touch.
         {"a touch screen's mouse events are left to its fingers",
-         {mouseButton(SDL_MOUSEBUTTONDOWN, 80, 240, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-          mouseMotion(90, 240, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID),
-          mouseButton(SDL_MOUSEBUTTONUP, 80, 240, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
-         {}},
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 20, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+          mouseButton(SDL_MOUSEBUTTONDOWN, 80, 240), mouseMotion(90, 240, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID),
+          mouseButton(SDL_MOUSEBUTTONUP, 20, 20, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+          mouseButton(SDL_MOUSEBUTTONUP, 80, 240)},
+         {"down 0 80 240", "up 0 80 240"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
