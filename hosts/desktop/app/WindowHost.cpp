@@ -17,6 +17,7 @@
 #include "hosts/desktop/script/ScriptRecorder.hpp"
 #include "hosts/desktop/app/SdlDialogs.hpp"
 #include "hosts/desktop/app/SdlGLContext.hpp"
+#include "hosts/desktop/app/SdlInput.hpp"
 #include "hosts/desktop/app/WindowIcon.hpp"
 #include "hosts/desktop/Version.hpp"
 #include "hosts/desktop/services/DesktopBridge.hpp"
@@ -27,7 +28,6 @@
 #include "hosts/desktop/services/PromoSettings.hpp"
 #include "hosts/desktop/services/SettingsFile.hpp"
 #include "hosts/desktop/services/Spawn.hpp"
-#include "hosts/desktop/services/TouchSlots.hpp"
 #include "hosts/desktop/services/XdgPaths.hpp"
 
 #include <SDL.h>
@@ -41,12 +41,7 @@ namespace desktop {
 
 namespace {
 
-constexpr std::int64_t kMouseKey = -1;   ///< the mouse's key among SDL finger ids
-constexpr int kShakeFrames = 30;         ///< 0.5 s at 60 frames per second
-constexpr float kShakeG = 2.0f;
-constexpr Uint32 kFrameMs = 16;          ///< pacing where vsync is missing
-
-enum class Phase { Began, Moved, Ended, Cancelled };
+constexpr Uint32 kFrameMs = 16; ///< pacing where vsync is missing
 
 /// Everything the window's event loop works on.
 class WindowHost {
@@ -69,16 +64,9 @@ private:
     void rememberWindowSize();
     void saveSettings();
     bool startRecording();
-    void openAccelerometer();
+    void startInput();
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_WindowEvent& event);
-    void handleKey(const SDL_KeyboardEvent& event);
-    void handleMouseButton(const SDL_MouseButtonEvent& event, bool down);
-    void handleFinger(const SDL_TouchFingerEvent& event);
-    void handleSensor(const SDL_SensorEvent& event);
-    void touch(Phase phase, int id, engine::Vec2 point);
-    engine::Vec2 windowToPoints(float x, float y) const;
-    void feedShake();
     void drawOverlay(engine::Renderer& renderer);
     void frame();
     void saveScreenshot();
@@ -99,10 +87,7 @@ private:
     std::unique_ptr<GrownUpsGate> m_gate;
     std::unique_ptr<GatedBridge> m_gatedBridge; ///< what the game calls: m_bridge behind the gate
     engine::RefPtr<BusyOverlay> m_busy;
-    TouchSlots m_slots;
-    engine::Vec2 m_lastPoint[TouchSlots::kCount];
-    SDL_Sensor* m_accelerometer = nullptr;
-    int m_shakeFramesLeft = 0;
+    std::unique_ptr<SdlInput> m_input; ///< made in start(), once the recorder is there
     bool m_quit = false;
     bool m_minimised = false;
     Uint32 m_lastOverlayTicks = 0;
@@ -111,7 +96,6 @@ private:
 
 WindowHost::~WindowHost() {
     setPlatformBridge(nullptr);
-    if (m_accelerometer) SDL_SensorClose(m_accelerometer);
     m_busy = nullptr;
     engine::AudioEngine::instance().end();
 }
@@ -130,7 +114,7 @@ bool WindowHost::start() {
     rememberWindowSize();
     setUpServices();
     if (!startRecording()) return false;
-    openAccelerometer();
+    startInput();
     // A recording counts frames, so the game must step by whole frames as the
     // headless replay does, however long a frame really took.
     engine::Director::getInstance()->setFixedClock(m_recorder != nullptr);
@@ -236,15 +220,19 @@ bool WindowHost::startRecording() {
     return true;
 }
 
-void WindowHost::openAccelerometer() {
-    for (int i = 0; i < SDL_NumSensors(); ++i) {
-        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
-        m_accelerometer = SDL_SensorOpen(i);
-        if (m_accelerometer) {
-            engine::logInfo("HOST", "accelerometer: %s", SDL_SensorGetName(m_accelerometer));
-            return;
-        }
-    }
+void WindowHost::startInput() {
+    SdlInput::Window window;
+    window.windowUnits = [this] {
+        int width = 1, height = 1;
+        m_context->windowSize(width, height);
+        return engine::Size(float(width), float(height));
+    };
+    window.pixels = [this] { return engine::Size(float(m_context->pixelWidth()), float(m_context->pixelHeight())); };
+    window.toggleFullscreen = [this] {
+        setFullscreen(!(SDL_GetWindowFlags(m_context->window()) & SDL_WINDOW_FULLSCREEN));
+    };
+    m_input = std::make_unique<SdlInput>(std::move(window), m_recorder.get());
+    m_input->openAccelerometer();
 }
 
 void WindowHost::run() {
@@ -268,7 +256,7 @@ void WindowHost::run() {
 
 void WindowHost::frame() {
     if (m_minimised) return;
-    feedShake();
+    m_input->feedShake();
     GlThreadQueue::instance().drain();
     if (m_frames % 60 == 0) reapChildren();
     m_runner.drawFrame();
@@ -288,23 +276,9 @@ void WindowHost::pace(Uint32 frameStart) const {
 }
 
 void WindowHost::handle(const SDL_Event& event) {
-    switch (event.type) {
-    case SDL_QUIT: m_quit = true; break;
-    case SDL_WINDOWEVENT: handleWindow(event.window); break;
-    case SDL_KEYDOWN: handleKey(event.key); break;
-    case SDL_MOUSEBUTTONDOWN: handleMouseButton(event.button, true); break;
-    case SDL_MOUSEBUTTONUP: handleMouseButton(event.button, false); break;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK)) {
-            if (auto id = m_slots.find(kMouseKey)) touch(Phase::Moved, *id, windowToPoints(event.motion.x, event.motion.y));
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: handleFinger(event.tfinger); break;
-    case SDL_SENSORUPDATE: handleSensor(event.sensor); break;
-    default: break;
-    }
+    if (event.type == SDL_QUIT) m_quit = true;
+    if (event.type == SDL_WINDOWEVENT) handleWindow(event.window);
+    m_input->handle(event);
 }
 
 void WindowHost::handleWindow(const SDL_WindowEvent& event) {
@@ -329,105 +303,8 @@ void WindowHost::handleWindow(const SDL_WindowEvent& event) {
         rememberWindowSize();
         if (m_recorder) m_recorder->resize(m_context->pixelWidth(), m_context->pixelHeight());
         break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        // A pointer that leaves with the focus never lifts: cancel what it held.
-        for (int id : m_slots.releaseAll()) touch(Phase::Cancelled, id, m_lastPoint[id]);
-        break;
     default: break;
     }
-}
-
-void WindowHost::handleKey(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return;
-    engine::Director* director = engine::Director::getInstance();
-    switch (event.keysym.sym) {
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK:
-        director->handleKeyBack();
-        if (m_recorder) m_recorder->keyBack();
-        break;
-    case SDLK_F1:
-    case SDLK_MENU:
-        director->handleKeyMenu();
-        if (m_recorder) m_recorder->keyMenu();
-        break;
-    case SDLK_s: m_shakeFramesLeft = kShakeFrames; break;
-    case SDLK_F11: setFullscreen(!(SDL_GetWindowFlags(m_context->window()) & SDL_WINDOW_FULLSCREEN)); break;
-    default: break;
-    }
-}
-
-void WindowHost::handleMouseButton(const SDL_MouseButtonEvent& event, bool down) {
-    // Touch screens also send mouse events; their fingers arrive on their own.
-    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
-    const engine::Vec2 point = windowToPoints(float(event.x), float(event.y));
-    if (down) {
-        if (auto id = m_slots.acquire(kMouseKey)) touch(Phase::Began, *id, point);
-    } else if (auto id = m_slots.release(kMouseKey)) {
-        touch(Phase::Ended, *id, point);
-    }
-}
-
-void WindowHost::handleFinger(const SDL_TouchFingerEvent& event) {
-    // Finger positions are fractions of the window, y down.
-    int width = 1, height = 1;
-    m_context->windowSize(width, height);
-    const engine::Vec2 point = windowToPoints(event.x * float(width), event.y * float(height));
-    const std::int64_t key = std::int64_t(event.fingerId) & 0x7fffffffffffffffLL;
-    if (event.type == SDL_FINGERDOWN) {
-        if (auto id = m_slots.acquire(key)) touch(Phase::Began, *id, point);
-    } else if (event.type == SDL_FINGERMOTION) {
-        if (auto id = m_slots.find(key)) touch(Phase::Moved, *id, point);
-    } else if (auto id = m_slots.release(key)) {
-        touch(Phase::Ended, *id, point);
-    }
-}
-
-void WindowHost::handleSensor(const SDL_SensorEvent& event) {
-    if (!m_accelerometer || event.which != SDL_SensorGetInstanceID(m_accelerometer) || m_shakeFramesLeft > 0) return;
-    const double g = SDL_STANDARD_GRAVITY;
-    engine::Director::getInstance()->handleAcceleration(
-        {event.data[0] / g, event.data[1] / g, event.data[2] / g, SDL_GetTicks() / 1000.0});
-    if (m_recorder) m_recorder->accelerate(event.data[0] / g, event.data[1] / g, event.data[2] / g);
-}
-
-void WindowHost::touch(Phase phase, int id, engine::Vec2 point) {
-    engine::Director* director = engine::Director::getInstance();
-    m_lastPoint[id] = point;
-    switch (phase) {
-    case Phase::Began: director->handleTouchesBegin({&id, 1}, {&point, 1}); break;
-    case Phase::Moved: director->handleTouchesMove({&id, 1}, {&point, 1}); break;
-    case Phase::Ended: director->handleTouchesEnd({&id, 1}, {&point, 1}); break;
-    case Phase::Cancelled: director->handleTouchesCancel({&id, 1}, {&point, 1}); break;
-    }
-    if (!m_recorder) return;
-    switch (phase) {
-    case Phase::Began: m_recorder->touchDown(id, point); break;
-    case Phase::Moved: m_recorder->touchMove(id, point); break;
-    case Phase::Ended: m_recorder->touchUp(id, point); break;
-    case Phase::Cancelled: m_recorder->touchCancel(id, point); break;
-    }
-}
-
-engine::Vec2 WindowHost::windowToPoints(float x, float y) const {
-    // Window units -> drawable pixels (larger on a high-density display), then
-    // the engine's fit, the same one the drawing uses.
-    int width = 1, height = 1;
-    m_context->windowSize(width, height);
-    const float toPixelsX = float(m_context->pixelWidth()) / float(std::max(width, 1));
-    const float toPixelsY = float(m_context->pixelHeight()) / float(std::max(height, 1));
-    return engine::Director::getInstance()->convertFramePixelsToGL(x * toPixelsX, y * toPixelsY);
-}
-
-void WindowHost::feedShake() {
-    if (m_shakeFramesLeft <= 0) return;
-    --m_shakeFramesLeft;
-    const double seconds = SDL_GetTicks() / 1000.0;
-    const double x = m_shakeFramesLeft == 0 ? 0.0 : (m_shakeFramesLeft % 2 ? kShakeG : -kShakeG);
-    const double y = m_shakeFramesLeft == 0 ? -1.0 : 0.0;
-    engine::Director::getInstance()->handleAcceleration({x, y, 0.0, seconds});
-    if (m_recorder) m_recorder->accelerate(x, y, 0.0);
 }
 
 void WindowHost::drawOverlay(engine::Renderer& renderer) {

@@ -22,12 +22,10 @@ struct WindowHooks {
 /// its class), runs the app on it until
 /// the window closes, the exit confirmation is accepted or `--frames N`
 /// frames have run, and returns the exit status (0, or 1 when it cannot start).
-/// Input: the left mouse button and every finger of a touch screen are
-/// touches; Escape, Backspace and the Android back key are the back key; F1
-/// and the menu key the menu key; S shakes (0.5 s of +/-2 g); an accelerometer
-/// SDL can open feeds samples. Minimising is the background, restoring the
-/// foreground. F11 and --fullscreen switch full screen; a resize or full
-/// screen keeps the launch design and fits it with bars. The last size outside
+/// Input follows SdlInput's rules (S shakes for 0.5 s at +/-2 g; the first
+/// accelerometer SDL can open feeds samples). Minimising is the background,
+/// restoring the foreground. F11 and --fullscreen switch full screen; a
+/// resize or full screen keeps the launch design and fits it with bars. The last size outside
 /// full screen is saved to the settings file at exit. With `--record FILE` the
 /// game runs on the fixed 1/60 s clock and the session is written to FILE as
 /// a headless script (see ScriptRecorder).
