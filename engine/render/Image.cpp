@@ -178,8 +178,14 @@ std::vector<std::uint8_t> Image::releaseData() {
 
 void Image::premultiplyAlpha() {
     if (m_premultiplied) return;
+    // Most texels of the game's art are opaque or empty: those need no arithmetic.
     for (std::size_t i = 0; i + 3 < m_data.size(); i += 4) {
         const unsigned a = m_data[i + 3];
+        if (a == 255) continue;
+        if (a == 0) {
+            m_data[i] = m_data[i + 1] = m_data[i + 2] = 0;
+            continue;
+        }
         for (int c = 0; c < 3; ++c) m_data[i + c] = static_cast<std::uint8_t>((m_data[i + c] * a + 127) / 255);
     }
     m_premultiplied = true;

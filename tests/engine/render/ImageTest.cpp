@@ -8,6 +8,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -48,6 +49,31 @@ TEST_F(ImageTest, RgbaRoundTripKeepsStraightColours) {
     Image again;
     ASSERT_TRUE(again.initWithImageData(png.data(), png.size()));
     EXPECT_TRUE(near(again.pixelAt(2, 1), Color4B(200, 200, 7, 128), 2));
+}
+
+TEST_F(ImageTest, PremultiplyingRoundsEveryColourAtEveryAlphaToTheNearest) {
+    // One texel per (value, alpha) pair: the opaque and empty ones included.
+    std::vector<std::uint8_t> px;
+    for (int a = 0; a < 256; ++a) {
+        for (int v = 0; v < 256; ++v) {
+            const std::uint8_t texel[] = {std::uint8_t(v), std::uint8_t(255 - v), std::uint8_t(v / 2), std::uint8_t(a)};
+            px.insert(px.end(), texel, texel + 4);
+        }
+    }
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(px.data(), 256, 256, false));
+    image.premultiplyAlpha();
+    int wrong = 0;
+    for (int a = 0; a < 256 && wrong < 5; ++a) {
+        for (int v = 0; v < 256 && wrong < 5; ++v) {
+            const auto rounded = [a](int c) { return std::uint8_t(std::lround(c * a / 255.0)); };
+            const Color4B want(rounded(v), rounded(255 - v), rounded(v / 2), std::uint8_t(a));
+            if (image.pixelAt(v, a) != want) {
+                ++wrong;
+                ADD_FAILURE() << "value " << v << " alpha " << a;
+            }
+        }
+    }
 }
 
 TEST_F(ImageTest, RgbCaptureHasNoAlphaChannel) {
