@@ -135,7 +135,7 @@ void DrawQueue::clear() {
 }
 
 bool DrawQueue::uses(const Texture2D* texture) const {
-    return std::any_of(m_items.begin(), m_items.end(), [texture](const Item& i) { return i.texture == texture; });
+    return std::any_of(m_items.begin(), m_items.end(), [texture](const Item& i) { return i.state.texture == texture; });
 }
 
 double DrawQueue::area() const {
@@ -190,7 +190,7 @@ PixelBox DrawQueue::add(const Texture2D* texture, const Quad& quad, BlendFunc bl
 
 void DrawQueue::push(const Texture2D* texture, BlendFunc blend, std::size_t quad, bool scissored,
                      const PixelBox& scissor) {
-    Item item{texture, blend, texture != nullptr, scissored, scissor, quad, 0.0};
+    Item item{{texture, blend, texture != nullptr, scissored, scissor}, quad, 0.0};
     item.area = areaOf(m_quads[quad], scissored, scissor);
     m_items.push_back(item);
 }
@@ -361,8 +361,8 @@ void DrawQueue::hide(const PixelBox& cover) {
         for (const PixelBox& box : around) {
             if (box.empty()) continue;
             Item piece = item;
-            piece.scissored = true;
-            piece.scissor = box;
+            piece.state.scissored = true;
+            piece.state.scissor = box;
             piece.area = areaOf(m_quads[item.quad], true, box);
             if (piece.area > 0.0) kept.push_back(piece);
         }
@@ -376,33 +376,38 @@ bool DrawQueue::coversTarget(const Quad& q) const {
            std::min(q.bl.y, q.tl.y) <= 0.0f && std::max(q.bl.y, q.tl.y) >= m_points.height;
 }
 
-// The pixels the quad's bounding box touches, cut to the viewport.
-PixelBox DrawQueue::boxOf(const Quad& q) const {
+DrawQueue::Corners DrawQueue::cornersOf(const Quad& q) const {
     const PixelRect& v = m_viewport;
     const float sx = v.width / m_points.width, sy = v.height / m_points.height;
-    const float minX = v.x + std::min({q.bl.x, q.br.x, q.tl.x, q.tr.x}) * sx;
-    const float maxX = v.x + std::max({q.bl.x, q.br.x, q.tl.x, q.tr.x}) * sx;
-    const float minY = v.y + std::min({q.bl.y, q.br.y, q.tl.y, q.tr.y}) * sy;
-    const float maxY = v.y + std::max({q.bl.y, q.br.y, q.tl.y, q.tr.y}) * sy;
-    return PixelBox{int(std::floor(minX)), int(std::floor(minY)), int(std::ceil(maxX)), int(std::ceil(maxY))}
-        .intersect(viewportBox(v));
+    const float ox = float(v.x), oy = float(v.y);
+    Corners c{{ox + q.bl.x * sx, ox + q.br.x * sx, ox + q.tl.x * sx, ox + q.tr.x * sx},
+              {oy + q.bl.y * sy, oy + q.br.y * sy, oy + q.tl.y * sy, oy + q.tr.y * sy}, 0, 0, 0, 0};
+    c.minX = std::min({c.xs[0], c.xs[1], c.xs[2], c.xs[3]}), c.maxX = std::max({c.xs[0], c.xs[1], c.xs[2], c.xs[3]});
+    c.minY = std::min({c.ys[0], c.ys[1], c.ys[2], c.ys[3]}), c.maxY = std::max({c.ys[0], c.ys[1], c.ys[2], c.ys[3]});
+    return c;
+}
+
+// The pixels the quad's bounding box touches, cut to the viewport.
+PixelBox DrawQueue::boxOf(const Quad& q) const {
+    const Corners c = cornersOf(q);
+    return PixelBox{int(std::floor(c.minX)), int(std::floor(c.minY)), int(std::ceil(c.maxX)), int(std::ceil(c.maxY))}
+        .intersect(viewportBox(m_viewport));
 }
 
 PixelBox DrawQueue::extentOf(const Item& item) const {
     const PixelBox box = boxOf(m_quads[item.quad]);
-    return item.scissored ? box.intersect(item.scissor) : box;
+    return item.state.scissored ? box.intersect(item.state.scissor) : box;
 }
 
 // The quad's area in target pixels, cut to the target (and its scissor) by
 // its bounding box.
 double DrawQueue::areaOf(const Quad& q, bool scissored, const PixelBox& scissor) const {
     const PixelRect& v = m_viewport;
-    const float sx = v.width / m_points.width, sy = v.height / m_points.height;
     const float ox = float(v.x), oy = float(v.y);
-    const float xs[4] = {ox + q.bl.x * sx, ox + q.br.x * sx, ox + q.tl.x * sx, ox + q.tr.x * sx};
-    const float ys[4] = {oy + q.bl.y * sy, oy + q.br.y * sy, oy + q.tl.y * sy, oy + q.tr.y * sy};
-    const float minX = std::min({xs[0], xs[1], xs[2], xs[3]}), maxX = std::max({xs[0], xs[1], xs[2], xs[3]});
-    const float minY = std::min({ys[0], ys[1], ys[2], ys[3]}), maxY = std::max({ys[0], ys[1], ys[2], ys[3]});
+    const Corners c = cornersOf(q);
+    const float* xs = c.xs;
+    const float* ys = c.ys;
+    const float minX = c.minX, maxX = c.maxX, minY = c.minY, maxY = c.maxY;
     float cx0 = std::max(minX, ox), cx1 = std::min(maxX, ox + v.width);
     float cy0 = std::max(minY, oy), cy1 = std::min(maxY, oy + v.height);
     if (scissored) {
@@ -427,15 +432,12 @@ void DrawQueue::build(std::vector<QuadVertex>& vertices, std::vector<Batch>& bat
         vertices.insert(vertices.end(), {q.bl, q.br, q.tl, q.tr});
         if (!batches.empty()) {
             Batch& open = batches.back();
-            if (open.texture == item.texture && open.blend == item.blend && open.textured == item.textured &&
-                open.scissored == item.scissored && (!item.scissored || open.scissor == item.scissor) &&
-                open.quadCount < maxQuadsPerBatch) {
+            if (open.state.sameAs(item.state) && open.quadCount < maxQuadsPerBatch) {
                 ++open.quadCount;
                 continue;
             }
         }
-        batches.push_back(
-            Batch{item.texture, item.blend, item.textured, item.scissored, item.scissor, vertices.size() / 4 - 1, 1});
+        batches.push_back(Batch{item.state, vertices.size() / 4 - 1, 1});
     }
 }
 

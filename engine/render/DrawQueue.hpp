@@ -32,13 +32,22 @@ class Texture2D;
 /// pieces never overlap, so no pixel is blended twice.
 class DrawQueue {
 public:
-    /// One draw call's worth: quads [first, first + count) of the built vertices.
-    struct Batch {
+    /// What quads must share to go in one draw call.
+    struct DrawState {
         const Texture2D* texture = nullptr;
         BlendFunc blend;
         bool textured = false;
         bool scissored = false;
         PixelBox scissor;
+        /// Same texture, blend function and scissor (the box only counts when scissored).
+        bool sameAs(const DrawState& o) const {
+            return texture == o.texture && blend == o.blend && textured == o.textured && scissored == o.scissored &&
+                   (!scissored || scissor == o.scissor);
+        }
+    };
+    /// One draw call's worth: quads [first, first + count) of the built vertices.
+    struct Batch {
+        DrawState state;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
     };
@@ -65,11 +74,7 @@ public:
 
 private:
     struct Item {
-        const Texture2D* texture = nullptr;
-        BlendFunc blend;
-        bool textured = false;
-        bool scissored = false;
-        PixelBox scissor;
+        DrawState state;
         std::size_t quad = 0; ///< index into m_quads
         double area = 0.0;    ///< target pixels it covers
     };
@@ -83,6 +88,12 @@ private:
     void hide(const PixelBox& cover);
     bool coversTarget(const Quad& quad) const;
     double areaOf(const Quad& quad, bool scissored, const PixelBox& scissor) const;
+    /// A quad's corners (bl, br, tl, tr) in target pixels, and their bounds.
+    struct Corners {
+        float xs[4], ys[4];
+        float minX, maxX, minY, maxY;
+    };
+    Corners cornersOf(const Quad& quad) const;
     PixelBox boxOf(const Quad& quad) const;
     PixelBox extentOf(const Item& item) const;
     double targetArea() const { return double(m_viewport.width) * m_viewport.height; }

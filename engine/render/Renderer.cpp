@@ -274,14 +274,14 @@ void Renderer::flush() {
 }
 
 void Renderer::drawBatch(const DrawQueue::Batch& batch) {
-    if (batch.textured) {
+    if (batch.state.textured) {
         bindProgram(m_textured, m_texturedProjectionDirty);
-        m_state.bindTexture(batch.texture->name());
+        m_state.bindTexture(batch.state.texture->name());
     } else {
         bindProgram(m_colored, m_coloredProjectionDirty);
     }
-    m_state.setBlendFunc(batch.blend);
-    setScissor(batch.scissored, batch.scissor);
+    m_state.setBlendFunc(batch.state.blend);
+    setScissor(batch.state.scissored, batch.state.scissor);
     m_state.bindArrayBuffer(m_vertexBuffer);
     m_state.bindElementBuffer(m_indexBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
