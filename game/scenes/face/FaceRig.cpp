@@ -36,9 +36,7 @@ void FaceRig::build(const PatientLook& look, engine::Node* figureLayer, float de
     buildBrowsAndMouth(look);
 }
 
-std::string FaceRig::facePicture(const char* part) const {
-    return std::string(patientLook(m_patientId).prefix) + "_" + part + ".png";
-}
+std::string FaceRig::facePicture(const char* part) const { return face::facePicture(m_patientId, part); }
 
 Vec2 FaceRig::fromHeadTop(const Vec2& artwork) const {
     return Vec2(kFaceScale * artwork.x, m_headSize.height + kFaceScale * artwork.y);

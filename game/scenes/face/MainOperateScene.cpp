@@ -68,10 +68,9 @@ std::vector<std::string> MainOperateScene::picturesFor(int patientId) {
     std::vector<std::string> pictures = picturesForEveryPatient();
     pictures.push_back(face::patientLook(patientId).headPicture);
     // The face at rest and its swellings.
-    const std::string prefix = face::patientLook(patientId).prefix;
     for (const char* part : {"brow_left_1", "brow_right_1", "eye_left_1", "eye_right_1", "eyeb_left", "eyeb_right",
                              "mouth_1", "bt_hz", "bt1_hz", "bt2_hz"})
-        pictures.push_back(prefix + "_" + part + ".png");
+        pictures.push_back(face::facePicture(patientId, part));
     return pictures;
 }
 

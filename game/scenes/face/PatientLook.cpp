@@ -9,4 +9,8 @@ const PatientLook& patientLook(int patientId) {
     return detail::kPatientLooks[patientId - kFirstPatient];
 }
 
+std::string facePicture(int patientId, const char* part) {
+    return std::string(patientLook(patientId).prefix) + "_" + part + ".png";
+}
+
 } // namespace face

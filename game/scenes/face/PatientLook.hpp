@@ -3,6 +3,8 @@
 
 #include "engine/base/Vec2.hpp"
 
+#include <string>
+
 namespace face {
 
 /// One patient's drawing data. Points are artwork pixels (half a point each):
@@ -33,6 +35,8 @@ constexpr int kLastPatient = 6;
 
 /// The look of `patientId`; ids outside 1..6 fall back to boy 1 (the selection never makes them).
 const PatientLook& patientLook(int patientId);
+/// The file of one part of the patient's face: "boy1" and "eye_left_1" make "boy1_eye_left_1.png".
+std::string facePicture(int patientId, const char* part);
 
 namespace detail {
 /// The table generated from resources/patients.json at build time, by id - kFirstPatient.
