@@ -161,6 +161,38 @@ TEST(GrownUpsGate, AnAnswerThatComesLaterIsJudgedThenAndOpensOnlyItsOwnWayOut) {
     EXPECT_EQ(calls, (std::vector<std::string>{"shareByEmailWithFile /w/screen.png"}));
 }
 
+// A replay of a recorded session keeps each question open until the frame
+// its recorded answer came; a second question closes one left open.
+TEST(ScriptedGateAnswers, WaitKeepsTheQuestionOpenUntilItsReply) {
+    std::vector<std::string> calls;
+    RecordingPlatformBridge inner([&](const std::string& line) { calls.push_back(line); });
+    ScriptedGateAnswers answers;
+    GrownUpsGate gate(answers, [n = 0u]() mutable { return n++; });
+    GatedBridge bridge(inner, gate, [] { return 0.0; });
+    std::vector<GateOutcome> outcomes;
+    bridge.setOutcomeListener([&](GateOutcome outcome) { outcomes.push_back(outcome); });
+    using Reply = ScriptedGateAnswers::Reply;
+    answers.setReply(Reply::Wait);
+    EXPECT_FALSE(answers.replyToOpen(Reply::Right)) << "no question is open yet";
+
+    bridge.openVeltoUrl();
+    EXPECT_TRUE(answers.hasOpenQuestion());
+    EXPECT_TRUE(calls.empty() && outcomes.empty()) << "nothing is decided while the question is open";
+    bridge.shareByEmailWithFile("/w/screen.png"); // closes the site's question
+    EXPECT_EQ(outcomes, std::vector<GateOutcome>{GateOutcome::Closed});
+    EXPECT_TRUE(answers.replyToOpen(Reply::Right));
+    EXPECT_FALSE(answers.hasOpenQuestion());
+    EXPECT_FALSE(answers.replyToOpen(Reply::Right)) << "each question takes one reply";
+    const std::pair<Reply, std::string> refused[] = {{Reply::Wrong, ""}, {Reply::Digits, "99"}, {Reply::Close, ""}};
+    for (const auto& [reply, digits] : refused) {
+        bridge.openVeltoUrl();
+        EXPECT_TRUE(answers.replyToOpen(reply, digits));
+    }
+    EXPECT_EQ(calls, std::vector<std::string>{"shareByEmailWithFile /w/screen.png"});
+    EXPECT_EQ(outcomes, (std::vector<GateOutcome>{GateOutcome::Closed, GateOutcome::Right, GateOutcome::Wrong,
+                                                  GateOutcome::Wrong, GateOutcome::Closed}));
+}
+
 TEST(GatedBridge, ThreeWrongAnswersInARowPauseTheQuestionAndSaySo) {
     std::vector<std::string> calls;
     RecordingPlatformBridge inner([&](const std::string& line) { calls.push_back(line); });
