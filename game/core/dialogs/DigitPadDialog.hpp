@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class LabelTTF;
@@ -45,6 +46,7 @@ protected:
     void buttonChosen(int index) override;
 
 private:
+    void stackTexts(const std::vector<engine::LabelTTF*>& labels, engine::LabelTTF* shrinkable);
     void addKeys(const std::string& cancel);
     void showProgress();
     void close(std::optional<std::string> digits);
