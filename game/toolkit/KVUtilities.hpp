@@ -44,7 +44,7 @@ class KVUtilities {
     /// at (W/2 - s·w/2, 0).
     static void scaleLayerToMiddleBottom(engine::Node* layer, const engine::Size& designSize);
 
-    /// Where the full-window background (KVBgLayer: centred, fill-scaled from
+    /// Where the full-window background (BackgroundLayer: centred, fill-scaled from
     /// the 320 x 480 design box) shows its design point `onPicture`, in
     /// window points: (W/2, H/2) + fill scale x (onPicture - (160, 240)). For
     /// what stands in the drawn room (above its floor line) on every shape.

@@ -62,7 +62,7 @@ void TQShakeAccelerateSprite::update(float) {
     const bool shaken = std::fabs(m_fX) >= m_fThresholdX || std::fabs(m_fY) >= m_fThresholdY ||
                         std::fabs(m_fZ) >= m_fThresholdZ;
     if (TQShakeAccelerateSpriteDelegate* delegate = getDelegate(); shaken && delegate)
-        delegate->startOrResumeShakeOutFlour(this);
+        delegate->shakeDetected(this);
 }
 
 void TQShakeAccelerateSprite::onEnter() {

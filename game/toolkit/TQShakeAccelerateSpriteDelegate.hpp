@@ -9,5 +9,5 @@ class TQShakeAccelerateSpriteDelegate {
     virtual ~TQShakeAccelerateSpriteDelegate() = default;
     /// A reading reached its threshold this frame; repeats every frame until
     /// the sprite is disarmed (setAccelerometerEnabled(false)), usually here.
-    virtual void startOrResumeShakeOutFlour(TQShakeAccelerateSprite* sprite) = 0;
+    virtual void shakeDetected(TQShakeAccelerateSprite* sprite) = 0;
 };

@@ -10,7 +10,7 @@
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSharers.hpp"
 #include "game/core/dialogs/SaveNotice.hpp"
-#include "game/scenes/menus/StartScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
 
 namespace {
 
@@ -50,7 +50,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUpSound();
     // Every save gets an answer the child sees and hears, whichever scene runs when the report comes.
     WBSharers::setSaveAnswer(&dialogs::SaveNotice::answer);
-    engine::Scene* title = StartScene::scene();
+    engine::Scene* title = TitleScene::scene();
     if (!title) {
         engine::log("APP", "cannot start: the title scene could not be built");
         return false;

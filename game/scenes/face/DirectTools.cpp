@@ -204,7 +204,7 @@ bool DirectTools::sprayNose(TQTouchableSprite* bottle) {
     return true;
 }
 
-void DirectTools::playPenwuParticle() { showPicture(m_bench.tray.tool(kSprayBottle), "penhu1.png"); }
+void DirectTools::showSprayBottleIdle() { showPicture(m_bench.tray.tool(kSprayBottle), "penhu1.png"); }
 
 void DirectTools::resetSprayBottle() {
     TQTouchableSprite* bottle = m_bench.tray.tool(kSprayBottle);
@@ -280,7 +280,7 @@ void DirectTools::coverCuts(TQTouchableSprite* bandAid) {
     }
 }
 
-void DirectTools::chuangketieCanUsing(engine::Node* node) {
+void DirectTools::bandAidRisen(engine::Node* node) {
     if (auto* bandAid = dynamic_cast<TQTouchableSprite*>(node))
         bandAid->setTouchEnabled(true);
     m_bandAidRising = false;
@@ -300,7 +300,7 @@ void DirectTools::waterOn(TQTouchableSprite* hose) {
     m_waterHitBox->setPosition(Vec2(-0.45f * size.width, 0.97f * size.height));
     hose->addChild(m_waterHitBox);
     m_waterOn = true;
-    playPneshuiSound();
+    playHoseSound();
     m_bench.cues.repeat(Cue::kWaterSound, kWaterSoundInterval);
 }
 
@@ -318,7 +318,7 @@ void DirectTools::waterOff() {
     m_waterOn = false;
 }
 
-void DirectTools::playPneshuiSound() { m_waterSoundId = engine::AudioEngine::instance().playEffect("shui.mp3"); }
+void DirectTools::playHoseSound() { m_waterSoundId = engine::AudioEngine::instance().playEffect("shui.mp3"); }
 
 void DirectTools::washDirt(TQTouchableSprite* hose) {
     using namespace engine;
@@ -359,6 +359,6 @@ void DirectTools::dryWaterDrops(TQTouchableSprite* towel) {
     }
 }
 
-void DirectTools::waterFadeOutCallback(engine::Node* node) { node->setOpacity(0); }
+void DirectTools::dropDried(engine::Node* node) { node->setOpacity(0); }
 
 } // namespace face

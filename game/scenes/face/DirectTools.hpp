@@ -45,11 +45,11 @@ class DirectTools {
     bool busy() const { return m_bandAidRising; }
 
     // the scene's callbacks
-    void playPenwuParticle();
+    void showSprayBottleIdle();
     void noseSprayOver() { m_noseSpraying = false; }
-    void chuangketieCanUsing(engine::Node* bandAid);
-    void playPneshuiSound();
-    static void waterFadeOutCallback(engine::Node* drop);
+    void bandAidRisen(engine::Node* bandAid);
+    void playHoseSound();
+    static void dropDried(engine::Node* drop);
 
     engine::Sprite* lampGlow() const { return m_lampGlow; }
     engine::LayerColor* lampHitBox() const { return m_lampHitBox; }

@@ -83,6 +83,6 @@ void HairTonic::sprayPatch(TQTouchableSprite* tonic, int i) {
 
 void HairTonic::released() { m_swabIndicator->setVisible(false); }
 
-void HairTonic::playXifayeParticle() { showPicture(m_bench.tray.tool(kTonic), "shengfaye1.png"); }
+void HairTonic::showTonicIdle() { showPicture(m_bench.tray.tool(kTonic), "shengfaye1.png"); }
 
 } // namespace face

@@ -24,7 +24,7 @@ class HairTonic {
     /// The tonic is let go: the swab indicator goes.
     void released();
     /// The tonic's idle picture again (every 0.3 s after a spray).
-    void playXifayeParticle();
+    void showTonicIdle();
     /// A spray step is over: the next one may start.
     void sprayOver() { m_spraying = false; }
 

@@ -82,7 +82,7 @@ void SwabCloseUp::openCloseUp(TQTouchableSprite* swab) {
     m_closeUpPanel->addChild(m_closeUpSwelling);
 }
 
-void SwabCloseUp::texiaoTipCallback() {
+void SwabCloseUp::closeUpShown() {
     using namespace engine;
     m_swabHintShown = true;
     const float w = m_closeUpPanel->getContentSize().width;
@@ -129,7 +129,7 @@ void SwabCloseUp::pauseWipe() {
         actions->pauseTarget(m_wipedPatch.get());
 }
 
-void SwabCloseUp::hongzhongRemove() {
+void SwabCloseUp::swellingGone() {
     using namespace engine;
     m_closeUpSwelling->stopAllActions();
     addParticles("pop.plist", m_bench.stage.deskLayer, 10, m_closeUpPanel->getPosition(), 0.8f);
@@ -140,7 +140,7 @@ void SwabCloseUp::hongzhongRemove() {
          m_bench.cues.call(Cue::kCloseUpClosed)}));
 }
 
-void SwabCloseUp::texiaoTipRemoveCallback() {
+void SwabCloseUp::closeUpClosed() {
     using namespace engine;
     m_closeUpPanel->removeFromParentAndCleanup(true);
     m_closeUpPanel = m_closeUpSwelling = m_swabHint = nullptr;

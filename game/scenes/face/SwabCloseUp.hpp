@@ -31,11 +31,11 @@ class SwabCloseUp {
     void arrivedHome() { m_swabReturning = false; }
 
     /// The close-up has faded in: the animated swab shows how to wipe.
-    void texiaoTipCallback();
+    void closeUpShown();
     /// The swelling is wiped away: a pop, then the close-up closes.
-    void hongzhongRemove();
+    void swellingGone();
     /// The close-up has closed: the patch is prepared, the swab flies home.
-    void texiaoTipRemoveCallback();
+    void closeUpClosed();
 
     bool closeUpActive() const { return m_closeUpActive; }
     bool swabReturning() const { return m_swabReturning; }

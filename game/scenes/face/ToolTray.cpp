@@ -157,14 +157,14 @@ int ToolTray::toolIndex(const engine::Node* tool) {
 
 void ToolTray::applyMovementLimit(engine::Node* tool, int index) {
     if (index == kLamp)
-        toolCheckZiwaideng(tool);
+        limitLamp(tool);
     else if (index == kLaserPen)
-        toolCheckJiguangbi(tool);
+        limitLaserPen(tool);
     else if (index == kHose)
-        toolCheckPenshuiMoveCheck(tool);
+        limitHose(tool);
 }
 
-void ToolTray::toolCheckZiwaideng(engine::Node* tool) {
+void ToolTray::limitLamp(engine::Node* tool) {
     Vec2 p = tool->getPosition();
     const float width = tool->getContentSize().width;
     if (p.x < 0.1f * W)
@@ -174,7 +174,7 @@ void ToolTray::toolCheckZiwaideng(engine::Node* tool) {
     tool->setPosition(p);
 }
 
-void ToolTray::toolCheckJiguangbi(engine::Node* tool) {
+void ToolTray::limitLaserPen(engine::Node* tool) {
     Vec2 p = tool->getPosition();
     const float height = tool->getContentSize().height;
     if (p.y < 0.15f * H)
@@ -184,7 +184,7 @@ void ToolTray::toolCheckJiguangbi(engine::Node* tool) {
     tool->setPosition(p);
 }
 
-void ToolTray::toolCheckPenshuiMoveCheck(engine::Node* tool) {
+void ToolTray::limitHose(engine::Node* tool) {
     Vec2 p = tool->getPosition();
     const float height = tool->getContentSize().height;
     if (p.y > 0.9f * height)
@@ -287,7 +287,7 @@ void ToolTray::pageNext() {
     showArrows(false, false);
 }
 
-void ToolTray::toolLayerMoveCallBack() {
+void ToolTray::traySlid() {
     showTables(m_pageIndex, m_pageIndex);
     switch (m_pageIndex) {
     case 0:

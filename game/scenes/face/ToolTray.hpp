@@ -55,9 +55,9 @@ class ToolTray {
 
     /// Lamp, laser pen and water hose may only move within their limits (parent space).
     static void applyMovementLimit(engine::Node* tool, int index);
-    static void toolCheckZiwaideng(engine::Node* tool);
-    static void toolCheckJiguangbi(engine::Node* tool);
-    static void toolCheckPenshuiMoveCheck(engine::Node* tool);
+    static void limitLamp(engine::Node* tool);
+    static void limitLaserPen(engine::Node* tool);
+    static void limitHose(engine::Node* tool);
 
     /// The held tool rises above everything on the tray.
     static void hold(engine::Node* tool);
@@ -80,7 +80,7 @@ class ToolTray {
     /// The next arrow before the last page: one page on.
     void pageNext();
     /// The slide has ended: only this page's tools stay visible.
-    void toolLayerMoveCallBack();
+    void traySlid();
 
     engine::Layer* toolTray() const { return m_toolTray; }
     engine::MenuItemImage* backArrow() const { return m_backArrow; }

@@ -13,7 +13,7 @@
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/KVPopLayer.hpp"
+#include "game/toolkit/TouchShield.hpp"
 #include "game/toolkit/TQShakeAccelerateSprite.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
@@ -72,7 +72,7 @@ bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSprit
 }
 
 void TweezersProcedure::showShakeHint() {
-    KVUI::KVPopLayer* hint = KVUI::KVPopLayer::create();
+    KVUI::TouchShield* hint = KVUI::TouchShield::create();
     if (!hint)
         return;
     // Until the shake, every touch lands on this layer and nothing else.
@@ -96,9 +96,9 @@ void TweezersProcedure::bounceShakeTip(engine::Node* tip) {
          MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), m_bench.cues.call(Cue::kShakeTipBounced)}));
 }
 
-void TweezersProcedure::baBimaoShakeActionCallBack(engine::Node* tip) { bounceShakeTip(tip); }
+void TweezersProcedure::shakeTipBounced(engine::Node* tip) { bounceShakeTip(tip); }
 
-void TweezersProcedure::toolNieziMoveTopBimaoCallback() {
+void TweezersProcedure::tweezersAtHair() {
     using namespace engine;
     showPicture(m_shakeTweezers, "niezi1.png");
     m_shakeTweezers->runAction(Sequence::create(
@@ -107,7 +107,7 @@ void TweezersProcedure::toolNieziMoveTopBimaoCallback() {
     m_heldHair->runAction(Sequence::create({RotateTo::create(0.2f, 0.0f), m_bench.cues.call(Cue::kHairLifted)}));
 }
 
-void TweezersProcedure::toolNieziMoveDownCallback() {
+void TweezersProcedure::hairLifted() {
     // The face's hair is swapped for one hanging from the tweezers.
     engine::AudioEngine::instance().playEffect("tweezers.wav");
     m_heldHair->setVisible(false);
@@ -117,7 +117,7 @@ void TweezersProcedure::toolNieziMoveDownCallback() {
     m_shakeTweezers->addChild(hanging, -1);
 }
 
-void TweezersProcedure::toolNieziMoveBottomBimaoCallback() { m_shakeTweezers->setAccelerometerEnabled(true); }
+void TweezersProcedure::tweezersDown() { m_shakeTweezers->setAccelerometerEnabled(true); }
 
 void TweezersProcedure::shakenOut(TQShakeAccelerateSprite* standIn) {
     using namespace engine;

@@ -28,13 +28,13 @@ class TweezersProcedure {
     /// true when one was found. `shakeDelegate` hears the shake.
     bool grip(TQTouchableSprite* tweezers, TQShakeAccelerateSpriteDelegate* shakeDelegate);
     /// The stand-in has reached the hair: it closes and straightens it.
-    void toolNieziMoveTopBimaoCallback();
+    void tweezersAtHair();
     /// The hair now hangs from the tweezers instead of the face.
-    void toolNieziMoveDownCallback();
+    void hairLifted();
     /// The grip is done: shaking counts from now on.
-    void toolNieziMoveBottomBimaoCallback();
+    void tweezersDown();
     /// The shake hint bounces once more.
-    void baBimaoShakeActionCallBack(engine::Node* tip);
+    void shakeTipBounced(engine::Node* tip);
     /// Shaken enough: the hint goes and the stand-in flies to the tweezers' tray place.
     void shakenOut(TQShakeAccelerateSprite* standIn);
     /// The tweezers (or their stand-in) are home; true when a pull has just ended.

@@ -57,7 +57,7 @@ void InsideBugs::initBugs() {
             },
             // Twice the bug's size round it, so no two bugs start on top of each other.
             [&](const RingSpot& s) {
-                return !InsideContent::bInserRect(m_bugList, engine::Rect(s.position.x - m, s.position.y - m, 2.0f * m, 2.0f * m));
+                return !InsideContent::overlapsAny(m_bugList, engine::Rect(s.position.x - m, s.position.y - m, 2.0f * m, 2.0f * m));
             },
             InsideContent::kMaxPlacementTries);
         bug->setPosition(spot.position);
@@ -74,11 +74,11 @@ void InsideBugs::initBugs() {
             bug->runAction(crawl);
         m_bugList.emplace_back(bug);
         // The first lap keeps the radius the bug was placed on.
-        runLaps(bug, createBusRunningTrack(bug, kCentre, spot.radius, 0, 0));
+        runLaps(bug, createBugLap(bug, kCentre, spot.radius, 0, 0));
     }
 }
 
-engine::FiniteTimeAction* InsideBugs::createBusRunningTrack(BugSprite* bug, const Vec2& centre, int radius,
+engine::FiniteTimeAction* InsideBugs::createBugLap(BugSprite* bug, const Vec2& centre, int radius,
                                                             int maxRadius, int minRadius) {
     const int speed = randomBelow(kStepTimeSpread);
     if (radius < 0)
@@ -110,13 +110,13 @@ void InsideBugs::runLaps(BugSprite* bug, engine::FiniteTimeAction* lap) {
     bug->runAction(engine::Sequence::create({lap, m_cues.call(Cue::kLapDone, lap)}));
 }
 
-void InsideBugs::bugAction(engine::Node* node) {
+void InsideBugs::lapDone(engine::Node* node) {
     auto* bug = dynamic_cast<BugSprite*>(node);
     if (!bug)
         return;
     // The lap ended at the start angle on the old circle; the first step of
     // the next one carries the bug onto its new circle.
-    runLaps(bug, createBusRunningTrack(bug, kCentre, -1, kMaxRadius, kMinRadius));
+    runLaps(bug, createBugLap(bug, kCentre, -1, kMaxRadius, kMinRadius));
 }
 
 void InsideBugs::initBugsFormSave(BugSprite* bug) {
@@ -129,7 +129,7 @@ void InsideBugs::initBugsFormSave(BugSprite* bug) {
     }
     if (engine::Action* crawl = crawlAnimation(bug->m_nKind))
         bug->runAction(crawl);
-    runLaps(bug, createBusRunningTrack(bug, kCentre, d, 0, 0));
+    runLaps(bug, createBugLap(bug, kCentre, d, 0, 0));
 }
 
 void InsideBugs::relist() {

@@ -84,14 +84,14 @@ void InsideContent::placeOnRing(engine::Sprite* item, int rMin, int rMax, const 
             const float n = std::fabs(std::sin(radians(s.angle)));
             const engine::Rect test(s.position.x - 0.5f * size.width * c, s.position.y - 0.5f * size.height * n,
                                     size.width * c, size.height * n);
-            return !bInserRect(others, test);
+            return !overlapsAny(others, test);
         },
         kMaxPlacementTries);
     item->setPosition(spot.position);
     *angle = spot.angle;
 }
 
-void InsideContent::initYiWu() {
+void InsideContent::createForeignBodies() {
     for (int tag = kForeignBodyTag; tag < kForeignBodyTag + kForeignBodyCount; ++tag) {
         const int k = randomBelow(kForeignBodyPictures) + 1;
         engine::Sprite* body = engine::Sprite::create(numberedPicture("zdx_%d.png", k));
@@ -104,7 +104,7 @@ void InsideContent::initYiWu() {
     }
 }
 
-void InsideContent::initBaHen() {
+void InsideContent::createScars() {
     for (int tag = kScarTag; tag < kScarTag + kScarCount; ++tag) {
         const int k = randomBelow(kScarPictures) + 1;
         StatefulSprite* scar = StatefulSprite::create(numberedPicture("bh%d.png", k));
@@ -120,7 +120,7 @@ void InsideContent::initBaHen() {
     }
 }
 
-bool InsideContent::bInserRect(const SpriteList& list, const engine::Rect& rect) {
+bool InsideContent::overlapsAny(const SpriteList& list, const engine::Rect& rect) {
     for (const engine::RefPtr<engine::Sprite>& sprite : list) {
         const engine::Size size = sprite->getContentSize();
         const float m = std::max(size.width, size.height);

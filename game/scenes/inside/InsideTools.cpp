@@ -141,9 +141,9 @@ void InsideTools::pickUp(TQTouchableSprite* tool) {
         showHelp(kOintment, true);
     } else if (tool == m_tools[kInsecticide]) {
         showHelp(kInsecticide, true);
-        playShaChongParticle();
+        sprayPuff();
         m_cues.repeat(Cue::kSprayPuff, kSprayRepeat);
-        if (engine::Action* animation = shaChongJIAction())
+        if (engine::Action* animation = insecticideCanAnimation())
             tool->runAction(animation);
     }
 }
@@ -163,13 +163,13 @@ void InsideTools::checkPosition(TQTouchableSprite* tool) {
 
 void InsideTools::treat(TQTouchableSprite* tool) {
     if (tool == m_tools[kLamp])
-        doWithJiGuangBi();
+        treatWithLaser();
     else if (tool == m_tools[kSuction])
-        doWithXiGuan();
+        treatWithSuction();
     else if (tool == m_tools[kOintment])
-        doWithChuangShangYao();
+        treatWithOintment();
     else if (tool == m_tools[kInsecticide])
-        doWithShaChongJi();
+        treatWithInsecticide();
 }
 
 void InsideTools::putDown(TQTouchableSprite* tool) {
@@ -199,13 +199,13 @@ void InsideTools::putDown(TQTouchableSprite* tool) {
     }
 }
 
-void InsideTools::soundLaserSchedule() { m_sound.play("laser.mp3"); }
+void InsideTools::playLaserSound() { m_sound.play("laser.mp3"); }
 
-void InsideTools::soundXiGuanSchedule() { m_sound.play("shui.mp3"); }
+void InsideTools::playSuctionSound() { m_sound.play("shui.mp3"); }
 
 // --- laser ---------------------------------------------------------------------------------------
 
-void InsideTools::doWithJiGuangBi() {
+void InsideTools::treatWithLaser() {
     TQTouchableSprite* lamp = m_tools[kLamp];
     if (!lamp || !m_beam)
         return;
@@ -231,7 +231,7 @@ void InsideTools::doWithJiGuangBi() {
 
 // --- suction -------------------------------------------------------------------------------------
 
-void InsideTools::doWithXiGuan() {
+void InsideTools::treatWithSuction() {
     TQTouchableSprite* tube = m_tools[kSuction];
     if (!tube)
         return;
@@ -251,7 +251,7 @@ void InsideTools::doWithXiGuan() {
 
 // --- insecticide ---------------------------------------------------------------------------------
 
-void InsideTools::doWithShaChongJi() {
+void InsideTools::treatWithInsecticide() {
     TQTouchableSprite* can = m_tools[kInsecticide];
     if (!can)
         return;
@@ -272,7 +272,7 @@ void InsideTools::doWithShaChongJi() {
     }
 }
 
-void InsideTools::playShaChongParticle() {
+void InsideTools::sprayPuff() {
     TQTouchableSprite* can = m_tools[kInsecticide];
     if (!can)
         return;
@@ -286,7 +286,7 @@ void InsideTools::playShaChongParticle() {
     m_sound.play("penwu.mp3");
 }
 
-engine::Action* InsideTools::shaChongJIAction() {
+engine::Action* InsideTools::insecticideCanAnimation() {
     if (!m_canAnimation) {
         engine::Animate* frames = frameAnimation(
             {"shachong1.png", "shachong1.png", "shachong1.png", "shachong2.png", "shachong2.png", "shachong2.png"},
@@ -299,7 +299,7 @@ engine::Action* InsideTools::shaChongJIAction() {
 
 // --- ointment ------------------------------------------------------------------------------------
 
-void InsideTools::doWithChuangShangYao() {
+void InsideTools::treatWithOintment() {
     TQTouchableSprite* tube = m_tools[kOintment];
     engine::Texture2D* dab = engine::TextureCache::instance().addImage("yao3.png");
     if (!tube || !dab)
@@ -328,7 +328,7 @@ void InsideTools::doWithChuangShangYao() {
     }
 }
 
-void InsideTools::ActionEndChuangShangYao(engine::Node* blob) {
+void InsideTools::ointmentRested(engine::Node* blob) {
     // Opacity does not pass to children: scar and dab fade side by side.
     if (engine::Node* scar = blob->getParent())
         scar->runAction(engine::FadeOut::create(kHealFadeTime));

@@ -47,18 +47,18 @@ class InsideTools {
     /// Sound, spray and help off, then home in 0.3 s.
     void putDown(TQTouchableSprite* tool);
 
-    void doWithJiGuangBi();
-    void doWithXiGuan();
-    void doWithShaChongJi();
-    void doWithChuangShangYao();
+    void treatWithLaser();
+    void treatWithSuction();
+    void treatWithInsecticide();
+    void treatWithOintment();
     /// The ointment has rested: scar and blob fade out side by side.
-    static void ActionEndChuangShangYao(engine::Node* blob);
+    static void ointmentRested(engine::Node* blob);
     /// One puff of insecticide ("penwu.plist", "penwu.mp3").
-    void playShaChongParticle();
+    void sprayPuff();
     /// The can's frame animation, made on first use.
-    engine::Action* shaChongJIAction();
-    void soundLaserSchedule();
-    void soundXiGuanSchedule();
+    engine::Action* insecticideCanAnimation();
+    void playLaserSound();
+    void playSuctionSound();
 
     TQTouchableSprite* tool(Tool which) const { return m_tools[which]; }
     engine::Vec2 homePosition(Tool which) const { return m_homePositions[which]; }

@@ -67,7 +67,7 @@ void InsideView::createJoystick(engine::Layer* topLayer, TQTouchableSpriteDelega
     m_lastKnobPosition = m_joystickBase->convertToWorldSpace(m_knob->getPosition());
 }
 
-void InsideView::TopToolMoveInOut(bool show) {
+void InsideView::showJoystick(bool show) {
     if (m_joystickBase)
         m_joystickBase->setVisible(show);
 }
@@ -77,7 +77,7 @@ void InsideView::grabKnob() {
     m_cues.repeat(Cue::kJoystickSound, kJoystickRepeat);
 }
 
-void InsideView::soundYaoganSchedule() { m_sound.play("machine1.mp3"); }
+void InsideView::playJoystickSound() { m_sound.play("machine1.mp3"); }
 
 void InsideView::releaseKnob() {
     m_sound.stop();
@@ -107,7 +107,7 @@ void InsideView::limitKnob() {
     m_knob->setPosition(m_joystickBase->convertToNodeSpace(m_lastKnobPosition));
 }
 
-void InsideView::updateJingZiPosition() {
+void InsideView::moveLens() {
     if (!m_knob || !m_lens)
         return;
     const Vec2 offset = m_joystickBase->convertToWorldSpace(m_knob->getPosition()) - baseCentreInWorld();

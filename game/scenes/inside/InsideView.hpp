@@ -31,7 +31,7 @@ class InsideView {
     /// Joystick base in the top layer with the knob (dragged with `delegate`) at its centre.
     void createJoystick(engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate);
     /// false hides the joystick base (and its knob), true shows it again.
-    void TopToolMoveInOut(bool show);
+    void showJoystick(bool show);
 
     bool isKnob(const TQTouchableSprite* sprite) const { return sprite && sprite == m_knob; }
     /// The knob is grabbed: its machine sound loops.
@@ -41,9 +41,9 @@ class InsideView {
     /// The knob is let go: sound off, back to the centre in 0.3 s.
     void releaseKnob();
     /// "machine1.mp3" once more.
-    void soundYaoganSchedule();
+    void playJoystickSound();
     /// One frame of the view following the knob.
-    void updateJingZiPosition();
+    void moveLens();
     /// The knob's travel radius in world points.
     float knobRadius() const;
 

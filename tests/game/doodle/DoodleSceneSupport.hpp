@@ -4,7 +4,7 @@
 #include "DoodleTestSupport.hpp"
 
 #include "engine/nodes/LayerColor.hpp"
-#include "game/doodle/scene/DrawScene.hpp"
+#include "game/doodle/scene/DoodleScene.hpp"
 
 namespace doodletest {
 
@@ -12,7 +12,7 @@ namespace doodletest {
 /// (320 x 480, centred at (160, 240)) lent as the background, the last drawing
 /// kept and lent again, both put back on its own scene. A Ref, as the doodle
 /// scene watches its delegate's life.
-class TestDelegate : public engine::Ref, public PlumoDraw::DrawSceneDelegate {
+class TestDelegate : public engine::Ref, public PlumoDraw::DoodleSceneDelegate {
   public:
     TestDelegate() {
         m_scene = engine::Scene::create();
@@ -23,11 +23,11 @@ class TestDelegate : public engine::Ref, public PlumoDraw::DrawSceneDelegate {
         m_picture->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 320, 480), -500);
         m_scene->addChild(m_picture);
     }
-    engine::Node* backgroundNode(PlumoDraw::DrawScene*) override {
+    engine::Node* backgroundNode(PlumoDraw::DoodleScene*) override {
         ++backgroundCalls;
         return m_picture;
     }
-    engine::Node* coverDoodleNode(PlumoDraw::DrawScene*) override {
+    engine::Node* coverDoodleNode(PlumoDraw::DoodleScene*) override {
         ++coverCalls;
         return m_drawing.get();
     }
@@ -81,10 +81,10 @@ class DoodleSceneTest : public DoodleTest {
         DoodleTest::TearDown();
     }
     /// Pushes a new doodle scene and lets it appear.
-    PlumoDraw::DrawScene* open() {
-        director()->pushScene(PlumoDraw::DrawScene::scene(m_delegate.get()));
+    PlumoDraw::DoodleScene* open() {
+        director()->pushScene(PlumoDraw::DoodleScene::scene(m_delegate.get()));
         frames(1);
-        m_doodle = dynamic_cast<PlumoDraw::DrawScene*>(findByClass(director()->getRunningScene(), "DrawScene"));
+        m_doodle = dynamic_cast<PlumoDraw::DoodleScene*>(findByClass(director()->getRunningScene(), "DoodleScene"));
         EXPECT_TRUE(m_doodle);
         return m_doodle;
     }
@@ -99,7 +99,7 @@ class DoodleSceneTest : public DoodleTest {
     }
 
     std::unique_ptr<TestDelegate> m_delegate;
-    PlumoDraw::DrawScene* m_doodle = nullptr;
+    PlumoDraw::DoodleScene* m_doodle = nullptr;
 };
 
 } // namespace doodletest

@@ -8,7 +8,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/Image.hpp"
 #include "game/core/bridge/WBSharers.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 
 #include <cmath>
@@ -87,7 +87,7 @@ TEST_F(UtilitiesTest, TouchSetLocationInANodesSpace) {
 }
 
 TEST_F(UtilitiesTest, BackgroundCoversTheWindowByTheFillFactor) {
-    KVBgLayer* layer = KVBgLayer::layerWithFile("pt1.png");
+    BackgroundLayer* layer = BackgroundLayer::layerWithFile("pt1.png");
     ASSERT_TRUE(layer) << "pt1.png missing";
     engine::Sprite* background = layer->getBackgroundSprite();
     ASSERT_TRUE(background);
@@ -97,7 +97,7 @@ TEST_F(UtilitiesTest, BackgroundCoversTheWindowByTheFillFactor) {
     EXPECT_NEAR(background->getPositionY(), 266.667f, 1e-3);
     expectLog("no-such-background.png");
     expectLog("BGLAYER: no background");
-    EXPECT_EQ(KVBgLayer::layerWithFile("no-such-background.png"), nullptr);
+    EXPECT_EQ(BackgroundLayer::layerWithFile("no-such-background.png"), nullptr);
 }
 
 TEST_F(UtilitiesTest, CaptureDrawsTheListedNodesInOrderIntoAnRgbPng) {

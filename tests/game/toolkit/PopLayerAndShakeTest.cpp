@@ -5,11 +5,11 @@
 #include "engine/core/input/Acceleration.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
-#include "game/toolkit/KVPopLayer.hpp"
+#include "game/toolkit/TouchShield.hpp"
 #include "game/toolkit/TQShakeAccelerateSprite.hpp"
 #include "game/toolkit/TQShakeAccelerateSpriteDelegate.hpp"
 
-using KVUI::KVPopLayer;
+using KVUI::TouchShield;
 
 namespace {
 
@@ -27,8 +27,8 @@ class PopLayerTest : public gametest::GameTest {
         m_scene->addChild(menu);
         runScene(m_scene);
     }
-    KVPopLayer* addPopup(engine::Node* parent, bool selfDismiss) {
-        KVPopLayer* popup = KVPopLayer::create();
+    TouchShield* addPopup(engine::Node* parent, bool selfDismiss) {
+        TouchShield* popup = TouchShield::create();
         popup->setIsSelfDismiss(selfDismiss);
         parent->addChild(popup, 10);
         return popup;
@@ -46,8 +46,8 @@ TEST_F(PopLayerTest, ButtonWorksWithoutPopup) {
 }
 
 TEST_F(PopLayerTest, WithoutSelfDismissEveryTouchIsSwallowedUntilTheOwnerRemovesIt) {
-    KVPopLayer* popup = addPopup(m_scene, false);
-    EXPECT_STREQ(popup->className(), "KVPopLayer");
+    TouchShield* popup = addPopup(m_scene, false);
+    EXPECT_STREQ(popup->className(), "TouchShield");
     EXPECT_EQ(popup->getContentSize(), director()->getWinSize());
     EXPECT_EQ(popup->getOpacity(), 0);
     for (int i = 0; i < 3; ++i)
@@ -63,9 +63,9 @@ TEST_F(PopLayerTest, WithoutSelfDismissEveryTouchIsSwallowedUntilTheOwnerRemoves
 TEST_F(PopLayerTest, SelfDismissingPopupGoesWithTheFirstTouchWhichIsSwallowed) {
     engine::Sprite* companion = engine::Sprite::create("stare1.png");
     m_scene->addChild(companion);
-    KVPopLayer* popup = addPopup(m_scene, true);
+    TouchShield* popup = addPopup(m_scene, true);
     popup->setBackgroundSprite(companion);
-    engine::RefPtr<KVPopLayer> watch(popup);
+    engine::RefPtr<TouchShield> watch(popup);
     tap(160, 200);
     EXPECT_EQ(m_taps, 0) << "the dismissing touch must not reach the button";
     EXPECT_EQ(watch->getParent(), nullptr);
@@ -78,7 +78,7 @@ TEST_F(PopLayerTest, PopupInsideAHiddenParentBlocksNothing) {
     engine::Layer* hidden = engine::Layer::create();
     hidden->setVisible(false);
     m_scene->addChild(hidden, 10);
-    KVPopLayer* popup = addPopup(hidden, true);
+    TouchShield* popup = addPopup(hidden, true);
     tap(160, 200);
     EXPECT_EQ(m_taps, 1);
     EXPECT_EQ(popup->getParent(), hidden);
@@ -90,7 +90,7 @@ class ShakeJournal : public engine::Ref, public TQShakeAccelerateSpriteDelegate 
   public:
     int reports = 0;
     bool disarm = false;
-    void startOrResumeShakeOutFlour(TQShakeAccelerateSprite* sprite) override {
+    void shakeDetected(TQShakeAccelerateSprite* sprite) override {
         ++reports;
         if (disarm)
             sprite->setAccelerometerEnabled(false);

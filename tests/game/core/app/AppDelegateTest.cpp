@@ -8,7 +8,7 @@
 #include "game/core/app/AppDelegate.hpp"
 #include "game/core/app/KVBaseScene.hpp"
 #include "game/core/bridge/WBSharers.hpp"
-#include "game/scenes/menus/StartScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ class AppTest : public gametest::GameTest {
         ASSERT_TRUE(m_runner->surfaceCreated(context(), width, height));
         m_runner->drawFrame();
     }
-    StartScene* title() { return static_cast<StartScene*>(running("StartScene")); }
+    TitleScene* title() { return static_cast<TitleScene*>(running("TitleScene")); }
     void tapMusic() {
         ASSERT_TRUE(title() && title()->getMusicItem());
         const engine::Node* item = title()->getMusicItem();

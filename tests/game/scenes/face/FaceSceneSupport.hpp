@@ -8,7 +8,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/core/scene/Scene.hpp"
 #include "engine/ui/MenuItemImage.hpp"
-#include "game/scenes/face/MainOperateScene.hpp"
+#include "game/scenes/face/FaceScene.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
 #include <cmath>
@@ -19,15 +19,15 @@ namespace gametest {
 class FaceSceneTest : public GameTest {
   protected:
     /// Runs the face scene for `patientId`; `seed` (when >= 0) seeds lrand48 first.
-    MainOperateScene* open(int patientId, long seed = -1) {
+    FaceScene* open(int patientId, long seed = -1) {
         if (seed >= 0)
             srand48(seed);
         GameSharedService::getGameInstance()->m_nPatientId = patientId;
         // Scene tests look at nodes, not pixels: frames need not draw.
         director()->setDrawHook(nullptr);
-        director()->runWithScene(MainOperateScene::scene());
+        director()->runWithScene(FaceScene::scene());
         frames(1);
-        m_scene = dynamic_cast<MainOperateScene*>(running("MainOperateScene"));
+        m_scene = dynamic_cast<FaceScene*>(running("FaceScene"));
         EXPECT_TRUE(m_scene);
         return m_scene;
     }
@@ -103,7 +103,7 @@ class FaceSceneTest : public GameTest {
         return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     }
 
-    MainOperateScene* m_scene = nullptr;
+    FaceScene* m_scene = nullptr;
     engine::Vec2 m_finger;
 };
 

@@ -6,9 +6,9 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/core/scene/Layer.hpp"
 #include "engine/ui/MenuItemImage.hpp"
-#include "game/scenes/ear/EndoscopeScene.hpp"
+#include "game/scenes/ear/EarScene.hpp"
 #include "game/scenes/inside/BugSprite.hpp"
-#include "game/scenes/inside/CleanScene.hpp"
+#include "game/scenes/inside/InsideScene.hpp"
 #include "game/scenes/inside/StatefulSprite.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 
@@ -23,7 +23,7 @@ class InsideSceneTest : public GameTest {
     static constexpr float kWindowHeight = 320.0f * 800.0f / 480.0f; // 480 x 800 surface
 
     /// Runs the inside view for `patientId`; `seed` (when >= 0) seeds lrand48 first.
-    CleanScene* open(int patientId, long seed = -1) {
+    InsideScene* open(int patientId, long seed = -1) {
         if (seed >= 0)
             srand48(seed);
         GameSharedService* state = GameSharedService::getGameInstance();
@@ -31,12 +31,12 @@ class InsideSceneTest : public GameTest {
         if (!state->m_pPatientNode)
             state->m_pPatientNode = engine::Layer::create();
         director()->setDrawHook(nullptr);
-        director()->runWithScene(CleanScene::scene());
+        director()->runWithScene(InsideScene::scene());
         frames(1);
         return current();
     }
-    CleanScene* current() {
-        m_scene = dynamic_cast<CleanScene*>(running("CleanScene"));
+    InsideScene* current() {
+        m_scene = dynamic_cast<InsideScene*>(running("InsideScene"));
         EXPECT_TRUE(m_scene);
         return m_scene;
     }
@@ -46,11 +46,11 @@ class InsideSceneTest : public GameTest {
         tap(at.x, at.y);
         m_scene = nullptr;
     }
-    /// Back to the ear scene and in again (a fresh CleanScene on the saved content).
-    CleanScene* revisit() {
+    /// Back to the ear scene and in again (a fresh InsideScene on the saved content).
+    InsideScene* revisit() {
         tapBack();
-        EXPECT_TRUE(running("EndoscopeScene"));
-        director()->replaceScene(CleanScene::scene());
+        EXPECT_TRUE(running("EarScene"));
+        director()->replaceScene(InsideScene::scene());
         frames(1);
         return current();
     }
@@ -107,7 +107,7 @@ class InsideSceneTest : public GameTest {
     }
     static float distance(const engine::Vec2& a, const engine::Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-    CleanScene* m_scene = nullptr;
+    InsideScene* m_scene = nullptr;
     engine::Vec2 m_fingers[4];
 };
 

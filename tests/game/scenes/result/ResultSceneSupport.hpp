@@ -7,7 +7,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/ui/MenuItemSprite.hpp"
-#include "game/scenes/result/DisplayScene.hpp"
+#include "game/scenes/result/ResultScene.hpp"
 
 #include <cmath>
 #include <string>
@@ -71,12 +71,12 @@ class ResultTest : public GameTest {
         return figure;
     }
     /// Builds the result scene the way the ear scene does and runs it (one frame).
-    DisplayScene* enterResult() {
-        engine::Scene* scene = DisplayScene::scene();
+    ResultScene* enterResult() {
+        engine::Scene* scene = ResultScene::scene();
         EXPECT_TRUE(scene) << "the result scene could not be built";
         runScene(scene);
         m_entered = director()->getTotalTime();
-        return static_cast<DisplayScene*>(running("DisplayScene"));
+        return static_cast<ResultScene*>(running("ResultScene"));
     }
     void runToSceneTime(double seconds) const { runUntil(m_entered + seconds); }
     /// Taps the middle of `node`'s box.

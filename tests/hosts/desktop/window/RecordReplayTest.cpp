@@ -183,7 +183,7 @@ TEST(WindowRecording, ReplaysHeadlessToTheSameScenesAndState) {
         EXPECT_NE(recorded.find(line), std::string::npos) << "no '" << line << "' in\n" << recorded;
     }
     EXPECT_EQ(recorded.rfind("# Tiny Clinic session recorded ", 0), 0u) << recorded.substr(0, 200);
-    EXPECT_EQ(live["sceneStack"], Json::array({"EndoscopeScene"})) << "the session reached the ear scene";
+    EXPECT_EQ(live["sceneStack"], Json::array({"EarScene"})) << "the session reached the ear scene";
     std::ofstream(dir / "window-end.json") << live.dump(1) << '\n'; // beside the replay's, for a diff
 
     std::ofstream(dir / "replay.script") << recorded << "dump end\n";
@@ -261,7 +261,7 @@ TEST(WindowRecording, FailedSavesAndSizesNoReplayTakesStillReplayToTheSameState)
     ASSERT_EQ(next, steps.size());
 
     const std::string recorded = readText(options.recordPath);
-    EXPECT_EQ(live["sceneStack"], Json::array({"DisplayScene"})) << "the session reached the result";
+    EXPECT_EQ(live["sceneStack"], Json::array({"ResultScene"})) << "the session reached the result";
     EXPECT_EQ(live["state"]["albumCounter"], 0) << "both saves failed";
     for (const char* line : {"\nalbum-reply 0\n", "\nresize 16 16\n", "\nresize 4096 300\n"})
         EXPECT_NE(recorded.find(line), std::string::npos) << "no '" << line << "' in\n" << recorded;

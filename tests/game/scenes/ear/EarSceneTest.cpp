@@ -4,8 +4,8 @@
 
 #include "engine/core/actions/Actions.hpp"
 #include "engine/nodes/TransitionCrossFade.hpp"
-#include "game/scenes/inside/CleanScene.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/scenes/inside/InsideScene.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 
 using engine::Vec2;
 using gametest::EarSceneTest;
@@ -21,12 +21,12 @@ long countStarting(const std::vector<std::string>& lines, const std::string& pre
 } // namespace
 
 TEST_F(EarSceneTest, SceneStacksItsLayersAndPlacesTheStaticLayout) {
-    EndoscopeScene* scene = open(1);
+    EarScene* scene = open(1);
     const auto& layers = director()->getRunningScene()->getChildren();
     ASSERT_EQ(layers.size(), 5u);
     EXPECT_EQ(layers[0], scene);
-    EXPECT_STREQ(layers[1]->className(), "KVBgLayer");
-    EXPECT_EQ(static_cast<KVBgLayer*>(layers[1])->getBackgroundSprite()->getPictureName(), "changj1.png");
+    EXPECT_STREQ(layers[1]->className(), "BackgroundLayer");
+    EXPECT_EQ(static_cast<BackgroundLayer*>(layers[1])->getBackgroundSprite()->getPictureName(), "changj1.png");
     EXPECT_EQ(layers[2], scene->getStageLayer());
     EXPECT_EQ(layers[3], scene->getDeskLayer());
     EXPECT_EQ(layers[4], scene->getTopLayer());
@@ -63,7 +63,7 @@ TEST_F(EarSceneTest, EntryTakesOverTheFigureAndLaysOutTheScopeAndTheTarget) {
     figure->setPosition(Vec2(30, 40));
     figure->setScale(0.75f);
     figure->runAction(engine::MoveBy::create(5.0f, Vec2(100, 0)));
-    EndoscopeScene* scene = open(4, figure);
+    EarScene* scene = open(4, figure);
 
     EXPECT_EQ(figure->getParent(), scene->getStageLayer());
     EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure);
@@ -102,7 +102,7 @@ TEST_F(EarSceneTest, EntryTakesOverTheFigureAndLaysOutTheScopeAndTheTarget) {
 TEST_F(EarSceneTest, TheTargetSitsOnEachPatientsDrawnEarWithinTheScopesReach) {
     for (int patient = face::kFirstPatient; patient <= face::kLastPatient; ++patient) {
         SCOPED_TRACE(patient);
-        EndoscopeScene* scene = open(patient);
+        EarScene* scene = open(patient);
         EXPECT_EQ(scene->patientId(), patient);
         engine::Sprite* target = scene->targetMarker();
         const Vec2 ear = face::patientLook(patient).earTarget;
@@ -124,7 +124,7 @@ TEST_F(EarSceneTest, TheTargetSitsOnEachPatientsDrawnEarWithinTheScopesReach) {
 }
 
 TEST_F(EarSceneTest, DroppedAnywhereElseTheScopeSlidesHomeAndOnlyThenCanBeCaughtAgain) {
-    EndoscopeScene* scene = open(1);
+    EarScene* scene = open(1);
     const Vec2 home = scope()->getPosition();
     grab();
     EXPECT_TRUE(scope()->isDragging());
@@ -155,11 +155,11 @@ TEST_F(EarSceneTest, DroppedAnywhereElseTheScopeSlidesHomeAndOnlyThenCanBeCaught
     EXPECT_NEAR(scope()->getPositionY(), home.y, 1e-3);
     EXPECT_TRUE(scope()->isTouchEnabled());
     EXPECT_TRUE(scene->nextArrow()->isVisible());
-    EXPECT_TRUE(running("EndoscopeScene")) << "still the ear scene";
+    EXPECT_TRUE(running("EarScene")) << "still the ear scene";
 }
 
 TEST_F(EarSceneTest, TheScopeIsClampedByItsOwnWidthAndTheBoxHeight) {
-    EndoscopeScene* scene = open(2);
+    EarScene* scene = open(2);
     const float w = scope()->getContentSize().width;
     const struct {
         Vec2 wanted, got;
@@ -180,7 +180,7 @@ TEST_F(EarSceneTest, TheScopeIsClampedByItsOwnWidthAndTheBoxHeight) {
 }
 
 TEST_F(EarSceneTest, TheTipOnTheTargetSlidesTheScopeInAndFadesToTheInsideView) {
-    EndoscopeScene* scene = open(1);
+    EarScene* scene = open(1);
     engine::Sprite* target = scene->targetMarker();
     grab();
     // On the way, still short of the target.
@@ -207,12 +207,12 @@ TEST_F(EarSceneTest, TheTipOnTheTargetSlidesTheScopeInAndFadesToTheInsideView) {
     auto* fade = static_cast<engine::TransitionCrossFade*>(director()->getRunningScene());
     EXPECT_NEAR(fade->progress(), 0.5f, 0.1f) << "a 0.2 s cross-fade";
     seconds(0.15);
-    EXPECT_TRUE(running("CleanScene"));
-    EXPECT_FALSE(running("EndoscopeScene"));
+    EXPECT_TRUE(running("InsideScene"));
+    EXPECT_FALSE(running("EarScene"));
 }
 
 TEST_F(EarSceneTest, ThePulseDecidesWhetherTheTipIsOnTheTarget) {
-    EndoscopeScene* scene = open(1);
+    EarScene* scene = open(1);
     engine::Sprite* target = scene->targetMarker();
     const float half = target->getContentSize().width / 2;
     // At the rim of the box at scale 1.1, outside it at 0.9 (right of it: the
@@ -229,23 +229,23 @@ TEST_F(EarSceneTest, ThePulseDecidesWhetherTheTipIsOnTheTarget) {
 }
 
 TEST_F(EarSceneTest, TheNextArrowFadesToTheResultSceneWithTheFigure) {
-    EndoscopeScene* scene = open(5);
+    EarScene* scene = open(5);
     engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
     const Vec2 at = worldMiddle(scene->nextArrow());
     tap(at.x, at.y);
     EXPECT_EQ(countStarting(m_audio, "playEffect main_button.wav"), 1);
     EXPECT_STREQ(director()->getRunningScene()->className(), "TransitionCrossFade");
     seconds(0.35);
-    EXPECT_TRUE(running("DisplayScene"));
+    EXPECT_TRUE(running("ResultScene"));
     EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure) << "the figure travels on";
 }
 
 TEST_F(EarSceneTest, AnotherTagOnlyPlaysTheSound) {
-    EndoscopeScene* scene = open(1);
+    EarScene* scene = open(1);
     engine::Node* other = engine::Node::create();
     other->setTag(7);
-    scene->topMenuCallBack(other);
+    scene->arrowTapped(other);
     frames(2);
     EXPECT_EQ(countStarting(m_audio, "playEffect main_button.wav"), 1);
-    EXPECT_TRUE(running("EndoscopeScene"));
+    EXPECT_TRUE(running("EarScene"));
 }

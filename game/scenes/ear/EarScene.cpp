@@ -1,6 +1,6 @@
 // Building the ear examination scene: layers, top strip, next arrow, table, help picture; on entry the figure, the endoscope and the target.
 
-#include "game/scenes/ear/EndoscopeScene.hpp"
+#include "game/scenes/ear/EarScene.hpp"
 
 #include "engine/core/actions/Actions.hpp"
 #include "engine/base/Log.hpp"
@@ -13,12 +13,12 @@
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/face/PatientLook.hpp"
 #include "engine/core/scene/Director.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 #include "game/toolkit/KVWallToWallSprite.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
-#include "game/scenes/inside/CleanScene.hpp"
-#include "game/scenes/result/DisplayScene.hpp"
+#include "game/scenes/inside/InsideScene.hpp"
+#include "game/scenes/result/ResultScene.hpp"
 
 using engine::Vec2;
 
@@ -46,10 +46,10 @@ engine::Sprite* pictureSprite(const char* picture) {
 
 } // namespace
 
-engine::Scene* EndoscopeScene::scene() {
+engine::Scene* EarScene::scene() {
     engine::TextureCache::instance().removeUnusedTextures();
     engine::Scene* scene = engine::Scene::create();
-    EndoscopeScene* layer = create();
+    EarScene* layer = create();
     if (!scene || !layer)
         return nullptr;
     scene->addChild(layer, 0);
@@ -58,8 +58,8 @@ engine::Scene* EndoscopeScene::scene() {
     return scene;
 }
 
-EndoscopeScene* EndoscopeScene::create() {
-    EndoscopeScene* layer = new EndoscopeScene();
+EarScene* EarScene::create() {
+    EarScene* layer = new EarScene();
     if (!layer->init()) {
         delete layer;
         return nullptr;
@@ -68,20 +68,20 @@ EndoscopeScene* EndoscopeScene::create() {
     return layer;
 }
 
-EndoscopeScene::~EndoscopeScene() {
+EarScene::~EarScene() {
     unscheduleAllSelectors();
     stopAllActions();
     // The figure stays with GameSharedService for the next scene that shows it.
     m_tools.clear();
 }
 
-TQTouchableSprite* EndoscopeScene::endoscope() const { return m_tools.empty() ? nullptr : m_tools.front().get(); }
+TQTouchableSprite* EarScene::endoscope() const { return m_tools.empty() ? nullptr : m_tools.front().get(); }
 
-std::vector<std::string> EndoscopeScene::picturesShown() {
+std::vector<std::string> EarScene::picturesShown() {
     return {"changj1.png", "help_12.png", "xianweijin.png", "tip.png", "jiantou1.png", "jiantou2.png", "ui_ad.png"};
 }
 
-bool EndoscopeScene::init() {
+bool EarScene::init() {
     if (!KVBaseScene::init())
         return false;
     setTouchEnabled(true);
@@ -94,18 +94,18 @@ bool EndoscopeScene::init() {
     createTable();
     createHelpPicture();
     // On from here: into the inside view, or next to the result.
-    std::vector<std::string> next = CleanScene::picturesShown();
-    for (const std::string& picture : DisplayScene::picturesShown())
+    std::vector<std::string> next = InsideScene::picturesShown();
+    for (const std::string& picture : ResultScene::picturesShown())
         next.push_back(picture);
     engine::TextureCache::instance().preload(next);
     return true;
 }
 
-void EndoscopeScene::createLayers() {
+void EarScene::createLayers() {
     m_pStageLayer = engine::Layer::create();
     m_pDeskLayer = engine::Layer::create();
     m_pTopLayer = engine::Layer::create();
-    m_pendingLayers.hold(KVBgLayer::layerWithFile("changj1.png"), 0);
+    m_pendingLayers.hold(BackgroundLayer::layerWithFile("changj1.png"), 0);
     m_pendingLayers.hold(m_pStageLayer, kStageZ);
     m_pendingLayers.hold(m_pDeskLayer, kDeskZ);
     m_pendingLayers.hold(m_pTopLayer, kTopZ);
@@ -115,7 +115,7 @@ void EndoscopeScene::createLayers() {
     KVUtilities::scaleLayerToLeftbottom(m_pDeskLayer, DesignBox::size());
 }
 
-void EndoscopeScene::createTopStrip() {
+void EarScene::createTopStrip() {
     // Never shown: its height is the layout's vertical unit.
     engine::Sprite* strip = pictureSprite("ui_ad.png");
     m_pTopLayer->addChild(strip, kTopStripZ);
@@ -127,9 +127,9 @@ void EndoscopeScene::createTopStrip() {
     m_topStripHeight = strip->getContentSize().height;
 }
 
-void EndoscopeScene::createNextArrow() {
+void EarScene::createNextArrow() {
     m_pNextArrow = engine::MenuItemImage::create("jiantou2.png", "jiantou1.png", this,
-                                                 &EndoscopeScene::topMenuCallBack);
+                                                 &EarScene::arrowTapped);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(Vec2(0.0f, 0.0f));
     m_pTopLayer->addChild(menu);
@@ -145,7 +145,7 @@ void EndoscopeScene::createNextArrow() {
 }
 
 // The table runs from wall to wall, under the patient on every shape.
-void EndoscopeScene::createTable() {
+void EarScene::createTable() {
     KVWallToWallSprite* table = KVWallToWallSprite::create("zhuozi.png");
     m_pTable = table ? table : pictureSprite("zhuozi.png");
     m_pDeskLayer->addChild(m_pTable);
@@ -155,7 +155,7 @@ void EndoscopeScene::createTable() {
         m_pTable->setScaleX(W / m_pTable->getContentSize().width);
 }
 
-void EndoscopeScene::createHelpPicture() {
+void EarScene::createHelpPicture() {
     m_pHelpPicture = pictureSprite("help_12.png");
     m_pHelpPicture->setScale(kHelpStartScale);
     m_pHelpPicture->setOpacity(0);
@@ -164,14 +164,14 @@ void EndoscopeScene::createHelpPicture() {
     m_pHelpPicture->setPosition(Vec2(size.width * 0.5f, H - m_topStripHeight - size.height * 0.5f));
 }
 
-void EndoscopeScene::onEnter() {
+void EarScene::onEnter() {
     takeOverPatientFigure();
     createEndoscope();
     createTargetMarker();
     KVBaseScene::onEnter();
 }
 
-void EndoscopeScene::takeOverPatientFigure() {
+void EarScene::takeOverPatientFigure() {
     engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
     if (!figure) {
         engine::log("EAR", "no patient figure to show");
@@ -191,7 +191,7 @@ void EndoscopeScene::takeOverPatientFigure() {
     figure->setScale(1.0f);
 }
 
-void EndoscopeScene::createEndoscope() {
+void EarScene::createEndoscope() {
     if (!m_tools.empty())
         return;
     TQTouchableSprite* scope = TQTouchableSprite::spriteWithFileName("xianweijin.png");
@@ -209,7 +209,7 @@ void EndoscopeScene::createEndoscope() {
     m_homePositions.push_back(scope->getPosition());
 }
 
-Vec2 EndoscopeScene::onHead(const char* headPicture, const Vec2& point) const {
+Vec2 EarScene::onHead(const char* headPicture, const Vec2& point) const {
     // The carried figure's head picture: the ear target is measured from its
     // bottom-left corner (the face scene stands it a little low).
     engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
@@ -228,7 +228,7 @@ Vec2 EndoscopeScene::onHead(const char* headPicture, const Vec2& point) const {
     return point;
 }
 
-void EndoscopeScene::createTargetMarker() {
+void EarScene::createTargetMarker() {
     if (m_pTargetMarker)
         return;
     m_pTargetMarker = pictureSprite("tip.png");

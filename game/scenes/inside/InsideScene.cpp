@@ -1,7 +1,7 @@
 // The inside view: set-up with the saved content, the drag protocol of the tools and the knob, the way back,
 // and the callbacks that end each part's steps.
 
-#include "game/scenes/inside/CleanScene.hpp"
+#include "game/scenes/inside/InsideScene.hpp"
 
 #include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
@@ -11,10 +11,10 @@
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
-#include "game/scenes/ear/EndoscopeScene.hpp"
+#include "game/scenes/ear/EarScene.hpp"
 #include "game/scenes/inside/BugSprite.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
 #include "engine/render/TextureCache.hpp"
@@ -34,28 +34,28 @@ constexpr int kBackMenuZ = 6;
 
 } // namespace
 
-CleanScene::CleanScene() : m_bugs(*this, m_content), m_view(*this, m_sound), m_tools(*this, m_sound, m_content, m_bugs) {}
+InsideScene::InsideScene() : m_bugs(*this, m_content), m_view(*this, m_sound), m_tools(*this, m_sound, m_content, m_bugs) {}
 
-const char* CleanScene::framePicture(int patientId) {
+const char* InsideScene::framePicture(int patientId) {
     if (patientId >= 1 && patientId <= 4)
         return "xwj.png";
     return patientId == 5 ? "xwj2.png" : "xwj1.png";
 }
 
-engine::Scene* CleanScene::scene() {
+engine::Scene* InsideScene::scene() {
     engine::Scene* scene = engine::Scene::create();
-    CleanScene* layer = create();
+    InsideScene* layer = create();
     if (!scene || !layer)
         return nullptr;
-    if (KVBgLayer* frame = KVBgLayer::layerWithFile(framePicture(GameSharedService::getGameInstance()->m_nPatientId)))
+    if (BackgroundLayer* frame = BackgroundLayer::layerWithFile(framePicture(GameSharedService::getGameInstance()->m_nPatientId)))
         scene->addChild(frame, 0);
     scene->addChild(layer, kSceneLayerZ);
     layer->m_pendingLayers.addTo(scene);
     return scene;
 }
 
-CleanScene* CleanScene::create() {
-    CleanScene* layer = new CleanScene();
+InsideScene* InsideScene::create() {
+    InsideScene* layer = new InsideScene();
     if (!layer->init()) {
         delete layer;
         return nullptr;
@@ -64,22 +64,22 @@ CleanScene* CleanScene::create() {
     return layer;
 }
 
-CleanScene::~CleanScene() {
+InsideScene::~InsideScene() {
     // Removals whose animation was cut short by leaving still take the item
     // out of the saved content.
     m_content.commitRemovals();
     m_bugs.commitRemovals();
-    unschedule(&CleanScene::updateJingZiPosition);
+    unschedule(&InsideScene::moveLens);
 }
 
-std::vector<std::string> CleanScene::picturesShown() {
+std::vector<std::string> InsideScene::picturesShown() {
     return {"xwj.png",     "kuijing2.png", "jingtou2.png",  "chongzi1.png",    "chongzi2.png", "chongzi3.png",
             "manchong.png", "manchong1.png", "bh1.png",      "bh2.png",         "ziwaideng2.png", "ziwaideng2_1.png",
             "yaogao2.png", "shachong1.png", "xiguan1.png",   "help_14.png",     "help_15.png",  "help_16.png",
             "help_17.png", "anjian1.png",   "anjian2.png",   "back_1.png",      "back_2.png",   "particle_soft.png"};
 }
 
-bool CleanScene::init() {
+bool InsideScene::init() {
     if (!KVBaseScene::init())
         return false;
     setTouchEnabled(true);
@@ -88,14 +88,14 @@ bool CleanScene::init() {
     initTool();
     m_view.createLens(this);
     m_view.createJoystick(m_pTopLayer, this);
-    schedule(&CleanScene::updateJingZiPosition, 1.0f / 60.0f);
+    schedule(&InsideScene::moveLens, 1.0f / 60.0f);
     createBackButton();
     // The back button rebuilds the ear scene.
-    engine::TextureCache::instance().preload(EndoscopeScene::picturesShown());
+    engine::TextureCache::instance().preload(EarScene::picturesShown());
     return true;
 }
 
-void CleanScene::createLayers() {
+void InsideScene::createLayers() {
     m_pContentLayer = engine::Layer::create();
     m_pToolLayer = engine::Layer::create();
     m_pTopLayer = engine::Layer::create();
@@ -108,38 +108,38 @@ void CleanScene::createLayers() {
     KVUtilities::scaleLayerToMiddleTop(m_pTopLayer, DesignBox::size());
 }
 
-void CleanScene::takeContentNode() {
+void InsideScene::takeContentNode() {
     if (m_content.take(m_pContentLayer)) {
-        initThroatInfo();
+        fillContent();
         m_content.save();
     } else {
-        initThroatInfoFromSave();
+        restoreContent();
     }
 }
 
-void CleanScene::initThroatInfo() {
+void InsideScene::fillContent() {
     m_bugs.initBugs();
-    m_content.initYiWu();
-    m_content.initBaHen();
+    m_content.createForeignBodies();
+    m_content.createScars();
 }
 
-void CleanScene::initThroatInfoFromSave() {
+void InsideScene::restoreContent() {
     m_content.relistForeignBodies();
     m_bugs.relist();
     m_content.relistScars();
 }
 
-bool CleanScene::bInserRect(const SpriteList& list, const engine::Rect& rect) {
-    return inside::InsideContent::bInserRect(list, rect);
+bool InsideScene::overlapsAny(const SpriteList& list, const engine::Rect& rect) {
+    return inside::InsideContent::overlapsAny(list, rect);
 }
 
-void CleanScene::initTool() {
+void InsideScene::initTool() {
     m_view.createViewMask(m_pToolLayer);
     m_tools.createTray(m_pToolLayer, m_pTopLayer, this);
 }
 
-void CleanScene::createBackButton() {
-    m_pBackButton = engine::MenuItemImage::create("back_1.png", "back_2.png", this, &CleanScene::onClickBack);
+void InsideScene::createBackButton() {
+    m_pBackButton = engine::MenuItemImage::create("back_1.png", "back_2.png", this, &InsideScene::onClickBack);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(Vec2(0.0f, 0.0f));
     m_pTopLayer->addChild(menu, kBackMenuZ);
@@ -149,36 +149,36 @@ void CleanScene::createBackButton() {
     menu->addItem(m_pBackButton);
 }
 
-void CleanScene::onClickBack(engine::Ref*) {
+void InsideScene::onClickBack(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("sub_button.wav");
-    if (engine::Scene* ear = EndoscopeScene::scene())
+    if (engine::Scene* ear = EarScene::scene())
         engine::Director::getInstance()->replaceScene(ear);
 }
 
 // --- bugs --------------------------------------------------------------------------------
 
-engine::FiniteTimeAction* CleanScene::createBusRunningTrack(BugSprite* bug, const Vec2& centre, int radius,
+engine::FiniteTimeAction* InsideScene::createBugLap(BugSprite* bug, const Vec2& centre, int radius,
                                                             int maxRadius, int minRadius) {
-    return m_bugs.createBusRunningTrack(bug, centre, radius, maxRadius, minRadius);
+    return m_bugs.createBugLap(bug, centre, radius, maxRadius, minRadius);
 }
 
-void CleanScene::bugAction(engine::Node* bug, void*) { m_bugs.bugAction(bug); }
+void InsideScene::lapDone(engine::Node* bug, void*) { m_bugs.lapDone(bug); }
 
 // --- the drag protocol ----------------------------------------------------------------------
 
-void CleanScene::didStartMovingSprite(TQTouchableSprite* tool) {
+void InsideScene::didStartMovingSprite(TQTouchableSprite* tool) {
     m_pCurrentTool = tool;
     tool->stopActionByTag(inside::kSlideHomeTag);
     // The help picture of a held tool shows where the joystick was.
     if (m_tools.isTrayTool(tool))
-        m_view.TopToolMoveInOut(false);
+        m_view.showJoystick(false);
     if (m_view.isKnob(tool))
         m_view.grabKnob();
     else
         m_tools.pickUp(tool);
 }
 
-void CleanScene::didMoveSprite(TQTouchableSprite* tool) {
+void InsideScene::didMoveSprite(TQTouchableSprite* tool) {
     m_tools.checkPosition(tool);
     // With two fingers only the tool picked up last treats.
     if (tool != m_pCurrentTool)
@@ -189,9 +189,9 @@ void CleanScene::didMoveSprite(TQTouchableSprite* tool) {
         m_tools.treat(tool);
 }
 
-void CleanScene::didEndMovingSprite(TQTouchableSprite* tool) {
+void InsideScene::didEndMovingSprite(TQTouchableSprite* tool) {
     if (m_tools.isTrayTool(tool)) {
-        m_view.TopToolMoveInOut(true);
+        m_view.showJoystick(true);
         m_tools.putDown(tool);
     } else if (m_view.isKnob(tool)) {
         m_view.releaseKnob();
@@ -200,27 +200,27 @@ void CleanScene::didEndMovingSprite(TQTouchableSprite* tool) {
 
 // --- callbacks of the parts' steps -------------------------------------------------------------
 
-void CleanScene::doWithJiGuangBiCallBack(engine::Node* bug) { m_bugs.died(bug); }
-void CleanScene::shaChongFinish(engine::Node* bug) { m_bugs.died(bug); }
-void CleanScene::xiTanAction(engine::Node* body) { m_content.sucked(body); }
-void CleanScene::ActionEndChuangShangYao(engine::Node* blob) { inside::InsideTools::ActionEndChuangShangYao(blob); }
-void CleanScene::playShaChongParticle(float) { m_tools.playShaChongParticle(); }
-void CleanScene::soundLaserSchedule(float) { m_tools.soundLaserSchedule(); }
-void CleanScene::soundXiGuanSchedule(float) { m_tools.soundXiGuanSchedule(); }
-void CleanScene::soundYaoganSchedule(float) { m_view.soundYaoganSchedule(); }
-void CleanScene::updateJingZiPosition(float) { m_view.updateJingZiPosition(); }
+void InsideScene::bugBurnt(engine::Node* bug) { m_bugs.died(bug); }
+void InsideScene::bugSprayedAway(engine::Node* bug) { m_bugs.died(bug); }
+void InsideScene::bodySucked(engine::Node* body) { m_content.sucked(body); }
+void InsideScene::ointmentRested(engine::Node* blob) { inside::InsideTools::ointmentRested(blob); }
+void InsideScene::sprayPuff(float) { m_tools.sprayPuff(); }
+void InsideScene::playLaserSound(float) { m_tools.playLaserSound(); }
+void InsideScene::playSuctionSound(float) { m_tools.playSuctionSound(); }
+void InsideScene::playJoystickSound(float) { m_view.playJoystickSound(); }
+void InsideScene::moveLens(float) { m_view.moveLens(); }
 
 // --- InsideCues --------------------------------------------------------------------------------
 
-engine::FiniteTimeAction* CleanScene::call(Cue cue, void* data) {
+engine::FiniteTimeAction* InsideScene::call(Cue cue, void* data) {
     using engine::CallFuncN;
-    using S = CleanScene;
+    using S = InsideScene;
     switch (cue) {
-    case Cue::kBurnt: return CallFuncN::create(this, &S::doWithJiGuangBiCallBack);
-    case Cue::kSprayedAway: return CallFuncN::create(this, &S::shaChongFinish);
-    case Cue::kSucked: return CallFuncN::create(this, &S::xiTanAction);
-    case Cue::kOintmentRested: return CallFuncN::create(this, &S::ActionEndChuangShangYao);
-    case Cue::kLapDone: return engine::CallFuncND::create(this, &S::bugAction, data);
+    case Cue::kBurnt: return CallFuncN::create(this, &S::bugBurnt);
+    case Cue::kSprayedAway: return CallFuncN::create(this, &S::bugSprayedAway);
+    case Cue::kSucked: return CallFuncN::create(this, &S::bodySucked);
+    case Cue::kOintmentRested: return CallFuncN::create(this, &S::ointmentRested);
+    case Cue::kLapDone: return engine::CallFuncND::create(this, &S::lapDone, data);
     default: break;
     }
     assert(!"InsideCues::call: a timer cue ends no action; use repeat()");
@@ -230,26 +230,26 @@ engine::FiniteTimeAction* CleanScene::call(Cue cue, void* data) {
 namespace {
 
 engine::ScheduleCallback timerOf(Cue cue) {
-    using S = CleanScene;
+    using S = InsideScene;
     switch (cue) {
-    case Cue::kLaserSound: return &S::soundLaserSchedule;
-    case Cue::kSuctionSound: return &S::soundXiGuanSchedule;
-    case Cue::kSprayPuff: return &S::playShaChongParticle;
-    case Cue::kJoystickSound: return &S::soundYaoganSchedule;
+    case Cue::kLaserSound: return &S::playLaserSound;
+    case Cue::kSuctionSound: return &S::playSuctionSound;
+    case Cue::kSprayPuff: return &S::sprayPuff;
+    case Cue::kJoystickSound: return &S::playJoystickSound;
     default: return nullptr;
     }
 }
 
 } // namespace
 
-void CleanScene::repeat(Cue cue, float interval) {
+void InsideScene::repeat(Cue cue, float interval) {
     engine::ScheduleCallback timer = timerOf(cue);
     assert(timer && "InsideCues::repeat: this cue ends an action; use call()");
     if (timer)
         schedule(timer, interval);
 }
 
-void CleanScene::stop(Cue cue) {
+void InsideScene::stop(Cue cue) {
     if (engine::ScheduleCallback timer = timerOf(cue))
         unschedule(timer);
 }

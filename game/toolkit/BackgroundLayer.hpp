@@ -1,5 +1,5 @@
 #pragma once
-// KVBgLayer: a full-window background picture, scaled to cover the laid-out box, continued over any margin.
+// BackgroundLayer: a full-window background picture, scaled to cover the laid-out box, continued over any margin.
 
 #include "engine/base/Rect.hpp"
 #include "engine/core/scene/Layer.hpp"
@@ -23,17 +23,17 @@ class Sprite;
 /// edges: each copy meets its neighbour on the same row or column of texels,
 /// so the wall, the floor line and the floor run on without a seam or a bar.
 /// The copies follow the visible area whenever it changes.
-class KVBgLayer : public engine::Layer {
+class BackgroundLayer : public engine::Layer {
   public:
     /// The picture `fileName` through the texture cache, or null when it cannot be loaded.
-    static KVBgLayer* layerWithFile(const std::string& fileName);
+    static BackgroundLayer* layerWithFile(const std::string& fileName);
     /// A layer showing `texture`, or null when its init fails.
-    static KVBgLayer* layerWithTexture(engine::Texture2D* texture);
+    static BackgroundLayer* layerWithTexture(engine::Texture2D* texture);
     /// initWithTexture of the cached texture of `fileName`.
     virtual bool initWithFile(const std::string& fileName);
     /// The layer's init, then the centred, fill-scaled sprite. False without a texture.
     virtual bool initWithTexture(engine::Texture2D* texture);
-    const char* className() const override { return "KVBgLayer"; }
+    const char* className() const override { return "BackgroundLayer"; }
     void visit(engine::Renderer& renderer, const engine::AffineTransform& parentWorld) override;
 
     /// For a picture whose top holds what must show whole (a garland, a

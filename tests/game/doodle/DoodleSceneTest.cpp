@@ -129,9 +129,9 @@ TEST_F(DoodleSceneTest, BackKeyClosesAnOpenMenuAndOtherwiseLeavesLikeTheBackButt
 }
 
 TEST_F(DoodleSceneTest, WithoutADelegateTheSceneStillWorks) {
-    director()->pushScene(DrawScene::scene(nullptr));
+    director()->pushScene(DoodleScene::scene(nullptr));
     frames(1);
-    auto* doodle = dynamic_cast<DrawScene*>(findByClass(director()->getRunningScene(), "DrawScene"));
+    auto* doodle = dynamic_cast<DoodleScene*>(findByClass(director()->getRunningScene(), "DoodleScene"));
     ASSERT_TRUE(doodle);
     EXPECT_EQ(doodle->getBackgroundNode(), nullptr);
     director()->handleKeyBack();
@@ -142,9 +142,9 @@ TEST_F(DoodleSceneTest, WithoutADelegateTheSceneStillWorks) {
 TEST_F(DoodleSceneTest, ADelegateDestroyedMeanwhileIsNotCalledAndTheSceneStillLeaves) {
     expectLog("the scene that lent the picture is gone");
     auto lender = std::make_unique<TestDelegate>();
-    director()->pushScene(DrawScene::scene(lender.get()));
+    director()->pushScene(DoodleScene::scene(lender.get()));
     frames(1);
-    auto* doodle = dynamic_cast<DrawScene*>(findByClass(director()->getRunningScene(), "DrawScene"));
+    auto* doodle = dynamic_cast<DoodleScene*>(findByClass(director()->getRunningScene(), "DoodleScene"));
     ASSERT_TRUE(doodle);
     ASSERT_EQ(doodle->getBackgroundNode(), lender->picture());
     lender->forget();

@@ -1,5 +1,5 @@
 #pragma once
-// StartScene: the title scene with the play button, the music switch and the promotion button.
+// TitleScene: the title scene with the play button, the music switch and the promotion button.
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
@@ -18,24 +18,24 @@ class Scene;
 /// The first scene after launch and the one replay returns to. Laid out in
 /// the 320 x 480 design box: the title layer (this) pinned to the bottom
 /// middle, the music switch's layer to the top-right corner of the window.
-class StartScene : public KVBaseScene {
+class TitleScene : public KVBaseScene {
   public:
     /// Scene of the "pt1.png" background, the title layer and the right-top layer; null on failure.
     static engine::Scene* scene();
     /// The title layer (autoreleased), or null when its init fails.
-    static StartScene* create();
+    static TitleScene* create();
     /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
     static std::vector<std::string> picturesShown();
     /// The layout; false only when the base init fails.
     bool init() override;
-    const char* className() const override { return "StartScene"; }
+    const char* className() const override { return "TitleScene"; }
 
     /// Plays "sub_button.wav" and shows the patient selection at once.
     void clickPlay(engine::Ref* sender = nullptr);
     /// Music on -> stopped and "sound_3.png"; off -> "game.mp3" looping from its start and "sound_1.png".
-    void musicClick(engine::Ref* sender = nullptr);
+    void clickMusic(engine::Ref* sender = nullptr);
     /// Opens the maker's promotion site.
-    void openVeltoClick(engine::Ref* sender = nullptr);
+    void clickPromotion(engine::Ref* sender = nullptr);
 
     /// The music switch's menu item.
     engine::MenuItemSprite* getMusicItem() const { return m_pMusicItem; }
@@ -43,7 +43,7 @@ class StartScene : public KVBaseScene {
     engine::ControlButton* getPromotionButton() const { return m_pPromotionButton; }
 
   protected:
-    StartScene() = default;
+    TitleScene() = default;
 
   private:
     void addTitle();

@@ -1,5 +1,5 @@
 #pragma once
-// CleanScene: the inside view of the ear seen through the endoscope (bugs, foreign bodies, scars, four tools, joystick).
+// InsideScene: the inside view of the ear seen through the endoscope (bugs, foreign bodies, scars, four tools, joystick).
 
 #include "engine/base/Rect.hpp"
 #include "engine/base/Vec2.hpp"
@@ -33,7 +33,7 @@ class TQTouchableSprite;
 /// This class is the scene's algorithm and its engine callbacks; the state
 /// lives in owned parts: the saved content (foreign bodies, scars), the bugs,
 /// the view with its joystick, and the tools.
-class CleanScene : public KVBaseScene, public TQTouchableSpriteDelegate, private inside::InsideCues {
+class InsideScene : public KVBaseScene, public TQTouchableSpriteDelegate, private inside::InsideCues {
   public:
     using SpriteList = inside::SpriteList;
     using Tool = inside::Tool;
@@ -52,21 +52,21 @@ class CleanScene : public KVBaseScene, public TQTouchableSpriteDelegate, private
     /// The frame picture for `patientId`.
     static const char* framePicture(int patientId);
     /// The scene layer (autoreleased), or null when its init fails.
-    static CleanScene* create();
+    static InsideScene* create();
     /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
     static std::vector<std::string> picturesShown();
     /// Commits the removals still animating, stops the view update.
-    ~CleanScene() override;
+    ~InsideScene() override;
     bool init() override;
-    const char* className() const override { return "CleanScene"; }
+    const char* className() const override { return "InsideScene"; }
 
     // --- set-up and saved content ------------------------------------------------
     /// Fills a new content node: bugs, then foreign bodies, then scars.
-    void initThroatInfo();
+    void fillContent();
     /// Whether `rect` touches the square of side max(w, h) around any sprite of `list`.
-    static bool bInserRect(const SpriteList& list, const engine::Rect& rect);
+    static bool overlapsAny(const SpriteList& list, const engine::Rect& rect);
     /// Rebuilds the lists from the saved content node's children by tag.
-    void initThroatInfoFromSave();
+    void restoreContent();
     /// Back button: "sub_button.wav", then a fresh ear scene at once.
     void onClickBack(engine::Ref* sender);
 
@@ -74,10 +74,10 @@ class CleanScene : public KVBaseScene, public TQTouchableSpriteDelegate, private
     /// One lap of eight 45-degree steps round `centre` (content layer space), or
     /// null for a bug of unknown kind or mirroring. A negative `radius` draws one
     /// from minRadius..maxRadius - 1.
-    engine::FiniteTimeAction* createBusRunningTrack(BugSprite* bug, const engine::Vec2& centre, int radius,
+    engine::FiniteTimeAction* createBugLap(BugSprite* bug, const engine::Vec2& centre, int radius,
                                                    int maxRadius, int minRadius);
     /// End of a lap: the next lap on a fresh random radius.
-    void bugAction(engine::Node* bug, void* lap);
+    void lapDone(engine::Node* bug, void* lap);
 
     // --- the drag protocol of the tools and the joystick knob ------------------------------
     void didStartMovingSprite(TQTouchableSprite* tool) override;
@@ -85,16 +85,16 @@ class CleanScene : public KVBaseScene, public TQTouchableSpriteDelegate, private
     void didEndMovingSprite(TQTouchableSprite* tool) override;
 
     // --- callbacks of the parts' steps ----------------------------------------------------
-    void doWithJiGuangBiCallBack(engine::Node* bug);
-    void shaChongFinish(engine::Node* bug);
-    void xiTanAction(engine::Node* body);
-    void ActionEndChuangShangYao(engine::Node* blob);
-    void playShaChongParticle(float dt = 0.0f);
-    void soundLaserSchedule(float dt = 0.0f);
-    void soundXiGuanSchedule(float dt = 0.0f);
-    void soundYaoganSchedule(float dt = 0.0f);
+    void bugBurnt(engine::Node* bug);
+    void bugSprayedAway(engine::Node* bug);
+    void bodySucked(engine::Node* body);
+    void ointmentRested(engine::Node* blob);
+    void sprayPuff(float dt = 0.0f);
+    void playLaserSound(float dt = 0.0f);
+    void playSuctionSound(float dt = 0.0f);
+    void playJoystickSound(float dt = 0.0f);
     /// Moves the lens and both view masks 3 points per frame per axis while the knob is pushed past half its travel.
-    void updateJingZiPosition(float dt = 0.0f);
+    void moveLens(float dt = 0.0f);
 
     // --- read access (scene dumps and tests) ------------------------------------------
     engine::Layer* contentLayer() const { return m_pContentLayer; }
@@ -111,7 +111,7 @@ class CleanScene : public KVBaseScene, public TQTouchableSpriteDelegate, private
     const inside::InsideTools& tools() const { return m_tools; }
 
   protected:
-    CleanScene();
+    InsideScene();
 
   private:
     // InsideCues: the parts' actions and timers end in this scene's callbacks.

@@ -5,7 +5,7 @@
 #include "engine/ui/ControlButton.hpp"
 #include "engine/ui/MenuItemSprite.hpp"
 #include "game/scenes/menus/KVVeltoSprite.hpp"
-#include "game/scenes/menus/StartScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 
 #include <cmath>
@@ -15,14 +15,14 @@ using gametest::worldBox;
 
 namespace {
 
-class StartSceneTest : public gametest::GameTest {
+class TitleSceneTest : public gametest::GameTest {
   protected:
-    StartScene* enterTitle() {
-        engine::Scene* scene = StartScene::scene();
+    TitleScene* enterTitle() {
+        engine::Scene* scene = TitleScene::scene();
         EXPECT_TRUE(scene) << "the title scene could not be built";
         runScene(scene);
         m_entered = director()->getTotalTime();
-        return static_cast<StartScene*>(running("StartScene"));
+        return static_cast<TitleScene*>(running("TitleScene"));
     }
     /// Runs until `seconds` after the title was entered.
     void runToSceneTime(double seconds) const { runUntil(m_entered + seconds); }
@@ -36,12 +36,12 @@ class StartSceneTest : public gametest::GameTest {
 
 } // namespace
 
-TEST_F(StartSceneTest, SceneHoldsBackgroundTitleLayerAndCornerLayerWithTheirPictures) {
-    StartScene* title = enterTitle();
+TEST_F(TitleSceneTest, SceneHoldsBackgroundTitleLayerAndCornerLayerWithTheirPictures) {
+    TitleScene* title = enterTitle();
     ASSERT_TRUE(title);
     const auto& layers = director()->getRunningScene()->getChildren();
     ASSERT_EQ(layers.size(), 5u) << "background, title layer, and the middle-top, right-top and left-top layers";
-    EXPECT_STREQ(layers[0]->className(), "KVBgLayer");
+    EXPECT_STREQ(layers[0]->className(), "BackgroundLayer");
     EXPECT_EQ(layers[1], title);
     for (std::size_t i = 2; i < 5; ++i) {
         EXPECT_STREQ(layers[i]->className(), "Layer");
@@ -63,8 +63,8 @@ TEST_F(StartSceneTest, SceneHoldsBackgroundTitleLayerAndCornerLayerWithTheirPict
     EXPECT_EQ(zi->getPosition(), engine::Vec2(160, 480));
 }
 
-TEST_F(StartSceneTest, CornerButtonsTouchTheirCornersOfThePhoneWindow) {
-    StartScene* title = enterTitle();
+TEST_F(TitleSceneTest, CornerButtonsTouchTheirCornersOfThePhoneWindow) {
+    TitleScene* title = enterTitle();
     ASSERT_TRUE(title && title->getMusicItem() && title->getPromotionButton());
     const engine::Size win = director()->getWinSize();
     const engine::Rect music = worldBox(title->getMusicItem());
@@ -78,11 +78,11 @@ TEST_F(StartSceneTest, CornerButtonsTouchTheirCornersOfThePhoneWindow) {
     EXPECT_NEAR(promotion.maxY(), win.height, 0.01);
 }
 
-TEST_F(StartSceneTest, OnEveryShapeTheTitleHangsFromTheTopAndPlayStandsAboveTheFloorLine) {
+TEST_F(TitleSceneTest, OnEveryShapeTheTitleHangsFromTheTopAndPlayStandsAboveTheFloorLine) {
     for (const auto& [w, h] : {std::pair{480, 800}, {768, 1024}, {1080, 2400}, {1080, 1920}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         useSurface(w, h);
-        StartScene* title = enterTitle();
+        TitleScene* title = enterTitle();
         ASSERT_TRUE(title);
         const engine::Size win = director()->getWinSize();
         const auto& layers = director()->getRunningScene()->getChildren();
@@ -98,8 +98,8 @@ TEST_F(StartSceneTest, OnEveryShapeTheTitleHangsFromTheTopAndPlayStandsAboveTheF
     }
 }
 
-TEST_F(StartSceneTest, PromotionButtonPopsAfterASecondAndSettlesAtEightTenths) {
-    StartScene* title = enterTitle();
+TEST_F(TitleSceneTest, PromotionButtonPopsAfterASecondAndSettlesAtEightTenths) {
+    TitleScene* title = enterTitle();
     ASSERT_TRUE(title && title->getPromotionButton());
     engine::ControlButton* button = title->getPromotionButton();
     EXPECT_FALSE(button->getZoomOnTouchDown());
@@ -114,8 +114,8 @@ TEST_F(StartSceneTest, PromotionButtonPopsAfterASecondAndSettlesAtEightTenths) {
     EXPECT_EQ(button->numberOfRunningActions(), 0u) << "it runs once, then stays";
 }
 
-TEST_F(StartSceneTest, BadgeLettersSitOnTheArcAndPulseInAWaveEveryTwoAndAHalfSeconds) {
-    StartScene* title = enterTitle();
+TEST_F(TitleSceneTest, BadgeLettersSitOnTheArcAndPulseInAWaveEveryTwoAndAHalfSeconds) {
+    TitleScene* title = enterTitle();
     ASSERT_TRUE(title && title->getPromotionButton());
     auto* badge = static_cast<KVVeltoSprite*>(gametest::GameTest::findByClass(title->getPromotionButton(), "KVVeltoSprite"));
     ASSERT_TRUE(badge);
@@ -151,7 +151,7 @@ TEST_F(StartSceneTest, BadgeLettersSitOnTheArcAndPulseInAWaveEveryTwoAndAHalfSec
     }
 }
 
-TEST_F(StartSceneTest, StraightRowWithoutRadius) {
+TEST_F(TitleSceneTest, StraightRowWithoutRadius) {
     KVVeltoSprite* row = KVVeltoSprite::create(0.0f, 0.0f);
     ASSERT_TRUE(row);
     engine::RefPtr<KVVeltoSprite> keep(row);
@@ -167,9 +167,9 @@ TEST_F(StartSceneTest, StraightRowWithoutRadius) {
     }
 }
 
-TEST_F(StartSceneTest, MusicSwitchRoundTripStopsAndRestartsTheMusic) {
+TEST_F(TitleSceneTest, MusicSwitchRoundTripStopsAndRestartsTheMusic) {
     engine::AudioEngine::instance().playBackgroundMusic("game.mp3", true);
-    StartScene* title = enterTitle();
+    TitleScene* title = enterTitle();
     ASSERT_TRUE(title && title->getMusicItem());
     m_audio.clear();
     tapCentreOf(title->getMusicItem());
@@ -186,9 +186,9 @@ TEST_F(StartSceneTest, MusicSwitchRoundTripStopsAndRestartsTheMusic) {
     EXPECT_EQ(engine::AudioEngine::instance().getBackgroundMusicVolume(), 1.0f) << "volume untouched";
 }
 
-TEST_F(StartSceneTest, EnteringWithTheMusicOffShowsTheOffPicture) {
+TEST_F(TitleSceneTest, EnteringWithTheMusicOffShowsTheOffPicture) {
     GameSharedService::getGameInstance()->m_bMusicOn = false;
-    StartScene* title = enterTitle();
+    TitleScene* title = enterTitle();
     ASSERT_TRUE(title && title->getMusicItem());
     EXPECT_EQ(pictureOf(title->getMusicItem()->getNormalImage()), "sound_3.png");
     m_audio.clear();
@@ -196,8 +196,8 @@ TEST_F(StartSceneTest, EnteringWithTheMusicOffShowsTheOffPicture) {
     EXPECT_EQ(m_audio, (std::vector<std::string>{"playBackgroundMusic game.mp3 loop"}));
 }
 
-TEST_F(StartSceneTest, PlayShowsTheSelectionAtOnceAndPromotionOpensTheSite) {
-    StartScene* title = enterTitle();
+TEST_F(TitleSceneTest, PlayShowsTheSelectionAtOnceAndPromotionOpensTheSite) {
+    TitleScene* title = enterTitle();
     ASSERT_TRUE(title && title->getPromotionButton());
     runToSceneTime(2.0);
     tapCentreOf(title->getPromotionButton());
@@ -208,7 +208,7 @@ TEST_F(StartSceneTest, PlayShowsTheSelectionAtOnceAndPromotionOpensTheSite) {
 
     m_audio.clear();
     tap(160, 192);
-    EXPECT_TRUE(running("SelectCharactorScene")) << "replaced without a transition";
+    EXPECT_TRUE(running("PatientSelectScene")) << "replaced without a transition";
     EXPECT_EQ(m_audio.size(), 1u);
     EXPECT_EQ(m_audio.at(0).rfind("playEffect sub_button.wav", 0), 0u);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// KVPopLayer: an invisible full-window layer that takes every touch while it is shown.
+// TouchShield: an invisible full-window layer that takes every touch while it is shown.
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/nodes/LayerColor.hpp"
@@ -12,16 +12,16 @@ namespace KVUI {
 /// that swallows. Because equal priorities are asked newest first, a pop-up
 /// added after the scene's menus is asked before them. With self-dismissal on
 /// (the default) the first touch removes it and is itself swallowed.
-class KVPopLayer : public engine::LayerColor, public PopLayerCloseDelegate {
+class TouchShield : public engine::LayerColor, public PopLayerCloseDelegate {
   public:
     /// Dispatcher priority, the same as menus.
     static constexpr int kTouchPriority = -128;
 
     /// A new pop-up (autoreleased), or null.
-    static KVPopLayer* create();
+    static TouchShield* create();
     /// Transparent black over the window, self-dismissing, touches on.
     bool init() override;
-    const char* className() const override { return "KVPopLayer"; }
+    const char* className() const override { return "TouchShield"; }
 
     /// A companion sprite elsewhere in the scene, removed together with the layer; none.
     virtual engine::Sprite* getBackgroundSprite() const { return m_pBackgroundSprite.get(); }
@@ -41,7 +41,7 @@ class KVPopLayer : public engine::LayerColor, public PopLayerCloseDelegate {
     void touchCancelled(engine::Touch* touch, engine::Event* event) override {}
 
   protected:
-    KVPopLayer() = default;
+    TouchShield() = default;
 
   private:
     bool isShownWithAncestors() const;

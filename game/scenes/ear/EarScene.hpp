@@ -1,5 +1,5 @@
 #pragma once
-// EndoscopeScene: the ear examination scene (the treated figure behind a table, the endoscope dragged into the ear).
+// EarScene: the ear examination scene (the treated figure behind a table, the endoscope dragged into the ear).
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
@@ -26,9 +26,9 @@ class TQTouchableSprite;
 /// view opens. Dropped anywhere else it slides home. The next arrow (tag 202)
 /// leads on to the result scene whenever the scope is at rest. Built anew on
 /// every entry; it keeps nothing between visits.
-/// The code is split by concern: EndoscopeScene.cpp (building) and
+/// The code is split by concern: EarScene.cpp (building) and
 /// EndoscopeDrag.cpp (the drag protocol and the scene changes).
-class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
+class EarScene : public KVBaseScene, public TQTouchableSpriteDelegate {
   public:
     static constexpr int kNextArrowTag = 202;
     static constexpr int kEndoscopeTag = 409;
@@ -37,13 +37,13 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     /// stage (1), desk (2) and top (4) layers; null on failure.
     static engine::Scene* scene();
     /// The scene layer (autoreleased), or null when its init fails.
-    static EndoscopeScene* create();
+    static EarScene* create();
     /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
     static std::vector<std::string> picturesShown();
-    ~EndoscopeScene() override;
+    ~EarScene() override;
     /// The static layout: layers, top strip, next arrow, table, help picture.
     bool init() override;
-    const char* className() const override { return "EndoscopeScene"; }
+    const char* className() const override { return "EarScene"; }
     /// Takes the figure over, creates the endoscope and the target, then the layer's own enter.
     void onEnter() override;
 
@@ -52,13 +52,13 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     void didMoveSprite(TQTouchableSprite* tool) override;
     void didEndMovingSprite(TQTouchableSprite* tool) override;
     /// Keeps the endoscope's tip within 0.2..0.98 of its own width and 72..408 points up.
-    void checkneikuiToolPosition(engine::Node* sprite);
+    void limitEndoscope(engine::Node* sprite);
     /// The scope has slid into the ear: the inside view fades in over 0.2 s.
-    void neikuijinCallback(engine::Node* node);
+    void endoscopeInEar(engine::Node* node);
     /// A tool is back at its home: touchable again, the next arrow shows.
-    void toolBackDeskCallback(engine::Node* node);
+    void toolBackHome(engine::Node* node);
     /// The next arrow: "main_button.wav", then the result scene through a 0.3 s cross-fade.
-    void topMenuCallBack(engine::Ref* item);
+    void arrowTapped(engine::Ref* item);
 
     // --- read access (scene dumps and tests) -----------------------------------
     int patientId() const { return m_patientId; }
@@ -76,7 +76,7 @@ class EndoscopeScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     const std::vector<engine::Vec2>& homePositions() const { return m_homePositions; }
 
   protected:
-    EndoscopeScene() = default;
+    EarScene() = default;
 
   private:
     void createLayers();

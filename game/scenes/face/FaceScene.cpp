@@ -1,7 +1,7 @@
 // The face treatment scene: set-up, the drag protocol of the tools, paging and the hand-over (the callbacks
-// that end each part's steps are in MainOperateCallbacks.cpp).
+// that end each part's steps are in FaceSceneCallbacks.cpp).
 
-#include "game/scenes/face/MainOperateScene.hpp"
+#include "game/scenes/face/FaceScene.hpp"
 
 #include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
@@ -12,10 +12,10 @@
 #include "engine/core/scene/Scene.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
-#include "game/scenes/ear/EndoscopeScene.hpp"
+#include "game/scenes/ear/EarScene.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/PatientLook.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 #include "game/toolkit/KVWallToWallSprite.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "game/toolkit/TQTouchableSprite.hpp"
@@ -45,11 +45,11 @@ bool makesSmile(int index) {
 
 } // namespace
 
-MainOperateScene::MainOperateScene()
+FaceScene::FaceScene()
     : m_rig(*this), m_tray(*this, m_stage), m_direct(workbench()), m_syringe(workbench()), m_swab(workbench()),
       m_tonic(workbench()), m_tweezers(workbench()) {}
 
-std::vector<std::string> MainOperateScene::picturesForEveryPatient() {
+std::vector<std::string> FaceScene::picturesForEveryPatient() {
     // Everything the build makes, shown or kept hidden until a tool needs it.
     return {
         // the stage
@@ -65,7 +65,7 @@ std::vector<std::string> MainOperateScene::picturesForEveryPatient() {
         "xian_2.png", "zdx_1.png", "zdx_2.png", "zdx_3.png", "zdx_4.png", "zdx_5.png", "zdx_6.png", "zdx_7.png"};
 }
 
-std::vector<std::string> MainOperateScene::picturesFor(int patientId) {
+std::vector<std::string> FaceScene::picturesFor(int patientId) {
     std::vector<std::string> pictures = picturesForEveryPatient();
     pictures.push_back(face::patientLook(patientId).headPicture);
     // The face at rest and its swellings.
@@ -75,10 +75,10 @@ std::vector<std::string> MainOperateScene::picturesFor(int patientId) {
     return pictures;
 }
 
-engine::Scene* MainOperateScene::scene() {
+engine::Scene* FaceScene::scene() {
     engine::TextureCache::instance().removeUnusedTextures();
     engine::Scene* scene = engine::Scene::create();
-    MainOperateScene* layer = create();
+    FaceScene* layer = create();
     if (!scene || !layer)
         return nullptr;
     scene->addChild(layer, 0);
@@ -86,8 +86,8 @@ engine::Scene* MainOperateScene::scene() {
     return scene;
 }
 
-MainOperateScene* MainOperateScene::create() {
-    MainOperateScene* layer = new MainOperateScene();
+FaceScene* FaceScene::create() {
+    FaceScene* layer = new FaceScene();
     if (!layer->init()) {
         delete layer;
         return nullptr;
@@ -96,14 +96,14 @@ MainOperateScene* MainOperateScene::create() {
     return layer;
 }
 
-MainOperateScene::~MainOperateScene() {
+FaceScene::~FaceScene() {
     unscheduleAllSelectors();
     stopAllActions();
 }
 
 // --- set-up ----------------------------------------------------------------------
 
-bool MainOperateScene::init() {
+bool FaceScene::init() {
     if (!KVBaseScene::init())
         return false;
     setTouchEnabled(true);
@@ -113,11 +113,11 @@ bool MainOperateScene::init() {
     m_swab.setPatient(m_patientId);
     createLayers();
     createTopStrip();
-    m_tray.createArrows(m_topStripHeight, this, &MainOperateScene::topMenuCallBack);
+    m_tray.createArrows(m_topStripHeight, this, &FaceScene::arrowTapped);
     buildCurrentFace();
     placeHead();
     createAllDirtyThings();
-    playZhengChangAction();
+    startBlinking();
     placeTables();
     initToolBar();
     // A tool picture the install lacks leaves the tray unusable.
@@ -127,16 +127,16 @@ bool MainOperateScene::init() {
     m_tray.showTools(kSprayBottle, kTweezers, false);
     createHints();
     // The next arrow on the last tray page leads to the ear.
-    engine::TextureCache::instance().preload(EndoscopeScene::picturesShown());
+    engine::TextureCache::instance().preload(EarScene::picturesShown());
     return true;
 }
 
-void MainOperateScene::createLayers() {
+void FaceScene::createLayers() {
     m_figureLayer = engine::Layer::create();
     m_stage.deskLayer = engine::Layer::create();
     m_stage.topLayer = engine::Layer::create();
     m_stage.popupLayer = engine::Layer::create();
-    engine::Node* background = KVBgLayer::layerWithFile("changj2.png");
+    engine::Node* background = BackgroundLayer::layerWithFile("changj2.png");
     m_pendingLayers.hold(background ? background : engine::Layer::create(), kBackgroundZ);
     m_pendingLayers.hold(m_figureLayer, kFigureZ);
     m_pendingLayers.hold(m_stage.deskLayer, kDeskZ);
@@ -148,7 +148,7 @@ void MainOperateScene::createLayers() {
     KVUtilities::scaleLayerToMiddleBottom(m_stage.popupLayer, DesignBox::size());
 }
 
-void MainOperateScene::createTopStrip() {
+void FaceScene::createTopStrip() {
     // Never shown: its height is the vertical unit of the layout.
     engine::Sprite* strip = face::pictureSprite("ui_ad.png");
     strip->setAnchorPoint(Vec2(0.0f, 1.0f));
@@ -160,14 +160,14 @@ void MainOperateScene::createTopStrip() {
     m_topStripHeight = strip->getContentSize().height;
 }
 
-void MainOperateScene::placeHead() {
+void FaceScene::placeHead() {
     engine::Sprite* head = m_rig.head();
     head->setPosition(Vec2((W - head->getContentSize().width) * 0.5f, -0.6f * m_topStripHeight));
 }
 
-void MainOperateScene::createAllDirtyThings() { m_blemishes.createAllDirtyThings(m_rig.head(), m_topStripHeight); }
+void FaceScene::createAllDirtyThings() { m_blemishes.createAllDirtyThings(m_rig.head(), m_topStripHeight); }
 
-void MainOperateScene::placeTables() {
+void FaceScene::placeTables() {
     // Both tables run from wall to wall, on every shape and in every scene the figure visits.
     auto table = [](engine::Node* layer, float y, int z) {
         engine::Sprite* desk = KVWallToWallSprite::create("zhuozi.png");
@@ -184,12 +184,12 @@ void MainOperateScene::placeTables() {
     table(m_figureLayer, -1.4f * m_topStripHeight, 2);
 }
 
-void MainOperateScene::initToolBar() {
+void FaceScene::initToolBar() {
     m_stage.toolTray = m_tray.build(m_topStripHeight, this);
     m_direct.decorate();
 }
 
-void MainOperateScene::createHints() {
+void FaceScene::createHints() {
     m_tray.createHelpBubble();
     m_syringe.createHintArrow();
     m_tonic.createSwabIndicator();
@@ -197,83 +197,83 @@ void MainOperateScene::createHints() {
 
 // --- the face --------------------------------------------------------------------
 
-void MainOperateScene::createWhiteBoyFirst() { buildFace(1); }
-void MainOperateScene::createWhiteGirl() { buildFace(2); }
-void MainOperateScene::createOldMan() { buildFace(3); }
-void MainOperateScene::createWhiteBoySecond() { buildFace(4); }
-void MainOperateScene::createXixueBoy() { buildFace(5); }
-void MainOperateScene::createJiangshiBoy() { buildFace(6); }
+void FaceScene::createWhiteBoyFirst() { buildFace(1); }
+void FaceScene::createWhiteGirl() { buildFace(2); }
+void FaceScene::createOldMan() { buildFace(3); }
+void FaceScene::createWhiteBoySecond() { buildFace(4); }
+void FaceScene::createVampireBoy() { buildFace(5); }
+void FaceScene::createZombieBoy() { buildFace(6); }
 
 // The first call builds; later calls only bring back the neutral pictures.
-void MainOperateScene::buildFace(int lookOf) {
+void FaceScene::buildFace(int lookOf) {
     const face::PatientLook& look = face::patientLook(lookOf);
     m_rig.build(look, m_figureLayer, W);
     m_stage.head = m_rig.head();
     m_blemishes.buildWithFace(look, m_rig);
 }
 
-void MainOperateScene::buildCurrentFace() {
+void FaceScene::buildCurrentFace() {
     switch (m_patientId) {
     case 2: createWhiteGirl(); break;
     case 3: createOldMan(); break;
     case 4: createWhiteBoySecond(); break;
-    case 5: createXixueBoy(); break;
-    case 6: createJiangshiBoy(); break;
+    case 5: createVampireBoy(); break;
+    case 6: createZombieBoy(); break;
     default: createWhiteBoyFirst(); break;
     }
 }
 
-void MainOperateScene::playZhengChangAction() { m_rig.playZhengChangAction(); }
-void MainOperateScene::playZhayanAnimation(float) { m_rig.playZhayanAnimation(); }
-void MainOperateScene::scheduleZhengChang(float) { buildCurrentFace(); }
+void FaceScene::startBlinking() { m_rig.startBlinking(); }
+void FaceScene::blink(float) { m_rig.blink(); }
+void FaceScene::endBlink(float) { buildCurrentFace(); }
 
-void MainOperateScene::playSmileAnimation() {
+void FaceScene::playSmileAnimation() {
     stopAllAnimation();
     m_rig.smile();
 }
 
-void MainOperateScene::scheduleSmile() {
+void FaceScene::endSmile() {
     buildCurrentFace();
-    playZhengChangAction();
+    startBlinking();
 }
 
-void MainOperateScene::playTongkuAnimation() { m_rig.playTongkuAnimation(); }
+void FaceScene::showPain() { m_rig.showPain(); }
 
-void MainOperateScene::stopAllAnimation() {
+void FaceScene::stopAllAnimation() {
     m_rig.stopExpressions();
     buildCurrentFace();
 }
 
-void MainOperateScene::moveYanzhuToFollowToucheEvent(const Vec2& point, engine::Node* node) {
-    m_rig.moveYanzhuToFollowToucheEvent(point, node);
+void FaceScene::turnPupilsToward(const Vec2& point, engine::Node* node) {
+    m_rig.turnPupilsToward(point, node);
 }
 
-Vec2 MainOperateScene::calculateRoundPosition(const Vec2& target, const Vec2& centre) {
+Vec2 FaceScene::calculateRoundPosition(const Vec2& target, const Vec2& centre) {
     return face::FaceRig::calculateRoundPosition(target, centre);
 }
 
 // --- the scene's own touches -----------------------------------------------------
 
-void MainOperateScene::touchesBegan(engine::TouchSet* touches, engine::Event*) {
-    moveYanzhuToFollowToucheEvent(KVUtilities::getLocationByTouchesInNode(touches, this), this);
+void FaceScene::touchesBegan(engine::TouchSet* touches, engine::Event*) {
+    turnPupilsToward(KVUtilities::getLocationByTouchesInNode(touches, this), this);
     m_syringe.tap(touches);
 }
 
-void MainOperateScene::touchesMoved(engine::TouchSet* touches, engine::Event*) {
-    moveYanzhuToFollowToucheEvent(KVUtilities::getLocationByTouchesInNode(touches, this), this);
+void FaceScene::touchesMoved(engine::TouchSet* touches, engine::Event*) {
+    turnPupilsToward(KVUtilities::getLocationByTouchesInNode(touches, this), this);
 }
 
-void MainOperateScene::touchesEnded(engine::TouchSet*, engine::Event*) {}
+void FaceScene::touchesEnded(engine::TouchSet*, engine::Event*) {}
 
 // --- the drag protocol -------------------------------------------------------------
 
-bool MainOperateScene::busy() const { return m_syringe.engaged() || m_tweezers.busy() || m_direct.busy(); }
+bool FaceScene::busy() const { return m_syringe.engaged() || m_tweezers.busy() || m_direct.busy(); }
 
-void MainOperateScene::didStartMovingSprite(TQTouchableSprite* tool) {
+void FaceScene::didStartMovingSprite(TQTouchableSprite* tool) {
     const int index = face::ToolTray::toolIndex(tool);
     if (index < 0)
         return;
-    moveYanzhuToFollowToucheEvent(tool->getPosition(), tool->getParent());
+    turnPupilsToward(tool->getPosition(), tool->getParent());
     face::ToolTray::applyMovementLimit(tool, index);
     // A staged procedure or the swab's flight home blocks every cure; the tool still drags.
     if (busy() || m_swab.swabReturning())
@@ -287,15 +287,15 @@ void MainOperateScene::didStartMovingSprite(TQTouchableSprite* tool) {
     face::ToolTray::hold(tool);
 }
 
-void MainOperateScene::reactToPickUp(int index) {
+void FaceScene::reactToPickUp(int index) {
     stopAllAnimation();
     if (makesSmile(index))
         playSmileAnimation();
     else
-        playTongkuAnimation();
+        showPain();
 }
 
-void MainOperateScene::didMoveSprite(TQTouchableSprite* tool) {
+void FaceScene::didMoveSprite(TQTouchableSprite* tool) {
     const int index = face::ToolTray::toolIndex(tool);
     if (index < 0)
         return;
@@ -303,11 +303,11 @@ void MainOperateScene::didMoveSprite(TQTouchableSprite* tool) {
     face::ToolTray::applyMovementLimit(tool, index);
     if (busy() || m_swab.swabReturning())
         return;
-    moveYanzhuToFollowToucheEvent(tool->getPosition(), tool->getParent());
+    turnPupilsToward(tool->getPosition(), tool->getParent());
     runToolRule(tool, index);
 }
 
-void MainOperateScene::runToolRule(TQTouchableSprite* tool, int index) {
+void FaceScene::runToolRule(TQTouchableSprite* tool, int index) {
     // The close-up belongs to the swab: every other rule waits until it has closed.
     if (m_swab.closeUpActive() && index != kSwab)
         return;
@@ -323,7 +323,7 @@ void MainOperateScene::runToolRule(TQTouchableSprite* tool, int index) {
         m_lastActingTool = index;
 }
 
-void MainOperateScene::didEndMovingSprite(TQTouchableSprite* tool) {
+void FaceScene::didEndMovingSprite(TQTouchableSprite* tool) {
     const int index = face::ToolTray::toolIndex(tool);
     if (index < 0)
         return;
@@ -336,10 +336,10 @@ void MainOperateScene::didEndMovingSprite(TQTouchableSprite* tool) {
     if (index == kTonic)
         m_tonic.released();
     stopAllAnimation();
-    playZhengChangAction();
+    startBlinking();
 }
 
-void MainOperateScene::toolBackDeskCallback(engine::Node* node) {
+void FaceScene::toolBackHome(engine::Node* node) {
     const int index = face::ToolTray::toolIndex(node);
     if (index < 0)
         return;
@@ -351,7 +351,7 @@ void MainOperateScene::toolBackDeskCallback(engine::Node* node) {
         m_syringe.complete();
         // The pain that began at the pick-up ends with the injection.
         stopAllAnimation();
-        playZhengChangAction();
+        startBlinking();
     } else if (index == kSprayBottle && m_lastActingTool == index) {
         m_direct.resetSprayBottle();
         m_tray.showArrows(true, true);
@@ -359,7 +359,7 @@ void MainOperateScene::toolBackDeskCallback(engine::Node* node) {
         // After a pull, so is the pain that began when the tweezers were picked up.
         if (m_tweezers.returned()) {
             stopAllAnimation();
-            playZhengChangAction();
+            startBlinking();
         }
     } else if (index == kSwab) {
         m_swab.arrivedHome();
@@ -370,13 +370,13 @@ void MainOperateScene::toolBackDeskCallback(engine::Node* node) {
         m_tray.showArrows(index > kTonic, true);
 }
 
-void MainOperateScene::toolCheckZiwaideng(engine::Node* tool) { face::ToolTray::toolCheckZiwaideng(tool); }
-void MainOperateScene::toolCheckJiguangbi(engine::Node* tool) { face::ToolTray::toolCheckJiguangbi(tool); }
-void MainOperateScene::toolCheckPenshuiMoveCheck(engine::Node* tool) { face::ToolTray::toolCheckPenshuiMoveCheck(tool); }
+void FaceScene::limitLamp(engine::Node* tool) { face::ToolTray::limitLamp(tool); }
+void FaceScene::limitLaserPen(engine::Node* tool) { face::ToolTray::limitLaserPen(tool); }
+void FaceScene::limitHose(engine::Node* tool) { face::ToolTray::limitHose(tool); }
 
 // --- paging and hand-over ------------------------------------------------------------
 
-void MainOperateScene::topMenuCallBack(engine::Ref* item) {
+void FaceScene::arrowTapped(engine::Ref* item) {
     engine::AudioEngine::instance().playEffect("main_button.wav");
     auto* node = dynamic_cast<engine::Node*>(item);
     const int tag = node ? node->getTag() : engine::Node::kInvalidTag;
@@ -388,13 +388,13 @@ void MainOperateScene::topMenuCallBack(engine::Ref* item) {
         m_tray.pageNext();
 }
 
-void MainOperateScene::toolLayerMoveCallBack() { m_tray.toolLayerMoveCallBack(); }
+void FaceScene::traySlid() { m_tray.traySlid(); }
 
-void MainOperateScene::handOver() {
+void FaceScene::handOver() {
     stopAllAnimation();
     unscheduleAllSelectors();
     // The figure, with every blemish as treated, lives on in the later scenes.
     GameSharedService::getGameInstance()->m_pPatientNode = m_figureLayer;
-    if (engine::Scene* ear = EndoscopeScene::scene())
+    if (engine::Scene* ear = EarScene::scene())
         engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kHandOverFade, ear));
 }

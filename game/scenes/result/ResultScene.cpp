@@ -1,4 +1,4 @@
-#include "game/scenes/result/DisplayScene.hpp"
+#include "game/scenes/result/ResultScene.hpp"
 
 #include "engine/base/WeakPtr.hpp"
 #include "engine/core/actions/CallFuncN.hpp"
@@ -25,11 +25,11 @@
 #include "game/core/bridge/WBSharers.hpp"
 #include "game/core/bridge/WBSpread.hpp"
 #include "game/core/dialogs/Celebration.hpp"
-#include "game/doodle/scene/DrawScene.hpp"
+#include "game/doodle/scene/DoodleScene.hpp"
 #include "game/scenes/menus/PromotionButton.hpp"
 #include "game/scenes/face/PatientLook.hpp"
-#include "game/scenes/menus/StartScene.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 #include "engine/render/TextureCache.hpp"
 
@@ -59,18 +59,18 @@ float random01() { return static_cast<float>(static_cast<double>(lrand48()) / 21
 
 } // namespace
 
-engine::Scene* DisplayScene::scene() { return scene(GameSharedService::getGameInstance()->m_pPatientNode.get()); }
+engine::Scene* ResultScene::scene() { return scene(GameSharedService::getGameInstance()->m_pPatientNode.get()); }
 
-engine::Scene* DisplayScene::scene(engine::Node* patientNode) {
+engine::Scene* ResultScene::scene(engine::Node* patientNode) {
     engine::Scene* scene = engine::Scene::create();
-    DisplayScene* layer = create();
+    ResultScene* layer = create();
     if (!scene || !layer)
         return nullptr;
     layer->addToEngineScene(scene, patientNode);
     return scene;
 }
 
-void DisplayScene::addToEngineScene(engine::Scene* scene, engine::Node* patientNode) {
+void ResultScene::addToEngineScene(engine::Scene* scene, engine::Node* patientNode) {
     scene->addChild(this, 0);
     m_pendingLayers.addTo(scene);
     m_pPictureLayer->addChild(m_pPictureNode, kZPictureNode);
@@ -85,8 +85,8 @@ void DisplayScene::addToEngineScene(engine::Scene* scene, engine::Node* patientN
     }
 }
 
-DisplayScene* DisplayScene::create() {
-    DisplayScene* layer = new DisplayScene();
+ResultScene* ResultScene::create() {
+    ResultScene* layer = new ResultScene();
     if (!layer->init()) {
         delete layer;
         return nullptr;
@@ -95,7 +95,7 @@ DisplayScene* DisplayScene::create() {
     return layer;
 }
 
-std::vector<std::string> DisplayScene::picturesShown() {
+std::vector<std::string> ResultScene::picturesShown() {
     std::vector<std::string> pictures = {"ui_button_yj.png", "ui_button_yja.png", "ui_button_xc.png",
                                          "ui_button_xca.png", "ui_rep.png", "ui_rep_1.png", "ui_draw_button1.png",
                                          "ui_draw_button2.png", "ui_draw_button_bg.png", "ui_gy.png"};
@@ -106,7 +106,7 @@ std::vector<std::string> DisplayScene::picturesShown() {
     return pictures;
 }
 
-bool DisplayScene::init() {
+bool ResultScene::init() {
     if (!KVBaseScene::init())
         return false;
     WBSpread::loadChartBoost();
@@ -116,15 +116,15 @@ bool DisplayScene::init() {
     showStarAnimation();
     addPromotionButton();
     // Replay leads to the title, the pencil to the doodle: both start warm.
-    std::vector<std::string> next = StartScene::picturesShown();
-    for (const std::string& picture : PlumoDraw::DrawScene::picturesShown())
+    std::vector<std::string> next = TitleScene::picturesShown();
+    for (const std::string& picture : PlumoDraw::DoodleScene::picturesShown())
         next.push_back(picture);
     engine::TextureCache::instance().preload(next);
     return true;
 }
 
-void DisplayScene::createLayers() {
-    m_pBackgroundLayer = KVBgLayer::layerWithFile("changj1.png");
+void ResultScene::createLayers() {
+    m_pBackgroundLayer = BackgroundLayer::layerWithFile("changj1.png");
     m_pPictureLayer = engine::Layer::create();
     m_pPictureNode = engine::Node::create();
     m_pStarLayer = engine::Layer::create();
@@ -147,14 +147,14 @@ void DisplayScene::createLayers() {
     m_pPictureNode->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, 0.5f * DesignBox::kHeight));
 }
 
-void DisplayScene::addBottomMenu() {
+void ResultScene::addBottomMenu() {
     const float w = DesignBox::kWidth;
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Vec2(0.0f, 0.0f));
     m_pBottomLayer->addChild(menu);
     // E-mail touches the bottom-right corner, the album sits one e-mail width to its left.
     engine::MenuItemImage* email = engine::MenuItemImage::create(
-        "ui_button_yj.png", "ui_button_yja.png", this, &DisplayScene::emailClickCallBack);
+        "ui_button_yj.png", "ui_button_yja.png", this, &ResultScene::clickEmail);
     float emailX = w;
     float emailWidth = 0.0f;
     if (email) {
@@ -165,21 +165,21 @@ void DisplayScene::addBottomMenu() {
         menu->addItem(email);
     }
     if (engine::MenuItemImage* album = engine::MenuItemImage::create(
-            "ui_button_xc.png", "ui_button_xca.png", this, &DisplayScene::screenshotsClickCallBack)) {
+            "ui_button_xc.png", "ui_button_xca.png", this, &ResultScene::clickAlbum)) {
         album->setPosition(engine::Vec2(emailX - emailWidth, kBottomButtonLift * album->getContentSize().height));
         menu->addItem(album);
     }
     if (engine::MenuItemImage* replay = engine::MenuItemImage::create(
-            "ui_rep.png", "ui_rep_1.png", this, &DisplayScene::replayClickCallBack)) {
+            "ui_rep.png", "ui_rep_1.png", this, &ResultScene::clickReplay)) {
         const engine::Size size = replay->getContentSize();
         replay->setPosition(engine::Vec2(0.5f * size.width, kBottomButtonLift * size.height));
         menu->addItem(replay);
     }
 }
 
-void DisplayScene::addDrawButton() {
+void ResultScene::addDrawButton() {
     engine::MenuItemImage* item = engine::MenuItemImage::create(
-        "ui_draw_button1.png", "ui_draw_button2.png", this, &DisplayScene::clickDrawButton);
+        "ui_draw_button1.png", "ui_draw_button2.png", this, &ResultScene::clickDrawButton);
     const float itemWidth = item ? item->getContentSize().width : 0.0f;
     const engine::Vec2 place(0.5f * itemWidth, kUpperButtonHeight * DesignBox::kHeight);
     if (engine::Sprite* halo = engine::Sprite::create("ui_draw_button_bg.png")) {
@@ -197,11 +197,11 @@ void DisplayScene::addDrawButton() {
     m_pLeftTopLayer->addChild(menu);
 }
 
-void DisplayScene::addPromotionButton() {
-    engine::ControlButton* button = createPromotionButton([scene = engine::WeakPtr<DisplayScene>(this)] {
+void ResultScene::addPromotionButton() {
+    engine::ControlButton* button = createPromotionButton([scene = engine::WeakPtr<ResultScene>(this)] {
         // The button lives in a sibling layer of this one: watch, do not assume, this layer's life.
-        if (DisplayScene* self = scene.get())
-            self->openVeltoClick();
+        if (ResultScene* self = scene.get())
+            self->clickPromotion();
     });
     if (!button)
         return;
@@ -219,7 +219,7 @@ void DisplayScene::addPromotionButton() {
 
 // --- stars ---------------------------------------------------------------
 
-void DisplayScene::showStarAnimation() {
+void ResultScene::showStarAnimation() {
     for (int i = 0; i < kStarCount; ++i) {
         engine::Sprite* star = engine::Sprite::create("ui_gy.png");
         if (!star)
@@ -229,7 +229,7 @@ void DisplayScene::showStarAnimation() {
     }
 }
 
-void DisplayScene::startStar(engine::Sprite* star) {
+void ResultScene::startStar(engine::Sprite* star) {
     // The draws happen in this order: place x, place y, grow, fade in, shrink, fade out.
     const float x = DesignBox::kWidth * random01();
     const float y = DesignBox::kHeight * random01();
@@ -244,11 +244,11 @@ void DisplayScene::startStar(engine::Sprite* star) {
         engine::Spawn::create({engine::ScaleTo::create(grow, 1.0f), engine::FadeIn::create(fadeIn)}),
         engine::DelayTime::create(kStarPause),
         engine::Spawn::create({engine::ScaleTo::create(shrink, 0.0f), engine::FadeOut::create(fadeOut)}),
-        engine::CallFuncN::create(this, &DisplayScene::removeStarCallFunc),
+        engine::CallFuncN::create(this, &ResultScene::removeStar),
     }));
 }
 
-void DisplayScene::removeStarCallFunc(engine::Node* star) {
+void ResultScene::removeStar(engine::Node* star) {
     if (!star)
         return;
     star->removeFromParentAndCleanup(true);
@@ -261,7 +261,7 @@ void DisplayScene::removeStarCallFunc(engine::Node* star) {
 
 // --- buttons -------------------------------------------------------------
 
-void DisplayScene::captureInto(const std::string& fileName, std::function<void(const std::string&, bool)> handOver) {
+void ResultScene::captureInto(const std::string& fileName, std::function<void(const std::string&, bool)> handOver) {
     // Background first, the picture (figure and drawing) over it; no buttons,
     // no stars. The hand-over waits for the complete file and must not need
     // this scene: the child may have left it by then.
@@ -271,7 +271,7 @@ void DisplayScene::captureInto(const std::string& fileName, std::function<void(c
                                    [handOver](const std::string& path, bool written) { handOver(path, written); });
 }
 
-void DisplayScene::emailClickCallBack(engine::Ref*) {
+void ResultScene::clickEmail(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
     captureInto(kMailFile, [](const std::string& path, bool written) {
         if (written)
@@ -283,7 +283,7 @@ void DisplayScene::emailClickCallBack(engine::Ref*) {
 
 // The album gets the file named when the button was pressed, even if a
 // report of an earlier save has advanced the counter since.
-void DisplayScene::screenshotsClickCallBack(engine::Ref*) {
+void ResultScene::clickAlbum(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
     // A picture not written is a failed save, as if the platform had reported one.
     captureInto(getPicturePath(), [](const std::string& path, bool written) {
@@ -294,26 +294,26 @@ void DisplayScene::screenshotsClickCallBack(engine::Ref*) {
     });
 }
 
-std::string DisplayScene::getPicturePath() const { return KVUtilities::albumFileName(); }
+std::string ResultScene::getPicturePath() const { return KVUtilities::albumFileName(); }
 
-void DisplayScene::replayClickCallBack(engine::Ref*) {
+void ResultScene::clickReplay(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
     GameSharedService::getGameInstance()->clearInsideView();
-    if (engine::Scene* title = StartScene::scene())
+    if (engine::Scene* title = TitleScene::scene())
         engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.2f, title));
 }
 
-void DisplayScene::clickDrawButton(engine::Ref*) {
+void ResultScene::clickDrawButton(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
-    if (engine::Scene* doodle = PlumoDraw::DrawScene::scene(this))
+    if (engine::Scene* doodle = PlumoDraw::DoodleScene::scene(this))
         engine::Director::getInstance()->pushScene(doodle);
 }
 
-void DisplayScene::openVeltoClick(engine::Ref*) { WBSpread::openVeltoUrl(); }
+void ResultScene::clickPromotion(engine::Ref*) { WBSpread::openVeltoUrl(); }
 
 // --- the doodle scene's delegate ----------------------------------------
 
-engine::Node* DisplayScene::backgroundNode(PlumoDraw::DrawScene* doodleLayer) {
+engine::Node* ResultScene::backgroundNode(PlumoDraw::DoodleScene* doodleLayer) {
     if (!m_pPictureNode)
         return nullptr;
     if (m_pBackgroundLayer && m_pBackgroundLayer->getParent() != m_pPictureNode.get()) {
@@ -338,7 +338,7 @@ engine::Node* DisplayScene::backgroundNode(PlumoDraw::DrawScene* doodleLayer) {
     return m_pPictureNode.get();
 }
 
-void DisplayScene::keepPictureOnScreenIn(const engine::Vec2& doodlePlace) {
+void ResultScene::keepPictureOnScreenIn(const engine::Vec2& doodlePlace) {
     // The doodle scene puts the node's anchor at doodlePlace at the node's own
     // scale; anchored at the point that shows there now and scaled like the
     // picture layer, figure and room stay exactly where they are on the screen.
@@ -348,7 +348,7 @@ void DisplayScene::keepPictureOnScreenIn(const engine::Vec2& doodlePlace) {
     m_pPictureNode->setScale(m_pPictureLayer->getScale());
 }
 
-void DisplayScene::onEnter() {
+void ResultScene::onEnter() {
     KVBaseScene::onEnter();
     // The treatment is over: cheer once on arriving, not on coming back from a doodle.
     if (!m_bCelebrated) {
@@ -363,14 +363,14 @@ void DisplayScene::onEnter() {
         didDoodleFinish(m_pPictureNode.get(), nullptr);
 }
 
-engine::Node* DisplayScene::coverDoodleNode(PlumoDraw::DrawScene*) {
+engine::Node* ResultScene::coverDoodleNode(PlumoDraw::DoodleScene*) {
     // The doodle canvas paints it at its own scale: screen points, as it was made.
     if (m_pDrawing)
         m_pDrawing->setScale(1.0f);
     return m_pDrawing.get();
 }
 
-void DisplayScene::didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) {
+void ResultScene::didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) {
     if (!backgroundNode)
         return;
     engine::RefPtr<engine::Node> keep(backgroundNode);
@@ -396,7 +396,7 @@ void DisplayScene::didDoodleFinish(engine::Node* backgroundNode, engine::Node* c
         takeDrawing(coverNode, drawingCentre);
 }
 
-void DisplayScene::takeDrawing(engine::Node* coverNode, const engine::Vec2& centre) {
+void ResultScene::takeDrawing(engine::Node* coverNode, const engine::Vec2& centre) {
     engine::RefPtr<engine::Node> previous = m_pDrawing;
     m_pDrawing = coverNode;
     // The earlier drawing is painted into the new one, so only one lies over the patient.

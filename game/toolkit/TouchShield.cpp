@@ -1,12 +1,12 @@
-#include "game/toolkit/KVPopLayer.hpp"
+#include "game/toolkit/TouchShield.hpp"
 
 #include "engine/core/input/TouchDispatcher.hpp"
 #include "engine/core/scene/Director.hpp"
 
 namespace KVUI {
 
-KVPopLayer* KVPopLayer::create() {
-    KVPopLayer* layer = new KVPopLayer();
+TouchShield* TouchShield::create() {
+    TouchShield* layer = new TouchShield();
     if (!layer->init()) {
         delete layer;
         return nullptr;
@@ -15,7 +15,7 @@ KVPopLayer* KVPopLayer::create() {
     return layer;
 }
 
-bool KVPopLayer::init() {
+bool TouchShield::init() {
     if (!engine::LayerColor::initWithColor(engine::Color4B(0, 0, 0, 0)))
         return false;
     m_bSelfDismiss = true;
@@ -24,10 +24,10 @@ bool KVPopLayer::init() {
     return true;
 }
 
-void KVPopLayer::closeView(engine::Node*) { removeFromParent(); }
+void TouchShield::closeView(engine::Node*) { removeFromParent(); }
 
-void KVPopLayer::removeFromParent() {
-    engine::RefPtr<KVPopLayer> keepAlive(this);
+void TouchShield::removeFromParent() {
+    engine::RefPtr<TouchShield> keepAlive(this);
     if (getParent())
         removeFromParentAndCleanup(true);
     engine::RefPtr<engine::Sprite> companion = std::move(m_pBackgroundSprite);
@@ -35,11 +35,11 @@ void KVPopLayer::removeFromParent() {
         companion->removeFromParentAndCleanup(true);
 }
 
-void KVPopLayer::registerWithTouchDispatcher() {
+void TouchShield::registerWithTouchDispatcher() {
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
 
-bool KVPopLayer::isShownWithAncestors() const {
+bool TouchShield::isShownWithAncestors() const {
     for (const engine::Node* node = this; node; node = node->getParent()) {
         if (!node->isVisible())
             return false;
@@ -47,7 +47,7 @@ bool KVPopLayer::isShownWithAncestors() const {
     return true;
 }
 
-bool KVPopLayer::touchBegan(engine::Touch*, engine::Event*) {
+bool TouchShield::touchBegan(engine::Touch*, engine::Event*) {
     if (!isShownWithAncestors())
         return false;
     if (m_bSelfDismiss)

@@ -9,7 +9,7 @@
 #include "game/doodle/menus/pens/DrawPensMenu.hpp"
 #include "game/doodle/menus/stamps/DrawStampsMenu.hpp"
 #include "game/doodle/resources/ResourcesLoader.hpp"
-#include "game/doodle/scene/DrawScene.hpp"
+#include "game/doodle/scene/DoodleScene.hpp"
 #include "game/doodle/widgets/ZRDropDownPopLayer.hpp"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ Brush* penBrush(const PenDataControl& d) {
 
 } // namespace
 
-void DrawScene::loadBursh() {
+void DoodleScene::loadBrush() {
     if (!m_drawPenCanvas)
         return;
     if (m_selectedButtonType == DrawTopBar::kSelectedStamp) {
@@ -82,26 +82,26 @@ void DrawScene::loadBursh() {
     }
 }
 
-void DrawScene::loadTopbarPenButton() {
+void DoodleScene::loadTopbarPenButton() {
     m_drawTopBar->setSelectedButtonType(m_selectedButtonType);
     m_drawTopBar->setPenTypeSelectedIndex(m_penData.penType);
     if (m_penData.penType >= 0 && m_penData.penType <= 3)
         m_drawTopBar->setPenColorSelectedIndex(m_penData.colorIndexOf(m_penData.penType));
     m_drawTopBar->reloadPenButton();
     if (engine::ControlButton* pen = m_drawTopBar->getPenButton())
-        pen->addTargetWithActionForControlEvents(this, &DrawScene::penButtonPressedCallback,
+        pen->addTargetWithActionForControlEvents(this, &DoodleScene::penButtonPressedCallback,
                                                  engine::kControlEventTouchUpInside);
 }
 
-void DrawScene::loadTopbarStampButton() {
+void DoodleScene::loadTopbarStampButton() {
     m_drawTopBar->setStampSelectedIndex(m_stampIndex);
     m_drawTopBar->reloadStampButton();
     if (engine::ControlButton* stamp = m_drawTopBar->getStampButton())
-        stamp->addTargetWithActionForControlEvents(this, &DrawScene::stampButtonPressedCallback,
+        stamp->addTargetWithActionForControlEvents(this, &DoodleScene::stampButtonPressedCallback,
                                                    engine::kControlEventTouchUpInside);
 }
 
-void DrawScene::showInPopLayer(engine::Node* menu) {
+void DoodleScene::showInPopLayer(engine::Node* menu) {
     const engine::Size size = getContentSize();
     ZRDropDownPopLayer* pop = ZRDropDownPopLayer::create(size.width, size.height);
     if (!pop || !menu)
@@ -112,76 +112,76 @@ void DrawScene::showInPopLayer(engine::Node* menu) {
     addChild(pop, 9999);
     pop->show(true);
     m_openPopLayer = pop;
-    pop->setWillHideTarget(this, &DrawScene::hidePopLayerCallback);
+    pop->setWillHideTarget(this, &DoodleScene::hidePopLayerCallback);
 }
 
-void DrawScene::hideMenuPopLayer(engine::Ref* menu) {
+void DoodleScene::hideMenuPopLayer(engine::Ref* menu) {
     auto* node = dynamic_cast<engine::Node*>(menu);
     if (auto* pop = node ? dynamic_cast<ZRPopLayer*>(node->getParent()) : nullptr)
         pop->hide(true, true);
 }
 
-void DrawScene::penButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
+void DoodleScene::penButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
     m_drawTopBar->setSelectedButtonType(DrawTopBar::kSelectedPen);
     m_selectedButtonType = DrawTopBar::kSelectedPen;
     DrawPensMenu* menu = DrawPensMenu::create();
     if (!menu)
         return;
     menu->setListener(this);
-    menu->setCloseSelector(&DrawScene::pensMenuClosedCallback);
-    menu->setPenStyleChangedSelector(&DrawScene::pensMenuPenStypeChangedCallback);
+    menu->setCloseSelector(&DoodleScene::pensMenuClosedCallback);
+    menu->setPenStyleChangedSelector(&DoodleScene::pensMenuPenStyleChangedCallback);
     menu->setDataControl(m_penData);
     showInPopLayer(menu);
 }
 
-void DrawScene::stampButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
+void DoodleScene::stampButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
     m_drawTopBar->setSelectedButtonType(DrawTopBar::kSelectedStamp);
     m_selectedButtonType = DrawTopBar::kSelectedStamp;
     DrawStampsMenu* menu = DrawStampsMenu::create();
     if (!menu)
         return;
     menu->setListener(this);
-    menu->setCloseSelector(&DrawScene::stampsMenuClosedCallback);
-    menu->setStampChangedSelector(&DrawScene::stampsMenuPenStypeChangedCallback);
+    menu->setCloseSelector(&DoodleScene::stampsMenuClosedCallback);
+    menu->setStampChangedSelector(&DoodleScene::stampsMenuStampChangedCallback);
     menu->setSelectedIndex(m_stampIndex);
     showInPopLayer(menu);
 }
 
-void DrawScene::eraserButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
+void DoodleScene::eraserButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
     m_drawTopBar->setSelectedButtonType(DrawTopBar::kSelectedEraser);
     m_selectedButtonType = DrawTopBar::kSelectedEraser;
     m_eraserScale = 3.0f;
-    loadBursh();
+    loadBrush();
 }
 
-void DrawScene::pensMenuPenStypeChangedCallback(engine::Ref* menu) {
+void DoodleScene::pensMenuPenStyleChangedCallback(engine::Ref* menu) {
     if (auto* pens = dynamic_cast<DrawPensMenu*>(menu)) {
         m_penData = pens->getDataControl();
         loadTopbarPenButton();
     }
 }
 
-void DrawScene::pensMenuClosedCallback(engine::Ref* menu) {
+void DoodleScene::pensMenuClosedCallback(engine::Ref* menu) {
     if (auto* pens = dynamic_cast<DrawPensMenu*>(menu)) {
         m_penData = pens->getDataControl();
         hideMenuPopLayer(menu);
     }
-    loadBursh();
+    loadBrush();
 }
 
-void DrawScene::stampsMenuPenStypeChangedCallback(engine::Ref* menu) {
+void DoodleScene::stampsMenuStampChangedCallback(engine::Ref* menu) {
     if (auto* stamps = dynamic_cast<DrawStampsMenu*>(menu)) {
         m_stampIndex = stamps->getSelectedIndex();
         loadTopbarStampButton();
     }
 }
 
-void DrawScene::stampsMenuClosedCallback(engine::Ref* menu) {
+void DoodleScene::stampsMenuClosedCallback(engine::Ref* menu) {
     if (menu)
         hideMenuPopLayer(menu);
-    loadBursh();
+    loadBrush();
 }
 
-void DrawScene::hidePopLayerCallback(engine::Ref*) { m_openPopLayer = nullptr; }
+void DoodleScene::hidePopLayerCallback(engine::Ref*) { m_openPopLayer = nullptr; }
 
 } // namespace PlumoDraw

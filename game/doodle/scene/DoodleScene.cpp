@@ -1,4 +1,4 @@
-#include "game/doodle/scene/DrawScene.hpp"
+#include "game/doodle/scene/DoodleScene.hpp"
 
 #include <cmath>
 
@@ -21,38 +21,38 @@ namespace {
 const char* const kAtlases[] = {"DrawResources/ui/common.plist", "DrawResources/ui/draw.plist",
                                 "DrawResources/stamp/stamp.plist"};
 
-float topBarHeight() { return DrawScene::kTopBarHeight * WBConstant::s_scale; }
+float topBarHeight() { return DoodleScene::kTopBarHeight * WBConstant::s_scale; }
 } // namespace
 
-std::vector<std::string> DrawScene::picturesShown() {
+std::vector<std::string> DoodleScene::picturesShown() {
     std::vector<std::string> pictures(std::begin(kAtlases), std::end(kAtlases));
     pictures.push_back("DrawResources/ui/draw_xdt.png");
     pictures.push_back("DrawResources/brush/pen_brush_1.png");
     return pictures;
 }
 
-engine::Scene* DrawScene::scene(DrawSceneDelegate* delegate) {
+engine::Scene* DoodleScene::scene(DoodleSceneDelegate* delegate) {
     engine::Scene* scene = engine::Scene::create();
-    if (DrawScene* layer = create(delegate))
+    if (DoodleScene* layer = create(delegate))
         scene->addChild(layer);
     return scene;
 }
 
-DrawScene* DrawScene::create(DrawSceneDelegate* delegate) {
+DoodleScene* DoodleScene::create(DoodleSceneDelegate* delegate) {
     WBLoadingIndicator::showLoadingIndicator();
-    DrawScene* layer = engine::createWith<DrawScene>(&DrawScene::initWithDelegate, delegate);
+    DoodleScene* layer = engine::createWith<DoodleScene>(&DoodleScene::initWithDelegate, delegate);
     // A failed build must not leave the busy indicator over the game.
     if (!layer)
         WBLoadingIndicator::hideLoadingIndicator();
     return layer;
 }
 
-bool DrawScene::initWithDelegate(DrawSceneDelegate* delegate) {
+bool DoodleScene::initWithDelegate(DoodleSceneDelegate* delegate) {
     m_drawDelegate = delegate;
     return init();
 }
 
-bool DrawScene::init() {
+bool DoodleScene::init() {
     if (!Layer::init())
         return false;
     setKeypadEnabled(true);
@@ -69,12 +69,12 @@ bool DrawScene::init() {
     buildCanvas();
     if (!m_drawTopBar || !m_drawPenCanvas)
         return false;
-    loadBursh();
+    loadBrush();
     WBLoadingIndicator::hideLoadingIndicator();
     return true;
 }
 
-DrawScene::~DrawScene() {
+DoodleScene::~DoodleScene() {
     unregisterWithTouchDispatcher();
     m_doodleCoverNode = nullptr;
     for (const char* atlas : kAtlases)
@@ -83,7 +83,7 @@ DrawScene::~DrawScene() {
     engine::TextureCache::instance().removeUnusedTextures();
 }
 
-void DrawScene::buildTopBar() {
+void DoodleScene::buildTopBar() {
     const engine::Size size = getContentSize();
     m_drawTopBar = DrawTopBar::create(size.width, topBarHeight());
     if (!m_drawTopBar)
@@ -94,21 +94,21 @@ void DrawScene::buildTopBar() {
     loadTopbarPenButton();
     loadTopbarStampButton();
     if (engine::ControlButton* back = m_drawTopBar->getBackButton())
-        back->addTargetWithActionForControlEvents(this, &DrawScene::backButtonPressedCallback,
+        back->addTargetWithActionForControlEvents(this, &DoodleScene::backButtonPressedCallback,
                                                   engine::kControlEventTouchUpInside);
     if (engine::ControlButton* eraser = m_drawTopBar->getEraserButton())
-        eraser->addTargetWithActionForControlEvents(this, &DrawScene::eraserButtonPressedCallback,
+        eraser->addTargetWithActionForControlEvents(this, &DoodleScene::eraserButtonPressedCallback,
                                                     engine::kControlEventTouchUpInside);
     addChild(m_drawTopBar, 3);
 }
 
-void DrawScene::buildCanvas() {
+void DoodleScene::buildCanvas() {
     const engine::Size size = canvasSize();
     DrawPenCanvas* canvas = DrawPenCanvas::create(size.width, size.height);
     if (!canvas)
         return;
     canvas->setPosition(picturePlace());
-    if (DrawSceneDelegate* delegate = getDrawDelegate()) {
+    if (DoodleSceneDelegate* delegate = getDrawDelegate()) {
         engine::Node* cover = delegate->coverDoodleNode(this);
         if (cover) {
             setDoodleCoverNode(cover);
@@ -120,10 +120,10 @@ void DrawScene::buildCanvas() {
     m_drawPenCanvas = canvas;
 }
 
-void DrawScene::loadBackground() {
+void DoodleScene::loadBackground() {
     if (m_backgroundNode && m_backgroundNode->getParent())
         m_backgroundNode->removeFromParentAndCleanup(true);
-    DrawSceneDelegate* delegate = getDrawDelegate();
+    DoodleSceneDelegate* delegate = getDrawDelegate();
     engine::Node* node = delegate ? delegate->backgroundNode(this) : nullptr;
     if (!node)
         return;
@@ -136,14 +136,14 @@ void DrawScene::loadBackground() {
 // Whole pixels below the top bar, from the window's bottom edge: the canvas
 // then starts on a whole pixel and its textures hold exactly its points, so
 // every copy of the drawing lands texel on texel.
-engine::Size DrawScene::canvasSize() const {
+engine::Size DoodleScene::canvasSize() const {
     const engine::Size size = getContentSize();
     const float scale = engine::Director::getInstance()->getContentScaleFactor();
     auto wholePixels = [scale](float points) { return std::floor(points * scale + 1e-3f) / scale; };
     return engine::Size(wholePixels(size.width), wholePixels(size.height - topBarHeight()));
 }
 
-Vec2 DrawScene::picturePlace() const {
+Vec2 DoodleScene::picturePlace() const {
     const engine::Size canvas = canvasSize();
     return Vec2(canvas.width * 0.5f, canvas.height * 0.5f);
 }
@@ -153,7 +153,7 @@ Vec2 DrawScene::picturePlace() const {
 // the canvas was, and the next visit paints it back at the canvas's middle,
 // so however often the child goes back and forth the strokes stay sharp and
 // where they were drawn.
-void DrawScene::saveCanvas() {
+void DoodleScene::saveCanvas() {
     engine::Renderer* renderer = engine::Renderer::current();
     const engine::Size size = canvasSize();
     engine::RenderTexture* cover = engine::RenderTexture::create(size.width, size.height);
@@ -168,31 +168,31 @@ void DrawScene::saveCanvas() {
     setDoodleCoverNode(cover);
 }
 
-void DrawScene::backButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
+void DoodleScene::backButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
     // A second back (button and key in one frame) must not hand over or pop twice.
     if (m_bLeaving)
         return;
     m_bLeaving = true;
     saveCanvas();
-    if (DrawSceneDelegate* delegate = getDrawDelegate())
+    if (DoodleSceneDelegate* delegate = getDrawDelegate())
         delegate->didDoodleFinish(m_backgroundNode.get(), m_doodleCoverNode.get());
     else if (m_drawDelegate.expired())
         engine::log("DOODLE", "the scene that lent the picture is gone; the drawing is dropped");
     engine::Director::getInstance()->popScene();
 }
 
-void DrawScene::keyBackClicked() {
+void DoodleScene::keyBackClicked() {
     if (m_openPopLayer)
         return;
     backButtonPressedCallback(nullptr, engine::kControlEventTouchUpInside);
 }
 
-void DrawScene::registerWithTouchDispatcher() {
+void DoodleScene::registerWithTouchDispatcher() {
     if (m_drawPenCanvas)
         engine::Director::getInstance()->getTouchDispatcher()->addStandardDelegate(m_drawPenCanvas, 0);
 }
 
-void DrawScene::unregisterWithTouchDispatcher() {
+void DoodleScene::unregisterWithTouchDispatcher() {
     if (m_drawPenCanvas)
         engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(
             static_cast<engine::StandardTouchDelegate*>(m_drawPenCanvas));

@@ -1,4 +1,4 @@
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 
 #include "engine/base/Log.hpp"
 #include "engine/nodes/Sprite.hpp"
@@ -27,12 +27,12 @@ void tileRange(float centre, float tile, float from, float to, int& first, int& 
 
 } // namespace
 
-KVBgLayer* KVBgLayer::layerWithFile(const std::string& fileName) {
+BackgroundLayer* BackgroundLayer::layerWithFile(const std::string& fileName) {
     return layerWithTexture(engine::TextureCache::instance().addImage(fileName));
 }
 
-KVBgLayer* KVBgLayer::layerWithTexture(engine::Texture2D* texture) {
-    KVBgLayer* layer = new KVBgLayer();
+BackgroundLayer* BackgroundLayer::layerWithTexture(engine::Texture2D* texture) {
+    BackgroundLayer* layer = new BackgroundLayer();
     if (!layer->initWithTexture(texture)) {
         delete layer;
         return nullptr;
@@ -41,11 +41,11 @@ KVBgLayer* KVBgLayer::layerWithTexture(engine::Texture2D* texture) {
     return layer;
 }
 
-bool KVBgLayer::initWithFile(const std::string& fileName) {
+bool BackgroundLayer::initWithFile(const std::string& fileName) {
     return initWithTexture(engine::TextureCache::instance().addImage(fileName));
 }
 
-bool KVBgLayer::initWithTexture(engine::Texture2D* texture) {
+bool BackgroundLayer::initWithTexture(engine::Texture2D* texture) {
     if (!engine::Layer::init())
         return false;
     // Without a picture there is nothing to show; the scene goes on without its background.
@@ -62,7 +62,7 @@ bool KVBgLayer::initWithTexture(engine::Texture2D* texture) {
     return true;
 }
 
-void KVBgLayer::hangFromTop() {
+void BackgroundLayer::hangFromTop() {
     if (!m_pBackground)
         return;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
@@ -73,7 +73,7 @@ void KVBgLayer::hangFromTop() {
     m_coveredArea = engine::Rect(); // the copies follow at the next frame
 }
 
-void KVBgLayer::visit(engine::Renderer& renderer, const engine::AffineTransform& parentWorld) {
+void BackgroundLayer::visit(engine::Renderer& renderer, const engine::AffineTransform& parentWorld) {
     if (m_pBackground && isVisible()) {
         const engine::Rect area = visibleAreaInLayer();
         if (!(area.origin == m_coveredArea.origin && area.size == m_coveredArea.size))
@@ -83,7 +83,7 @@ void KVBgLayer::visit(engine::Renderer& renderer, const engine::AffineTransform&
 }
 
 // The window's visible area (box points, margins included) in this layer's points.
-engine::Rect KVBgLayer::visibleAreaInLayer() const {
+engine::Rect BackgroundLayer::visibleAreaInLayer() const {
     const engine::Director* director = engine::Director::getInstance();
     const engine::Vec2 origin = director->getVisibleOrigin();
     const engine::Size size = director->getVisibleSize();
@@ -94,7 +94,7 @@ engine::Rect KVBgLayer::visibleAreaInLayer() const {
 
 // Mirrored copies on a grid around the picture: a copy an odd number of
 // steps away is flipped on that axis, so neighbours share their edge texels.
-void KVBgLayer::continueOver(const engine::Rect& area) {
+void BackgroundLayer::continueOver(const engine::Rect& area) {
     m_coveredArea = area;
     for (engine::Sprite* copy : m_continuations)
         removeChild(copy, true);

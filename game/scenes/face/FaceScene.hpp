@@ -1,5 +1,5 @@
 #pragma once
-// MainOperateScene: the face treatment scene (patient face, twelve tools on three tray pages, blemishes).
+// FaceScene: the face treatment scene (patient face, twelve tools on three tray pages, blemishes).
 
 #include "engine/base/Vec2.hpp"
 #include "game/core/app/KVBaseScene.hpp"
@@ -27,7 +27,7 @@ class Scene;
 /// the state lives in owned parts: the face rig, the blemishes, the tool tray,
 /// the eight direct tools and one part per staged procedure (syringe, swab
 /// close-up, hair tonic, tweezers). Each callback forwards to the part whose step it ends.
-class MainOperateScene : public KVBaseScene,
+class FaceScene : public KVBaseScene,
                          public TQTouchableSpriteDelegate,
                          public TQShakeAccelerateSpriteDelegate,
                          private face::FaceCues {
@@ -43,7 +43,7 @@ class MainOperateScene : public KVBaseScene,
     /// figure (1), desk (2), top (4) and pop-up (5) layers; null on failure.
     static engine::Scene* scene();
     /// The scene layer (autoreleased), or null when its init fails.
-    static MainOperateScene* create();
+    static FaceScene* create();
     /// Every picture the scene loads when it is built for `patientId`, for
     /// the selection scene to have decoded ahead.
     static std::vector<std::string> picturesFor(int patientId);
@@ -51,8 +51,8 @@ class MainOperateScene : public KVBaseScene,
     /// blemishes): the selection scene decodes it before any card is pressed.
     static std::vector<std::string> picturesForEveryPatient();
     bool init() override;
-    const char* className() const override { return "MainOperateScene"; }
-    ~MainOperateScene() override;
+    const char* className() const override { return "FaceScene"; }
+    ~FaceScene() override;
 
     // --- the face ------------------------------------------------------------
     /// Build (first call) or refresh to the neutral face, one per patient.
@@ -60,24 +60,24 @@ class MainOperateScene : public KVBaseScene,
     void createWhiteGirl();
     void createOldMan();
     void createWhiteBoySecond();
-    void createXixueBoy();
-    void createJiangshiBoy();
+    void createVampireBoy();
+    void createZombieBoy();
     /// (Re)starts the periodic blink every 3 + (random mod 10) seconds.
-    void playZhengChangAction();
+    void startBlinking();
     /// One blink: eyes closed, pupils hidden, reopened 0.4 s later.
-    void playZhayanAnimation(float dt = 0.0f);
+    void blink(float dt = 0.0f);
     /// End of a blink: the neutral face.
-    void scheduleZhengChang(float dt = 0.0f);
+    void endBlink(float dt = 0.0f);
     /// 0.9 s smile, then the neutral face and a new blink timer.
     void playSmileAnimation();
     /// End of a smile.
-    void scheduleSmile();
+    void endSmile();
     /// Pain face until stopAllAnimation().
-    void playTongkuAnimation();
+    void showPain();
     /// Stops mouth and brow animations and shows the neutral face (the blink timer keeps running).
     void stopAllAnimation();
     /// Turns both pupils toward `point`, given in `node`'s space.
-    void moveYanzhuToFollowToucheEvent(const engine::Vec2& point, engine::Node* node);
+    void turnPupilsToward(const engine::Vec2& point, engine::Node* node);
     /// The point 3 world points from `centre` toward `target`; `centre` itself when they coincide.
     static engine::Vec2 calculateRoundPosition(const engine::Vec2& target, const engine::Vec2& centre);
 
@@ -95,39 +95,39 @@ class MainOperateScene : public KVBaseScene,
     void didMoveSprite(TQTouchableSprite* tool) override;
     void didEndMovingSprite(TQTouchableSprite* tool) override;
     /// A tool has arrived back at its tray position.
-    void toolBackDeskCallback(engine::Node* tool);
+    void toolBackHome(engine::Node* tool);
     /// Both paging arrows.
-    void topMenuCallBack(engine::Ref* item);
+    void arrowTapped(engine::Ref* item);
     /// The tray has finished sliding to its page.
-    void toolLayerMoveCallBack();
+    void traySlid();
     /// Movement limits of the lamp, the laser pen and the water hose (parent space).
-    void toolCheckZiwaideng(engine::Node* tool);
-    void toolCheckJiguangbi(engine::Node* tool);
-    void toolCheckPenshuiMoveCheck(engine::Node* tool);
+    void limitLamp(engine::Node* tool);
+    void limitLaserPen(engine::Node* tool);
+    void limitHose(engine::Node* tool);
 
     // --- callbacks of the tools' steps --------------------------------------------
     /// Spray bottle back to its idle picture (every 0.4 s while spraying).
-    void playPenwuParticle(float dt = 0.0f);
+    void showSprayBottleIdle(float dt = 0.0f);
     /// A spray step is over: nose and tonic accept the next spray.
-    void penwuCallback();
+    void sprayStepOver();
     /// The fresh band-aid has risen into the tray.
-    void chuangketieCanUsing(engine::Node* node);
+    void bandAidRisen(engine::Node* node);
     /// "shui.mp3", every 3 s while the hose is held.
-    void playPneshuiSound(float dt = 0.0f);
+    void playHoseSound(float dt = 0.0f);
     /// A dried water drop is hidden for good.
-    void waterFadeOutCallback(engine::Node* node);
-    void toolMoveToTargetPCallbackZhenguan(engine::Node* node);
-    void texiaoTipCallback(engine::Node* node);
-    void hongzhongRemove(engine::Node* node);
-    void texiaoTipRemoveCallback(engine::Node* node);
+    void dropDried(engine::Node* node);
+    void syringeSettled(engine::Node* node);
+    void closeUpShown(engine::Node* node);
+    void swellingGone(engine::Node* node);
+    void closeUpClosed(engine::Node* node);
     /// Hair tonic back to its idle picture (every 0.3 s after a spray).
-    void playXifayeParticle(float dt = 0.0f);
-    void toolNieziMoveTopBimaoCallback(engine::Node* node);
-    void toolNieziMoveDownCallback();
-    void toolNieziMoveBottomBimaoCallback();
-    void baBimaoShakeActionCallBack(engine::Node* node);
+    void showTonicIdle(float dt = 0.0f);
+    void tweezersAtHair(engine::Node* node);
+    void hairLifted();
+    void tweezersDown();
+    void shakeTipBounced(engine::Node* node);
     /// The shaken tweezers report a real shake: the hair is out.
-    void startOrResumeShakeOutFlour(TQShakeAccelerateSprite* sprite) override;
+    void shakeDetected(TQShakeAccelerateSprite* sprite) override;
 
     // --- read access (scene dumps and tests) ---------------------------------------
     int patientId() const { return m_patientId; }
@@ -148,7 +148,7 @@ class MainOperateScene : public KVBaseScene,
     const face::TweezersProcedure& tweezers() const { return m_tweezers; }
 
   protected:
-    MainOperateScene();
+    FaceScene();
 
   private:
     // FaceCues: the parts' actions and timers end in this scene's callbacks.

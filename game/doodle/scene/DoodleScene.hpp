@@ -1,5 +1,5 @@
 #pragma once
-// DrawScene: the doodle scene's layer: the canvas over a lent picture, the top bar and the drop-down menus.
+// DoodleScene: the doodle scene's layer: the canvas over a lent picture, the top bar and the drop-down menus.
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/WeakPtr.hpp"
@@ -8,7 +8,7 @@
 #include "engine/ui/Control.hpp"
 #include "game/doodle/canvas/DrawPenCanvas.hpp"
 #include "game/doodle/menus/pens/PenDataControl.hpp"
-#include "game/doodle/scene/DrawSceneDelegate.hpp"
+#include "game/doodle/scene/DoodleSceneDelegate.hpp"
 #include "game/doodle/topbar/DrawTopBar.hpp"
 #include "game/doodle/widgets/ZRPopLayer.hpp"
 
@@ -18,36 +18,36 @@
 namespace PlumoDraw {
 
 /// Owns the child's tool choices (tool, pen kind, colour and width per kind,
-/// stamp) and builds the matching brush for the canvas; only loadBursh
+/// stamp) and builds the matching brush for the canvas; only loadBrush
 /// changes it, so choices made in a menu reach the canvas when the menu
 /// closes while the top bar shows them at once. Leaving renders the canvas
 /// into a new screen-sized node, hands it and the background back to the
 /// delegate and pops the scene.
-class DrawScene : public engine::Layer {
+class DoodleScene : public engine::Layer {
   public:
     /// Height of the top bar, points (× WBConstant::s_scale).
     static constexpr float kTopBarHeight = 97.0f;
 
     /// An engine scene holding a new doodle layer for `delegate` (may be null;
     /// otherwise a Ref, the scene that pushes this one, watched for its life).
-    static engine::Scene* scene(DrawSceneDelegate* delegate);
+    static engine::Scene* scene(DoodleSceneDelegate* delegate);
     /// The atlases and pictures the scene loads when it is built, for the
     /// scene that pushes it to have decoded ahead.
     static std::vector<std::string> picturesShown();
     /// Shows the busy indicator, then builds the layer; null on failure.
-    static DrawScene* create(DrawSceneDelegate* delegate);
+    static DoodleScene* create(DoodleSceneDelegate* delegate);
     /// Stores the delegate, then runs init.
-    virtual bool initWithDelegate(DrawSceneDelegate* delegate);
+    virtual bool initWithDelegate(DoodleSceneDelegate* delegate);
     /// Atlases, top bar, background, canvas with the earlier drawing, first brush; hides the busy indicator.
     bool init() override;
-    ~DrawScene() override;
-    const char* className() const override { return "DrawScene"; }
+    ~DoodleScene() override;
+    const char* className() const override { return "DoodleScene"; }
 
     DrawTopBar* getDrawTopBar() const { return m_drawTopBar; }
     void setDrawTopBar(DrawTopBar* bar) { m_drawTopBar = bar; }
     /// The delegate while it lives; null once it is gone (it is watched, not owned).
-    DrawSceneDelegate* getDrawDelegate() const { return m_drawDelegate.get(); }
-    void setDrawDelegate(DrawSceneDelegate* delegate) { m_drawDelegate = delegate; }
+    DoodleSceneDelegate* getDrawDelegate() const { return m_drawDelegate.get(); }
+    void setDrawDelegate(DoodleSceneDelegate* delegate) { m_drawDelegate = delegate; }
     engine::Node* getBackgroundNode() const { return m_backgroundNode.get(); }
     void setBackgroundNode(engine::Node* node) { m_backgroundNode = node; }
     engine::Node* getDoodleCoverNode() const { return m_doodleCoverNode.get(); }
@@ -72,15 +72,15 @@ class DrawScene : public engine::Layer {
     void penButtonPressedCallback(engine::Ref* sender, engine::ControlEvent event);
     void stampButtonPressedCallback(engine::Ref* sender, engine::ControlEvent event);
     void eraserButtonPressedCallback(engine::Ref* sender, engine::ControlEvent event);
-    void pensMenuPenStypeChangedCallback(engine::Ref* menu);
+    void pensMenuPenStyleChangedCallback(engine::Ref* menu);
     void pensMenuClosedCallback(engine::Ref* menu);
-    void stampsMenuPenStypeChangedCallback(engine::Ref* menu);
+    void stampsMenuStampChangedCallback(engine::Ref* menu);
     void stampsMenuClosedCallback(engine::Ref* menu);
     /// The open drop-down starts hiding (its will-hide callback; the sender is unused).
     void hidePopLayerCallback(engine::Ref* sender);
 
     /// Builds the brush of the current choice and hands it to the canvas.
-    void loadBursh();
+    void loadBrush();
     void loadTopbarPenButton();
     void loadTopbarStampButton();
     void loadBackground();
@@ -103,7 +103,7 @@ class DrawScene : public engine::Layer {
     DrawTopBar* m_drawTopBar = nullptr; ///< child
     // Watched, not owned: the delegate is a scene of its own, which a scene
     // change may free while this one still runs.
-    engine::WeakPtr<DrawSceneDelegate> m_drawDelegate;
+    engine::WeakPtr<DoodleSceneDelegate> m_drawDelegate;
     engine::RefPtr<engine::Node> m_backgroundNode;
     engine::RefPtr<engine::Node> m_doodleCoverNode;
     DrawPenCanvas* m_drawPenCanvas = nullptr; ///< child

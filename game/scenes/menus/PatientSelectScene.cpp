@@ -1,4 +1,4 @@
-#include "game/scenes/menus/SelectCharactorScene.hpp"
+#include "game/scenes/menus/PatientSelectScene.hpp"
 
 #include <algorithm>
 
@@ -17,9 +17,9 @@
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSpread.hpp"
-#include "game/scenes/face/MainOperateScene.hpp"
-#include "game/scenes/menus/StartScene.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/scenes/face/FaceScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 
 #include <cstdio>
@@ -44,16 +44,16 @@ std::string cardPicture(const char* format, int patientId) {
 
 } // namespace
 
-engine::Scene* SelectCharactorScene::scene() {
+engine::Scene* PatientSelectScene::scene() {
     engine::Scene* scene = engine::Scene::create();
-    SelectCharactorScene* layer = create();
+    PatientSelectScene* layer = create();
     if (!scene || !layer)
         return nullptr;
     // The garland and the wall's window and cross frame the title at the top:
     // a box wider than the picture's 2:3 would cut them if the room were
     // centred, so there it hangs from the window's top, whole across, and
     // what it lacks at the bottom is more wall.
-    if (KVBgLayer* room = KVBgLayer::layerWithFile("bj.png")) {
+    if (BackgroundLayer* room = BackgroundLayer::layerWithFile("bj.png")) {
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         if (win.width * DesignBox::kHeight > win.height * DesignBox::kWidth)
             room->hangFromTop();
@@ -64,8 +64,8 @@ engine::Scene* SelectCharactorScene::scene() {
     return scene;
 }
 
-SelectCharactorScene* SelectCharactorScene::create() {
-    SelectCharactorScene* layer = new SelectCharactorScene();
+PatientSelectScene* PatientSelectScene::create() {
+    PatientSelectScene* layer = new PatientSelectScene();
     if (!layer->init()) {
         delete layer;
         return nullptr;
@@ -74,7 +74,7 @@ SelectCharactorScene* SelectCharactorScene::create() {
     return layer;
 }
 
-bool SelectCharactorScene::init() {
+bool PatientSelectScene::init() {
     if (!KVBaseScene::init())
         return false;
     m_pTopLayer = engine::Layer::create();
@@ -88,12 +88,12 @@ bool SelectCharactorScene::init() {
         title->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
         m_pTopLayer->addChild(title, kZTitle);
     }
-    initCharactorMenu();
+    initPatientMenu();
     initButton();
     return true;
 }
 
-void SelectCharactorScene::initCharactorMenu() {
+void PatientSelectScene::initPatientMenu() {
     m_pCardMenu = engine::Menu::create();
     m_pCardMenu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     // A window taller than the design leaves room above the cards: half of it goes below them.
@@ -110,13 +110,13 @@ void SelectCharactorScene::initCharactorMenu() {
             const std::string normal = cardPicture("%d.png", patientId);
             engine::MenuItemImage* card =
                 engine::MenuItemImage::create(normal, cardPicture("%d_1.png", patientId), normal, this,
-                                              &SelectCharactorScene::selectCellInScrollItemMenuCallFunc);
+                                              &PatientSelectScene::chooseCard);
             if (!card)
                 continue;
             card->setTag(patientId);
             // The face scene's pictures start decoding while the finger is still down.
             card->setPressedCallback([](engine::MenuItem* item) {
-                engine::TextureCache::instance().preload(MainOperateScene::picturesFor(item->getTag()));
+                engine::TextureCache::instance().preload(FaceScene::picturesFor(item->getTag()));
             });
             card->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
             card->setPosition(engine::Vec2(left + column * (kCardWidth + kColumnGap), top - row * kRowStep));
@@ -125,9 +125,9 @@ void SelectCharactorScene::initCharactorMenu() {
     }
 }
 
-void SelectCharactorScene::initButton() {
+void PatientSelectScene::initButton() {
     m_pHomeItem =
-        engine::MenuItemImage::create("menu_1.png", "menu_2.png", this, &SelectCharactorScene::clickHome);
+        engine::MenuItemImage::create("menu_1.png", "menu_2.png", this, &PatientSelectScene::clickHome);
     if (!m_pHomeItem)
         return;
     const engine::Size item = m_pHomeItem->getContentSize();
@@ -137,7 +137,7 @@ void SelectCharactorScene::initButton() {
     m_pTopLayer->addChild(menu);
 }
 
-std::vector<std::string> SelectCharactorScene::picturesShown() {
+std::vector<std::string> PatientSelectScene::picturesShown() {
     std::vector<std::string> pictures = {"bj.png", "zi1.png", "menu_1.png", "menu_2.png"};
     for (int patientId = 1; patientId <= 6; ++patientId) {
         pictures.push_back(cardPicture("%d.png", patientId));
@@ -146,11 +146,11 @@ std::vector<std::string> SelectCharactorScene::picturesShown() {
     return pictures;
 }
 
-void SelectCharactorScene::onEnter() {
+void PatientSelectScene::onEnter() {
     KVBaseScene::onEnter();
     // Whichever card is pressed, most of the face scene is the same: start on it now.
-    engine::TextureCache::instance().preload(MainOperateScene::picturesForEveryPatient());
-    scheduleOnce(&SelectCharactorScene::loadChartBoost, kChartBoostDelay);
+    engine::TextureCache::instance().preload(FaceScene::picturesForEveryPatient());
+    scheduleOnce(&PatientSelectScene::loadChartBoost, kPromotionDelay);
     if (!m_pHomeItem)
         return;
     const engine::Size item = m_pHomeItem->getContentSize();
@@ -161,21 +161,21 @@ void SelectCharactorScene::onEnter() {
     }));
 }
 
-void SelectCharactorScene::onExitTransitionDidStart() {
+void PatientSelectScene::onExitTransitionDidStart() {
     // The scene keeps running under the outgoing cross-fade, but the child has left it.
-    unschedule(&SelectCharactorScene::loadChartBoost);
+    unschedule(&PatientSelectScene::loadChartBoost);
     KVBaseScene::onExitTransitionDidStart();
 }
 
-void SelectCharactorScene::loadChartBoost(float) { WBSpread::loadChartBoost(); }
+void PatientSelectScene::loadChartBoost(float) { WBSpread::loadChartBoost(); }
 
-void SelectCharactorScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sender) {
+void PatientSelectScene::chooseCard(engine::Ref* sender) {
     engine::AudioEngine::instance().playEffect("sub_button.wav");
     const engine::Node* card = dynamic_cast<engine::Node*>(sender);
     if (!card)
         return;
     GameSharedService::getGameInstance()->choosePatient(card->getTag());
-    engine::Scene* face = MainOperateScene::scene();
+    engine::Scene* face = FaceScene::scene();
     if (!face) {
         engine::log("SELECT", "the face treatment could not be built for patient %d", card->getTag());
         return;
@@ -183,8 +183,8 @@ void SelectCharactorScene::selectCellInScrollItemMenuCallFunc(engine::Ref* sende
     engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kPickFade, face));
 }
 
-void SelectCharactorScene::clickHome(engine::Ref*) {
+void PatientSelectScene::clickHome(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("sub_button.wav");
-    if (engine::Scene* title = StartScene::scene())
+    if (engine::Scene* title = TitleScene::scene())
         engine::Director::getInstance()->replaceScene(title);
 }

@@ -1,4 +1,4 @@
-#include "game/scenes/menus/StartScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
 
 #include "engine/base/WeakPtr.hpp"
 #include "engine/core/actions/DelayTime.hpp"
@@ -18,8 +18,8 @@
 #include "game/core/app/GameSharedService.hpp"
 #include "game/core/bridge/WBSpread.hpp"
 #include "game/scenes/menus/PromotionButton.hpp"
-#include "game/scenes/menus/SelectCharactorScene.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/scenes/menus/PatientSelectScene.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 
 namespace {
@@ -36,19 +36,19 @@ void addIfMade(engine::Scene* scene, engine::Node* node) {
 
 } // namespace
 
-engine::Scene* StartScene::scene() {
+engine::Scene* TitleScene::scene() {
     engine::Scene* scene = engine::Scene::create();
-    StartScene* layer = create();
+    TitleScene* layer = create();
     if (!scene || !layer)
         return nullptr;
-    addIfMade(scene, KVBgLayer::layerWithFile("pt1.png"));
+    addIfMade(scene, BackgroundLayer::layerWithFile("pt1.png"));
     scene->addChild(layer, 0);
     layer->m_pendingLayers.addTo(scene);
     return scene;
 }
 
-StartScene* StartScene::create() {
-    StartScene* layer = new StartScene();
+TitleScene* TitleScene::create() {
+    TitleScene* layer = new TitleScene();
     if (!layer->init()) {
         delete layer;
         return nullptr;
@@ -57,14 +57,14 @@ StartScene* StartScene::create() {
     return layer;
 }
 
-std::vector<std::string> StartScene::picturesShown() {
+std::vector<std::string> TitleScene::picturesShown() {
     std::vector<std::string> pictures = {"pt1.png", "zi.png", "stare1.png", "stare2.png", "sound_1.png", "sound_2.png"};
     for (const std::string& picture : promotionButtonPictures())
         pictures.push_back(picture);
     return pictures;
 }
 
-bool StartScene::init() {
+bool TitleScene::init() {
     if (!KVBaseScene::init())
         return false;
     m_pRightTopLayer = engine::Layer::create();
@@ -83,11 +83,11 @@ bool StartScene::init() {
     addMusicButton();
     addPromotionButton();
     // The selection is the only way on: its pictures decode while the title shows.
-    engine::TextureCache::instance().preload(SelectCharactorScene::picturesShown());
+    engine::TextureCache::instance().preload(PatientSelectScene::picturesShown());
     return true;
 }
 
-void StartScene::addTitle() {
+void TitleScene::addTitle() {
     engine::Sprite* title = engine::Sprite::create("zi.png");
     if (!title)
         return;
@@ -97,9 +97,9 @@ void StartScene::addTitle() {
     m_pMiddleTopLayer->addChild(title, kZTitle);
 }
 
-void StartScene::addPlayButton() {
+void TitleScene::addPlayButton() {
     engine::MenuItemImage* play =
-        engine::MenuItemImage::create("stare1.png", "stare2.png", this, &StartScene::clickPlay);
+        engine::MenuItemImage::create("stare1.png", "stare2.png", this, &TitleScene::clickPlay);
     engine::Menu* menu = engine::Menu::create({play});
     // In the room, where the design has it: above the floor line on every
     // shape (the background is scaled to fill the window, the layer to fit it).
@@ -110,9 +110,9 @@ void StartScene::addPlayButton() {
     addChild(menu, kZPlay);
 }
 
-void StartScene::addMusicButton() {
+void TitleScene::addMusicButton() {
     engine::MenuItemImage* music =
-        engine::MenuItemImage::create("sound_1.png", "sound_2.png", this, &StartScene::musicClick);
+        engine::MenuItemImage::create("sound_1.png", "sound_2.png", this, &TitleScene::clickMusic);
     if (!music)
         return;
     m_pMusicItem = music;
@@ -126,11 +126,11 @@ void StartScene::addMusicButton() {
     m_pRightTopLayer->addChild(menu);
 }
 
-void StartScene::addPromotionButton() {
-    engine::ControlButton* button = createPromotionButton([scene = engine::WeakPtr<StartScene>(this)] {
+void TitleScene::addPromotionButton() {
+    engine::ControlButton* button = createPromotionButton([scene = engine::WeakPtr<TitleScene>(this)] {
         // The button lives in a sibling layer of this one: watch, do not assume, this layer's life.
-        if (StartScene* self = scene.get())
-            self->openVeltoClick();
+        if (TitleScene* self = scene.get())
+            self->clickPromotion();
     });
     if (!button)
         return;
@@ -142,18 +142,18 @@ void StartScene::addPromotionButton() {
     m_pPromotionButton = button;
 }
 
-void StartScene::showMusicState(bool musicOn) {
+void TitleScene::showMusicState(bool musicOn) {
     if (engine::Sprite* picture = engine::Sprite::create(musicOn ? "sound_1.png" : "sound_3.png"))
         m_pMusicItem->setNormalImage(picture);
 }
 
-void StartScene::clickPlay(engine::Ref*) {
+void TitleScene::clickPlay(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("sub_button.wav");
-    if (engine::Scene* next = SelectCharactorScene::scene())
+    if (engine::Scene* next = PatientSelectScene::scene())
         engine::Director::getInstance()->replaceScene(next);
 }
 
-void StartScene::musicClick(engine::Ref*) {
+void TitleScene::clickMusic(engine::Ref*) {
     GameSharedService* state = GameSharedService::getGameInstance();
     engine::AudioEngine& audio = engine::AudioEngine::instance();
     if (state->m_bMusicOn) {
@@ -167,4 +167,4 @@ void StartScene::musicClick(engine::Ref*) {
     }
 }
 
-void StartScene::openVeltoClick(engine::Ref*) { WBSpread::openVeltoUrl(); }
+void TitleScene::clickPromotion(engine::Ref*) { WBSpread::openVeltoUrl(); }

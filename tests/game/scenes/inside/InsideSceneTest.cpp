@@ -4,7 +4,7 @@
 
 #include "engine/core/actions/Actions.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 
 #include <set>
 
@@ -36,13 +36,13 @@ TEST_F(InsideSceneTest, EachPatientSeesTheirOwnFrameBehindTheLayers) {
     } cases[] = {{1, "xwj.png"}, {2, "xwj.png"}, {3, "xwj.png"}, {4, "xwj.png"}, {5, "xwj2.png"}, {6, "xwj1.png"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.patient);
-        CleanScene* scene = open(c.patient);
+        InsideScene* scene = open(c.patient);
         GameSharedService::getGameInstance()->clearInsideView();
-        EXPECT_STREQ(CleanScene::framePicture(c.patient), c.frame);
+        EXPECT_STREQ(InsideScene::framePicture(c.patient), c.frame);
         const auto& layers = director()->getRunningScene()->getChildren();
         ASSERT_EQ(layers.size(), 5u);
-        ASSERT_STREQ(layers[0]->className(), "KVBgLayer");
-        EXPECT_EQ(static_cast<KVBgLayer*>(layers[0])->getBackgroundSprite()->getPictureName(), c.frame);
+        ASSERT_STREQ(layers[0]->className(), "BackgroundLayer");
+        EXPECT_EQ(static_cast<BackgroundLayer*>(layers[0])->getBackgroundSprite()->getPictureName(), c.frame);
         EXPECT_EQ(layers[1], scene->contentLayer());
         EXPECT_EQ(layers[2], scene->toolLayer());
         EXPECT_EQ(layers[3], scene);
@@ -52,7 +52,7 @@ TEST_F(InsideSceneTest, EachPatientSeesTheirOwnFrameBehindTheLayers) {
 }
 
 TEST_F(InsideSceneTest, LensMasksJoystickAndBackButtonSitWhereTheLayoutSays) {
-    CleanScene* scene = open(1);
+    InsideScene* scene = open(1);
     // 320 x 533.3 window: three layers on the bottom edge, the top layer hanging from the top.
     EXPECT_EQ(scene->getPosition(), Vec2(0, 0));
     EXPECT_EQ(scene->contentLayer()->getPosition(), Vec2(0, 0));
@@ -90,16 +90,16 @@ TEST_F(InsideSceneTest, LensMasksJoystickAndBackButtonSitWhereTheLayoutSays) {
 }
 
 TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
-    CleanScene* scene = open(2, 11);
+    InsideScene* scene = open(2, 11);
     engine::Node* content = scene->content().node();
     EXPECT_EQ(GameSharedService::getGameInstance()->m_pInsideViewNode.get(), content);
     EXPECT_EQ(content->getParent(), scene->contentLayer());
     EXPECT_EQ(content->getZOrder(), 2);
     EXPECT_EQ(content->getPosition(), Vec2(0, 0));
     EXPECT_EQ(content->getChildrenCount(), 13u);
-    EXPECT_EQ(countTags(CleanScene::kForeignBodyTag, 5), 5);
-    EXPECT_EQ(countTags(CleanScene::kBugTag, 4), 4);
-    EXPECT_EQ(countTags(CleanScene::kScarTag, 4), 4);
+    EXPECT_EQ(countTags(InsideScene::kForeignBodyTag, 5), 5);
+    EXPECT_EQ(countTags(InsideScene::kBugTag, 4), 4);
+    EXPECT_EQ(countTags(InsideScene::kScarTag, 4), 4);
     EXPECT_EQ(scene->content().foreignBodyList().size(), 5u);
     EXPECT_EQ(scene->bugs().bugList().size(), 4u);
     EXPECT_EQ(scene->content().scarList().size(), 4u);
@@ -108,7 +108,7 @@ TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
     const std::set<std::string> bodies = {"zdx_1.png", "zdx_2.png", "zdx_3.png", "zdx_4.png",
                                           "zdx_5.png", "zdx_6.png", "zdx_7.png"};
     for (int i = 0; i < 5; ++i) {
-        auto* body = dynamic_cast<engine::Sprite*>(content->getChildByTag(CleanScene::kForeignBodyTag + i));
+        auto* body = dynamic_cast<engine::Sprite*>(content->getChildByTag(InsideScene::kForeignBodyTag + i));
         ASSERT_TRUE(body);
         EXPECT_EQ(body->getZOrder(), 2);
         EXPECT_TRUE(bodies.count(body->getPictureName())) << body->getPictureName();
@@ -118,7 +118,7 @@ TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
         EXPECT_LT(d, 119.01f);
     }
     for (int i = 0; i < 4; ++i) {
-        auto* scar = dynamic_cast<StatefulSprite*>(content->getChildByTag(CleanScene::kScarTag + i));
+        auto* scar = dynamic_cast<StatefulSprite*>(content->getChildByTag(InsideScene::kScarTag + i));
         ASSERT_TRUE(scar);
         EXPECT_EQ(scar->getZOrder(), 1);
         EXPECT_EQ(scar->m_nState, 0);
@@ -133,31 +133,31 @@ TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
         const float diff = std::fabs(along - ringAngle(scar->getRotation()));
         EXPECT_LT(std::min(diff, 360.0f - diff), 0.5f);
     }
-    EXPECT_STREQ(content->getChildByTag(CleanScene::kBugTag)->className(), "BugSprite");
+    EXPECT_STREQ(content->getChildByTag(InsideScene::kBugTag)->className(), "BugSprite");
 }
 
 TEST_F(InsideSceneTest, NoPlacedItemTouchesTheOnesPlacedBeforeIt) {
     for (long seed : {1L, 2L, 3L, 4L}) {
         SCOPED_TRACE(seed);
-        CleanScene* scene = open(1, seed);
+        InsideScene* scene = open(1, seed);
         GameSharedService::getGameInstance()->clearInsideView();
-        for (const CleanScene::SpriteList* list : {&scene->content().scarList(), &scene->content().foreignBodyList()}) {
+        for (const InsideScene::SpriteList* list : {&scene->content().scarList(), &scene->content().foreignBodyList()}) {
             for (std::size_t j = 1; j < list->size(); ++j) {
-                const CleanScene::SpriteList before(list->begin(), list->begin() + long(j));
+                const InsideScene::SpriteList before(list->begin(), list->begin() + long(j));
                 engine::Sprite* item = (*list)[j].get();
                 // Scars carry their angle in their rotation; foreign bodies are recomputed from their place.
                 const Vec2 p = item->getPosition();
                 const float degrees = list == &scene->content().scarList()
                                           ? ringAngle(item->getRotation())
                                           : std::atan2(p.y - kCentre.y, p.x - kCentre.x) * 180.0f / 3.14f;
-                EXPECT_FALSE(CleanScene::bInserRect(before, ringTestRect(item, degrees))) << j;
+                EXPECT_FALSE(InsideScene::overlapsAny(before, ringTestRect(item, degrees))) << j;
             }
         }
     }
 }
 
 TEST_F(InsideSceneTest, LaterVisitsReuseTheSavedNodeAndRestartItsBugs) {
-    CleanScene* first = open(4, 5);
+    InsideScene* first = open(4, 5);
     engine::Node* content = first->content().node();
     std::vector<Vec2> bodies;
     for (const auto& body : first->content().foreignBodyList())
@@ -165,16 +165,16 @@ TEST_F(InsideSceneTest, LaterVisitsReuseTheSavedNodeAndRestartItsBugs) {
     tapBack();
     EXPECT_EQ(countStarting(m_audio, "playEffect sub_button.wav"), 1);
     EXPECT_STREQ(director()->getRunningScene()->className(), "Scene") << "no transition";
-    auto* ear = dynamic_cast<EndoscopeScene*>(running("EndoscopeScene"));
+    auto* ear = dynamic_cast<EarScene*>(running("EarScene"));
     ASSERT_TRUE(ear);
     EXPECT_EQ(ear->endoscope()->getPosition(), ear->homePositions()[0]) << "a fresh ear scene";
     EXPECT_FALSE(ear->targetMarker()->isVisible());
     EXPECT_TRUE(ear->nextArrow()->isVisible());
     EXPECT_EQ(content->getParent(), nullptr) << "the old scene is gone; the shared state keeps the node";
 
-    director()->replaceScene(CleanScene::scene());
+    director()->replaceScene(InsideScene::scene());
     frames(1);
-    CleanScene* second = current();
+    InsideScene* second = current();
     EXPECT_EQ(second->content().node(), content);
     EXPECT_EQ(content->getParent(), second->contentLayer());
     EXPECT_EQ(content->getChildrenCount(), 13u);
@@ -188,30 +188,30 @@ TEST_F(InsideSceneTest, LaterVisitsReuseTheSavedNodeAndRestartItsBugs) {
 }
 
 TEST_F(InsideSceneTest, LeavingWhileItemsAreBeingRemovedRemovesThemForGood) {
-    CleanScene* scene = open(3, 8);
+    InsideScene* scene = open(3, 8);
     // The suction tube's mouth 10 points left of the lowest foreign body.
-    const auto lowest = [](const CleanScene::SpriteList& list) {
+    const auto lowest = [](const InsideScene::SpriteList& list) {
         return std::min_element(list.begin(), list.end(), [](const auto& a, const auto& b) {
                    return a->getPositionY() < b->getPositionY();
                })->get();
     };
     engine::Sprite* body = lowest(scene->content().foreignBodyList());
     const int bodyTag = body->getTag();
-    TQTouchableSprite* tube = scene->tools().tool(CleanScene::kSuction);
+    TQTouchableSprite* tube = scene->tools().tool(InsideScene::kSuction);
     grab(tube, 0);
     moveAnchorTo(tube, worldOf(body) - Vec2(10, 0), 0);
     ASSERT_EQ(scene->content().suckedList().size(), 1u);
     // The ointment on a scar.
     engine::Sprite* scar = scene->content().scarList()[0].get();
     const int scarTag = scar->getTag();
-    TQTouchableSprite* ointment = scene->tools().tool(CleanScene::kOintment);
+    TQTouchableSprite* ointment = scene->tools().tool(InsideScene::kOintment);
     grab(ointment, 1);
     moveAnchorTo(ointment, worldOf(scar), 1);
     ASSERT_EQ(scene->content().treatedList().size(), 1u);
     // The lamp's beam on the lowest bug.
     engine::Sprite* bug = lowest(scene->bugs().bugList());
     const int bugTag = bug->getTag();
-    TQTouchableSprite* lamp = scene->tools().tool(CleanScene::kLamp);
+    TQTouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
     grab(lamp, 2);
     moveLocalTo(lamp, burnSpot(), worldOf(bug), 2);
     ASSERT_EQ(scene->bugs().dyingList().size(), 1u);
@@ -219,7 +219,7 @@ TEST_F(InsideSceneTest, LeavingWhileItemsAreBeingRemovedRemovesThemForGood) {
     release(1);
     release(2);
     // Back within two frames: none of the three animations has ended.
-    CleanScene* again = revisit();
+    InsideScene* again = revisit();
     EXPECT_FALSE(again->content().node()->getChildByTag(bodyTag));
     EXPECT_FALSE(again->content().node()->getChildByTag(scarTag));
     EXPECT_FALSE(again->content().node()->getChildByTag(bugTag));
@@ -229,29 +229,29 @@ TEST_F(InsideSceneTest, LeavingWhileItemsAreBeingRemovedRemovesThemForGood) {
 }
 
 TEST_F(InsideSceneTest, ATreatedScarFoundInSavedContentIsDropped) {
-    CleanScene* scene = open(1);
-    auto* scar = dynamic_cast<StatefulSprite*>(scene->content().node()->getChildByTag(CleanScene::kScarTag + 2));
+    InsideScene* scene = open(1);
+    auto* scar = dynamic_cast<StatefulSprite*>(scene->content().node()->getChildByTag(InsideScene::kScarTag + 2));
     ASSERT_TRUE(scar);
     scar->m_nState = StatefulSprite::kOintmentApplied;
-    CleanScene* again = revisit();
-    EXPECT_FALSE(again->content().node()->getChildByTag(CleanScene::kScarTag + 2));
+    InsideScene* again = revisit();
+    EXPECT_FALSE(again->content().node()->getChildByTag(InsideScene::kScarTag + 2));
     EXPECT_EQ(again->content().scarList().size(), 3u);
 }
 
 TEST_F(InsideSceneTest, ACleanedOutViewStaysEmptyAndANewPatientGetsFreshContent) {
-    CleanScene* scene = open(6);
+    InsideScene* scene = open(6);
     engine::Node* content = scene->content().node();
     content->removeAllChildren();
-    CleanScene* again = revisit();
+    InsideScene* again = revisit();
     EXPECT_EQ(again->content().node(), content);
     EXPECT_EQ(content->getChildrenCount(), 0u) << "no bugs are made again for the same patient";
     EXPECT_TRUE(again->bugs().bugList().empty() && again->content().foreignBodyList().empty() && again->content().scarList().empty());
 
     tapBack();
     GameSharedService::getGameInstance()->choosePatient(6);
-    director()->replaceScene(CleanScene::scene());
+    director()->replaceScene(InsideScene::scene());
     frames(1);
-    CleanScene* fresh = current();
+    InsideScene* fresh = current();
     EXPECT_EQ(fresh->content().node()->getChildrenCount(), 13u);
     EXPECT_EQ(GameSharedService::getGameInstance()->m_pInsideViewNode.get(), fresh->content().node());
 }
@@ -261,7 +261,7 @@ TEST(InsideOverlap, SquaresAroundListedSpritesCountTouchingEdges) {
     engine::Sprite* a = engine::Sprite::create();
     a->setContentSize(engine::Size(20, 10)); // square of side 20 round its position
     a->setPosition(Vec2(100, 100));
-    const CleanScene::SpriteList list = {engine::RefPtr<engine::Sprite>(a)};
+    const InsideScene::SpriteList list = {engine::RefPtr<engine::Sprite>(a)};
     const struct {
         Rect rect;
         bool overlaps;
@@ -273,8 +273,8 @@ TEST(InsideOverlap, SquaresAroundListedSpritesCountTouchingEdges) {
         {Rect(0, 0, 300, 300), true},  // covers it
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CleanScene::bInserRect(list, c.rect), c.overlaps) << c.rect.origin.x << ", " << c.rect.origin.y;
-    EXPECT_FALSE(CleanScene::bInserRect({}, Rect(0, 0, 1000, 1000))) << "an empty list never overlaps";
+        EXPECT_EQ(InsideScene::overlapsAny(list, c.rect), c.overlaps) << c.rect.origin.x << ", " << c.rect.origin.y;
+    EXPECT_FALSE(InsideScene::overlapsAny({}, Rect(0, 0, 1000, 1000))) << "an empty list never overlaps";
     // The list keeps the sprite; the pool lets go of its own reference.
     engine::AutoreleasePool::current().drain();
 }

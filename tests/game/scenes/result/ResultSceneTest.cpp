@@ -8,7 +8,7 @@
 #include "engine/ui/ControlButton.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "game/scenes/menus/KVVeltoSprite.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
 #include "game/toolkit/KVUtilities.hpp"
 
 #include <algorithm>
@@ -26,13 +26,13 @@ using gametest::worldBox;
 
 namespace {
 
-class DisplaySceneTest : public gametest::ResultTest {};
+class ResultSceneTest : public gametest::ResultTest {};
 
 } // namespace
 
-TEST_F(DisplaySceneTest, SceneStacksItsLayersAndTakesOverTheCarriedFigure) {
+TEST_F(ResultSceneTest, SceneStacksItsLayersAndTakesOverTheCarriedFigure) {
     engine::Node* figure = carryFigure();
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(count(m_calls, "loadChartBoost"), 1);
 
@@ -53,7 +53,7 @@ TEST_F(DisplaySceneTest, SceneStacksItsLayersAndTakesOverTheCarriedFigure) {
             EXPECT_EQ(layers[i]->referenceCount(), 1u) << "the engine scene alone owns layer " << i;
         }
     }
-    EXPECT_STREQ(layers[1]->className(), "KVBgLayer");
+    EXPECT_STREQ(layers[1]->className(), "BackgroundLayer");
     EXPECT_EQ(result->getChildrenCount(), 0u) << "the scene layer itself holds nothing";
 
     // The picture node: the whole design box, the figure inside it at z 5 at (0, 0).
@@ -75,22 +75,22 @@ TEST_F(DisplaySceneTest, SceneStacksItsLayersAndTakesOverTheCarriedFigure) {
     EXPECT_NEAR(square.minY(), corner.y, 1e-3);
 }
 
-TEST_F(DisplaySceneTest, WithoutACarriedFigureThePictureIsTheBackgroundAlone) {
-    DisplayScene* result = enterResult();
+TEST_F(ResultSceneTest, WithoutACarriedFigureThePictureIsTheBackgroundAlone) {
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->getPictureNode()->getChildrenCount(), 0u);
     frames(30);
-    EXPECT_TRUE(running("DisplayScene"));
+    EXPECT_TRUE(running("ResultScene"));
 }
 
-TEST_F(DisplaySceneTest, ButtonsSitOnTheirEdgesOnPhoneAndTablet) {
+TEST_F(ResultSceneTest, ButtonsSitOnTheirEdgesOnPhoneAndTablet) {
     struct Case {
         int width, height;
     } cases[] = {{480, 800}, {768, 1024}, {720, 1280}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         useSurface(c.width, c.height);
-        DisplayScene* result = enterResult();
+        ResultScene* result = enterResult();
         ASSERT_TRUE(result);
         const engine::Size win = director()->getWinSize();
         const float s = KVUtilities::calculateFitScaleTimes(engine::Size(320, 480));
@@ -137,8 +137,8 @@ TEST_F(DisplaySceneTest, ButtonsSitOnTheirEdgesOnPhoneAndTablet) {
     }
 }
 
-TEST_F(DisplaySceneTest, HaloIsTintedAndTurnsOnceEveryFourSeconds) {
-    DisplayScene* result = enterResult();
+TEST_F(ResultSceneTest, HaloIsTintedAndTurnsOnceEveryFourSeconds) {
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result && result->getDrawButtonHalo());
     engine::Sprite* halo = result->getDrawButtonHalo();
     EXPECT_EQ(pictureOf(halo), "ui_draw_button_bg.png");
@@ -149,8 +149,8 @@ TEST_F(DisplaySceneTest, HaloIsTintedAndTurnsOnceEveryFourSeconds) {
     }
 }
 
-TEST_F(DisplaySceneTest, PromotionButtonPopsLikeTheTitlesAndOpensTheSite) {
-    DisplayScene* result = enterResult();
+TEST_F(ResultSceneTest, PromotionButtonPopsLikeTheTitlesAndOpensTheSite) {
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result && result->getPromotionButton());
     engine::ControlButton* button = result->getPromotionButton();
     EXPECT_EQ(button->getParent(), result->getLeftTopLayer());
@@ -176,11 +176,11 @@ TEST_F(DisplaySceneTest, PromotionButtonPopsLikeTheTitlesAndOpensTheSite) {
     EXPECT_TRUE(m_audio.empty()) << "no sound of its own";
 }
 
-TEST_F(DisplaySceneTest, FiveStarsTwinkleAtRandomPlacesAndAreReplacedWhenDone) {
+TEST_F(ResultSceneTest, FiveStarsTwinkleAtRandomPlacesAndAreReplacedWhenDone) {
     // The game never seeds the generator; the test does, to know every draw.
     constexpr long kSeed = 20240611;
     srand48(kSeed);
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     auto draw = [] { return float(double(lrand48()) / 2147483648.0); };
     struct Star {
@@ -248,7 +248,7 @@ TEST_F(DisplaySceneTest, FiveStarsTwinkleAtRandomPlacesAndAreReplacedWhenDone) {
     EXPECT_GT(seen.size(), 20u) << "stars keep being replaced";
 }
 
-TEST_F(DisplaySceneTest, AlbumSavesNameTheirFilesByTheCounterThePlatformAdvances) {
+TEST_F(ResultSceneTest, AlbumSavesNameTheirFilesByTheCounterThePlatformAdvances) {
     struct Case {
         int reply;
         const char* second;
@@ -260,7 +260,7 @@ TEST_F(DisplaySceneTest, AlbumSavesNameTheirFilesByTheCounterThePlatformAdvances
         std::filesystem::remove_all(writable());
         std::filesystem::create_directories(writable());
         m_bridge->setAlbumReply(c.reply);
-        DisplayScene* result = enterResult();
+        ResultScene* result = enterResult();
         ASSERT_TRUE(result);
         EXPECT_EQ(result->getPicturePath(), "0.png");
         engine::MenuItemSprite* album = itemShowing(result->getBottomLayer(), "ui_button_xc.png");
@@ -288,8 +288,8 @@ TEST_F(DisplaySceneTest, AlbumSavesNameTheirFilesByTheCounterThePlatformAdvances
     }
 }
 
-TEST_F(DisplaySceneTest, EmailWritesScreenPngAndOpensTheComposer) {
-    DisplayScene* result = enterResult();
+TEST_F(ResultSceneTest, EmailWritesScreenPngAndOpensTheComposer) {
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     engine::MenuItemSprite* email = itemShowing(result->getBottomLayer(), "ui_button_yj.png");
     ASSERT_TRUE(email);
@@ -301,7 +301,7 @@ TEST_F(DisplaySceneTest, EmailWritesScreenPngAndOpensTheComposer) {
                                                   "hideLoadingIndicator"}));
     ASSERT_EQ(m_audio.size(), 1u);
     EXPECT_EQ(m_audio[0].rfind("playEffect main_button.wav", 0), 0u);
-    EXPECT_TRUE(running("DisplayScene")) << "the scene stays";
+    EXPECT_TRUE(running("ResultScene")) << "the scene stays";
 }
 
 namespace {
@@ -329,11 +329,11 @@ class NoRoomForFiles {
 
 } // namespace
 
-TEST_F(DisplaySceneTest, APictureThatCouldNotBeWrittenIsNeverHandedOverAndTheOldFilesStay) {
+TEST_F(ResultSceneTest, APictureThatCouldNotBeWrittenIsNeverHandedOverAndTheOldFilesStay) {
     engine::UserDefault::instance().setIntegerForKey("CAKE_PICTURE", 0);
     std::filesystem::create_directories(writable());
     std::ofstream(writable() + "screen.png") << "the last e-mail's picture";
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     engine::MenuItemSprite* email = itemShowing(result->getBottomLayer(), "ui_button_yj.png");
     engine::MenuItemSprite* album = itemShowing(result->getBottomLayer(), "ui_button_xc.png");
@@ -364,9 +364,9 @@ TEST_F(DisplaySceneTest, APictureThatCouldNotBeWrittenIsNeverHandedOverAndTheOld
     EXPECT_TRUE(said("cannot write '" + writable() + "0.png'"));
 }
 
-TEST_F(DisplaySceneTest, CapturesHoldTheBackgroundAndFigureButNoButtonsOrStars) {
+TEST_F(ResultSceneTest, CapturesHoldTheBackgroundAndFigureButNoButtonsOrStars) {
     carryFigure();
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     runToSceneTime(2.0); // promotion button and stars on screen
     ASSERT_TRUE(KVUtilities::saveScreenToFile("background.png", {result->getBackgroundLayer()}));
@@ -396,11 +396,11 @@ TEST_F(DisplaySceneTest, CapturesHoldTheBackgroundAndFigureButNoButtonsOrStars) 
     }
 }
 
-TEST_F(DisplaySceneTest, ReplayDropsTheInsideViewAndFadesThroughBlackToTheTitle) {
+TEST_F(ResultSceneTest, ReplayDropsTheInsideViewAndFadesThroughBlackToTheTitle) {
     engine::Node* figure = carryFigure();
     GameSharedService* state = GameSharedService::getGameInstance();
     state->m_pInsideViewNode = engine::Node::create();
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     engine::MenuItemSprite* replay = itemShowing(result->getBottomLayer(), "ui_rep.png");
     ASSERT_TRUE(replay);
@@ -414,32 +414,32 @@ TEST_F(DisplaySceneTest, ReplayDropsTheInsideViewAndFadesThroughBlackToTheTitle)
     ASSERT_TRUE(fade) << "a fade is running";
     EXPECT_FLOAT_EQ(fade->getDuration(), 0.2f);
     EXPECT_EQ(fade->getFadeColor(), engine::Color3B::black());
-    EXPECT_TRUE(findByClass(fade->getInScene(), "StartScene"));
+    EXPECT_TRUE(findByClass(fade->getInScene(), "TitleScene"));
     const double started = director()->getTotalTime();
     runUntil(started + 0.25);
-    EXPECT_TRUE(running("StartScene"));
-    EXPECT_FALSE(running("DisplayScene"));
+    EXPECT_TRUE(running("TitleScene"));
+    EXPECT_FALSE(running("ResultScene"));
     EXPECT_EQ(director()->getSceneStack().size(), 1u);
 }
 
-TEST_F(DisplaySceneTest, BackKeyOnlyAsksForTheExitConfirmation) {
-    DisplayScene* result = enterResult();
+TEST_F(ResultSceneTest, BackKeyOnlyAsksForTheExitConfirmation) {
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     m_calls.clear();
     director()->handleKeyBack();
     frames(2);
     EXPECT_EQ(m_calls, std::vector<std::string>{"showExitConfirmDlg"});
-    EXPECT_EQ(running("DisplayScene"), result);
+    EXPECT_EQ(running("ResultScene"), result);
     EXPECT_EQ(director()->getSceneStack().size(), 1u);
 }
 
-TEST_F(DisplaySceneTest, ArrivingCheersOnceWithConfettiAFanfareAndTheSmileThatGoesBack) {
+TEST_F(ResultSceneTest, ArrivingCheersOnceWithConfettiAFanfareAndTheSmileThatGoesBack) {
     GameSharedService::getGameInstance()->m_nPatientId = 2; // the girl
     engine::Node* figure = carryFigure();
     engine::Sprite* mouth = engine::Sprite::create("girl_mouth_1.png");
     ASSERT_TRUE(mouth);
     figure->addChild(mouth);
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     ASSERT_EQ(director()->getOverlays().size(), 1u);
     EXPECT_STREQ(director()->getOverlays()[0]->className(), "Celebration");

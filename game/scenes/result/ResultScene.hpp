@@ -1,10 +1,10 @@
 #pragma once
-// DisplayScene: the result scene that shows the treated patient and offers album, e-mail, doodle and replay.
+// ResultScene: the result scene that shows the treated patient and offers album, e-mail, doodle and replay.
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
 #include "game/core/app/KVBaseScene.hpp"
-#include "game/doodle/scene/DrawSceneDelegate.hpp"
+#include "game/doodle/scene/DoodleSceneDelegate.hpp"
 #include "game/toolkit/PendingLayers.hpp"
 
 #include <functional>
@@ -19,7 +19,7 @@ class Scene;
 class Sprite;
 } // namespace engine
 
-class KVBgLayer;
+class BackgroundLayer;
 
 /// Ends a treatment: the carried patient figure in front of "changj1.png"
 /// under five twinkling stars, with the e-mail, album and replay buttons along
@@ -37,7 +37,7 @@ class KVBgLayer;
 /// it) and hands it back with its drawing; album and e-mail captures draw the
 /// background and the picture layer, so they hold the figure and the drawing
 /// and never the buttons or the stars.
-class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
+class ResultScene : public KVBaseScene, public PlumoDraw::DoodleSceneDelegate {
   public:
     /// Stars twinkling at any time.
     static constexpr int kStarCount = 5;
@@ -54,44 +54,44 @@ class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
     /// picture node at z 5, at (0, 0); null on failure.
     static engine::Scene* scene(engine::Node* patientNode);
     /// The scene layer (autoreleased), or null when its init fails.
-    static DisplayScene* create();
+    static ResultScene* create();
     /// The pictures the scene shows when it is built, for the scene before it to have decoded ahead.
     static std::vector<std::string> picturesShown();
     /// Promotion service, layers, buttons, stars; false only when the base init fails.
     bool init() override;
-    const char* className() const override { return "DisplayScene"; }
+    const char* className() const override { return "ResultScene"; }
     /// Back from the doodle scene: a picture node it did not hand back is taken back here.
     void onEnter() override;
 
     /// "main_button.wav"; captures background and picture into "screen.png" and hands it to the mail composer.
-    void emailClickCallBack(engine::Ref* sender);
+    void clickEmail(engine::Ref* sender);
     /// "main_button.wav"; captures background and picture into getPicturePath() and hands it to the album.
-    void screenshotsClickCallBack(engine::Ref* sender);
+    void clickAlbum(engine::Ref* sender);
     /// "main_button.wav"; drops the inside-view content and fades through black (0.2 s) to the title.
-    void replayClickCallBack(engine::Ref* sender);
+    void clickReplay(engine::Ref* sender);
     /// "main_button.wav"; pushes the doodle scene with this scene as its delegate.
     void clickDrawButton(engine::Ref* sender = nullptr);
     /// Opens the maker's promotion site.
-    void openVeltoClick(engine::Ref* sender = nullptr);
+    void clickPromotion(engine::Ref* sender = nullptr);
     /// The album file name: decimal "CAKE_PICTURE" (0 when absent) + ".png", no directory.
     std::string getPicturePath() const;
 
     /// Starts kStarCount stars in the star layer.
     void showStarAnimation();
     /// A star's twinkle is over: it goes, and a new one starts somewhere else.
-    void removeStarCallFunc(engine::Node* star);
+    void removeStar(engine::Node* star);
 
     /// Lends the picture node, with the background moved into it at z -500 at its
     /// screen place, anchored so figure and room stay put in the doodle; null before init.
-    engine::Node* backgroundNode(PlumoDraw::DrawScene* doodleLayer) override;
+    engine::Node* backgroundNode(PlumoDraw::DoodleScene* doodleLayer) override;
     /// The drawing kept from the previous doodle visit, or null on the first.
-    engine::Node* coverDoodleNode(PlumoDraw::DrawScene* doodleLayer) override;
+    engine::Node* coverDoodleNode(PlumoDraw::DoodleScene* doodleLayer) override;
     /// Takes the picture node back (nothing happens without one), puts the
     /// background back into the scene and lays `coverNode`, when given, over the patient.
     void didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) override;
 
     /// The parts, for the host's checks and the tests (plain pointers; the scene owns them).
-    KVBgLayer* getBackgroundLayer() const { return m_pBackgroundLayer; }
+    BackgroundLayer* getBackgroundLayer() const { return m_pBackgroundLayer; }
     engine::Layer* getPictureLayer() const { return m_pPictureLayer; }
     engine::Node* getPictureNode() const { return m_pPictureNode.get(); }
     engine::Layer* getStarLayer() const { return m_pStarLayer; }
@@ -105,7 +105,7 @@ class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
     engine::Node* getDrawing() const { return m_pDrawing.get(); }
 
   protected:
-    DisplayScene() = default;
+    ResultScene() = default;
 
   private:
     void createLayers();
@@ -123,7 +123,7 @@ class DisplayScene : public KVBaseScene, public PlumoDraw::DrawSceneDelegate {
 
     PendingLayers m_pendingLayers;
 
-    KVBgLayer* m_pBackgroundLayer = nullptr;
+    BackgroundLayer* m_pBackgroundLayer = nullptr;
     engine::Layer* m_pPictureLayer = nullptr;
     // Kept for the scene's whole life: while the doodle scene borrows it, a
     // doodle that leaves without handing it back must not take it along.

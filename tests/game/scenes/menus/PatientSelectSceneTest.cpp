@@ -4,9 +4,9 @@
 
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemSprite.hpp"
-#include "game/scenes/face/MainOperateScene.hpp"
-#include "game/scenes/menus/SelectCharactorScene.hpp"
-#include "game/scenes/menus/StartScene.hpp"
+#include "game/scenes/face/FaceScene.hpp"
+#include "game/scenes/menus/PatientSelectScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
 
 using engine::Vec2;
 using gametest::worldBox;
@@ -18,18 +18,18 @@ const Vec2 kCardCorners[7] = {{}, {9, 426.5f}, {161, 426.5f}, {9, 288.5f}, {161,
 
 class SelectSceneTest : public gametest::GameTest {
   protected:
-    SelectCharactorScene* enterSelection() {
-        engine::Scene* scene = SelectCharactorScene::scene();
+    PatientSelectScene* enterSelection() {
+        engine::Scene* scene = PatientSelectScene::scene();
         EXPECT_TRUE(scene) << "the selection scene could not be built";
         runScene(scene);
         m_entered = director()->getTotalTime();
-        return static_cast<SelectCharactorScene*>(running("SelectCharactorScene"));
+        return static_cast<PatientSelectScene*>(running("PatientSelectScene"));
     }
     void runToSceneTime(double seconds) const { runUntil(m_entered + seconds); }
     // A design point of the selection layer as a window point.
-    static Vec2 windowPoint(SelectCharactorScene* layer, Vec2 design) { return layer->convertToWorldSpace(design); }
+    static Vec2 windowPoint(PatientSelectScene* layer, Vec2 design) { return layer->convertToWorldSpace(design); }
     // Tap the middle of card n as it is drawn (a card is about 150 x 138 points).
-    static void tapCard(SelectCharactorScene* layer, int n) {
+    static void tapCard(PatientSelectScene* layer, int n) {
         const Vec2 p = windowPoint(layer, kCardCorners[n] + Vec2(75, -69));
         tap(p.x, p.y);
     }
@@ -41,11 +41,11 @@ class SelectSceneTest : public gametest::GameTest {
 } // namespace
 
 TEST_F(SelectSceneTest, SixCardsInThreeRowsWithTheirTopLeftCorners) {
-    SelectCharactorScene* layer = enterSelection();
+    PatientSelectScene* layer = enterSelection();
     ASSERT_TRUE(layer);
     const auto& scene = director()->getRunningScene()->getChildren();
     ASSERT_EQ(scene.size(), 3u);
-    EXPECT_STREQ(scene[0]->className(), "KVBgLayer");
+    EXPECT_STREQ(scene[0]->className(), "BackgroundLayer");
     EXPECT_EQ(scene[2]->referenceCount(), 1u) << "the scene alone owns the top layer";
     engine::Menu* grid = layer->getCardMenu();
     ASSERT_EQ(grid->getChildrenCount(), 6u) << "a card picture is missing";
@@ -62,7 +62,7 @@ TEST_F(SelectSceneTest, SixCardsInThreeRowsWithTheirTopLeftCorners) {
 
 TEST_F(SelectSceneTest, TappingEachCardPicksItsPatientAndCrossFadesToTheFace) {
     for (int n = 1; n <= 6; ++n) {
-        SelectCharactorScene* layer = enterSelection();
+        PatientSelectScene* layer = enterSelection();
         ASSERT_TRUE(layer);
         GameSharedService* state = GameSharedService::getGameInstance();
         state->m_pPatientNode = engine::Node::create();
@@ -76,14 +76,14 @@ TEST_F(SelectSceneTest, TappingEachCardPicksItsPatientAndCrossFadesToTheFace) {
         EXPECT_EQ(m_audio[0].rfind("playEffect sub_button.wav", 0), 0u);
         EXPECT_STREQ(director()->getRunningScene()->className(), "TransitionCrossFade");
         frames(int(0.3 * 60) + 2);
-        EXPECT_TRUE(running("MainOperateScene")) << "card " << n;
-        EXPECT_FALSE(running("SelectCharactorScene"));
+        EXPECT_TRUE(running("FaceScene")) << "card " << n;
+        EXPECT_FALSE(running("PatientSelectScene"));
     }
 }
 
 TEST_F(SelectSceneTest, MiddleRightCardIsPatientFourOnATabletToo) {
     useSurface(768, 1024);
-    SelectCharactorScene* layer = enterSelection();
+    PatientSelectScene* layer = enterSelection();
     ASSERT_TRUE(layer);
     EXPECT_NEAR(layer->getPositionX(), 17.778f, 1e-3);
     EXPECT_NEAR(layer->getScale(), 0.8889f, 1e-4);
@@ -92,7 +92,7 @@ TEST_F(SelectSceneTest, MiddleRightCardIsPatientFourOnATabletToo) {
 }
 
 TEST_F(SelectSceneTest, HomeButtonSlidesInFromOffScreenAndLeadsHomeAtOnce) {
-    SelectCharactorScene* layer = enterSelection();
+    PatientSelectScene* layer = enterSelection();
     ASSERT_TRUE(layer && layer->getHomeItem()) << "menu_1.png missing";
     engine::MenuItemSprite* home = layer->getHomeItem();
     const float w = home->getContentSize().width;
@@ -107,7 +107,7 @@ TEST_F(SelectSceneTest, HomeButtonSlidesInFromOffScreenAndLeadsHomeAtOnce) {
 
     m_audio.clear();
     tap(box.midX(), box.midY());
-    EXPECT_TRUE(running("StartScene")) << "the title at once, without a transition";
+    EXPECT_TRUE(running("TitleScene")) << "the title at once, without a transition";
     ASSERT_FALSE(m_audio.empty());
     EXPECT_EQ(m_audio[0].rfind("playEffect sub_button.wav", 0), 0u);
 }
@@ -125,7 +125,7 @@ TEST_F(SelectSceneTest, PromotionServiceIsPreparedOnce1Point2SecondsAfterEnterin
 TEST_F(SelectSceneTest, LeavingBeforeTheDelayDropsThePromotionCall) {
     // Home (immediate replace) and a pick (the selection still draws under the cross-fade).
     for (int leaveBy : {0, 4}) {
-        SelectCharactorScene* layer = enterSelection();
+        PatientSelectScene* layer = enterSelection();
         ASSERT_TRUE(layer);
         m_calls.clear();
         runToSceneTime(1.0);
@@ -139,8 +139,8 @@ TEST_F(SelectSceneTest, LeavingBeforeTheDelayDropsThePromotionCall) {
 }
 
 TEST_F(SelectSceneTest, BackKeyOnEveryMenuSceneOnlyAsksForTheExitConfirmation) {
-    const std::vector<std::function<engine::Scene*()>> scenes = {StartScene::scene, SelectCharactorScene::scene,
-                                                                 MainOperateScene::scene};
+    const std::vector<std::function<engine::Scene*()>> scenes = {TitleScene::scene, PatientSelectScene::scene,
+                                                                 FaceScene::scene};
     for (const auto& build : scenes) {
         engine::Scene* scene = build();
         ASSERT_TRUE(scene);
