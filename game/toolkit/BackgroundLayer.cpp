@@ -5,7 +5,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/core/scene/Director.hpp"
 #include "game/core/app/DesignBox.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +57,7 @@ bool BackgroundLayer::initWithTexture(engine::Texture2D* texture) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     addChild(background, 0);
     background->setPosition(engine::Vec2(0.5f * win.width, 0.5f * win.height));
-    background->setScale(KVUtilities::calculateFillScaleTimes(DesignBox::size()));
+    background->setScale(ScreenLayout::calculateFillScaleTimes(DesignBox::size()));
     m_pBackground = background;
     return true;
 }

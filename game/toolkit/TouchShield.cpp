@@ -3,7 +3,7 @@
 #include "engine/core/input/TouchDispatcher.hpp"
 #include "engine/core/scene/Director.hpp"
 
-namespace KVUI {
+namespace popups {
 
 TouchShield* TouchShield::create() {
     TouchShield* layer = new TouchShield();
@@ -55,4 +55,4 @@ bool TouchShield::touchBegan(engine::Touch*, engine::Event*) {
     return true;
 }
 
-} // namespace KVUI
+} // namespace popups

@@ -6,7 +6,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "game/toolkit/PopLayerCloseDelegate.hpp"
 
-namespace KVUI {
+namespace popups {
 
 /// Transparent and window-sized; a targeted touch handler at priority -128
 /// that swallows. Because equal priorities are asked newest first, a pop-up
@@ -51,4 +51,4 @@ class TouchShield : public engine::LayerColor, public PopLayerCloseDelegate {
     engine::RefPtr<engine::Sprite> m_pBackgroundSprite;
 };
 
-} // namespace KVUI
+} // namespace popups

@@ -8,7 +8,7 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "game/core/dialogs/SaveNotice.hpp"
 #include "game/scenes/menus/TitleScene.hpp"
 
@@ -49,7 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUpView(director);
     setUpSound();
     // Every save gets an answer the child sees and hears, whichever scene runs when the report comes.
-    WBSharers::setSaveAnswer(&dialogs::SaveNotice::answer);
+    PictureSharing::setSaveAnswer(&dialogs::SaveNotice::answer);
     engine::Scene* title = TitleScene::scene();
     if (!title) {
         engine::log("APP", "cannot start: the title scene could not be built");
@@ -71,7 +71,7 @@ void AppDelegate::applicationWillEnterForeground() {
 
 std::vector<engine::AutomationValue> AppDelegate::automationState() const {
     const GameSharedService* state = GameSharedService::getGameInstance();
-    const int albumCounter = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    const int albumCounter = engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0);
     return {
         {"patientId", std::int64_t(state->m_nPatientId)},
         {"musicOn", state->m_bMusicOn},

@@ -14,7 +14,7 @@ class PlatformBridge {
     /// Ask the user whether to leave the app; leaving is the host's business.
     virtual void showExitConfirmDlg() = 0;
     /// Add the PNG at `path` (absolute, in the writable directory) to the photo
-    /// album; the host later reports the outcome through WBSharers::pictureDidSave.
+    /// album; the host later reports the outcome through PictureSharing::pictureDidSave.
     virtual void saveToAlbumWithFile(const std::string& path) = 0;
     /// Open the mail composer with the PNG at `path` (absolute) attached.
     virtual void shareByEmailWithFile(const std::string& path) = 0;

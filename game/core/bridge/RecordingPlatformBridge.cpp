@@ -1,7 +1,7 @@
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
 
 #include "engine/base/Log.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 
 #include <cstdio>
 #include <memory>
@@ -44,7 +44,7 @@ void RecordingPlatformBridge::showExitConfirmDlg() {
 void RecordingPlatformBridge::saveToAlbumWithFile(const std::string& path) {
     write("saveToAlbumWithFile " + path);
     write("pictureDidSave " + std::to_string(m_nAlbumReply));
-    WBSharers::pictureDidSave(m_nAlbumReply);
+    PictureSharing::pictureDidSave(m_nAlbumReply);
 }
 
 void RecordingPlatformBridge::shareByEmailWithFile(const std::string& path) {

@@ -10,10 +10,10 @@
 #include "engine/render/SpriteFrameCache.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/core/scene/Director.hpp"
-#include "game/core/bridge/WBLoadingIndicator.hpp"
-#include "game/doodle/support/WBConstant.hpp"
+#include "game/core/bridge/LoadingIndicator.hpp"
+#include "game/doodle/support/LayoutScale.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 using engine::Vec2;
 
@@ -21,7 +21,7 @@ namespace {
 const char* const kAtlases[] = {"DrawResources/ui/common.plist", "DrawResources/ui/draw.plist",
                                 "DrawResources/stamp/stamp.plist"};
 
-float topBarHeight() { return DoodleScene::kTopBarHeight * WBConstant::s_scale; }
+float topBarHeight() { return DoodleScene::kTopBarHeight * LayoutScale::s_scale; }
 } // namespace
 
 std::vector<std::string> DoodleScene::picturesShown() {
@@ -39,11 +39,11 @@ engine::Scene* DoodleScene::scene(DoodleSceneDelegate* delegate) {
 }
 
 DoodleScene* DoodleScene::create(DoodleSceneDelegate* delegate) {
-    WBLoadingIndicator::showLoadingIndicator();
+    LoadingIndicator::showLoadingIndicator();
     DoodleScene* layer = engine::createWith<DoodleScene>(&DoodleScene::initWithDelegate, delegate);
     // A failed build must not leave the busy indicator over the game.
     if (!layer)
-        WBLoadingIndicator::hideLoadingIndicator();
+        LoadingIndicator::hideLoadingIndicator();
     return layer;
 }
 
@@ -70,7 +70,7 @@ bool DoodleScene::init() {
     if (!m_drawTopBar || !m_drawPenCanvas)
         return false;
     loadBrush();
-    WBLoadingIndicator::hideLoadingIndicator();
+    LoadingIndicator::hideLoadingIndicator();
     return true;
 }
 
@@ -198,4 +198,4 @@ void DoodleScene::unregisterWithTouchDispatcher() {
             static_cast<engine::StandardTouchDelegate*>(m_drawPenCanvas));
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -10,12 +10,12 @@
 #include "game/doodle/menus/pens/PenDataControl.hpp"
 #include "game/doodle/scene/DoodleSceneDelegate.hpp"
 #include "game/doodle/topbar/DrawTopBar.hpp"
-#include "game/doodle/widgets/ZRPopLayer.hpp"
+#include "game/doodle/widgets/PopLayer.hpp"
 
 #include <string>
 #include <vector>
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Owns the child's tool choices (tool, pen kind, colour and width per kind,
 /// stamp) and builds the matching brush for the canvas; only loadBrush
@@ -25,7 +25,7 @@ namespace PlumoDraw {
 /// delegate and pops the scene.
 class DoodleScene : public engine::Layer {
   public:
-    /// Height of the top bar, points (× WBConstant::s_scale).
+    /// Height of the top bar, points (× LayoutScale::s_scale).
     static constexpr float kTopBarHeight = 97.0f;
 
     /// An engine scene holding a new doodle layer for `delegate` (may be null;
@@ -66,7 +66,7 @@ class DoodleScene : public engine::Layer {
     int getStampIndex() const { return m_stampIndex; }
     float getEraserScale() const { return m_eraserScale; }
     /// The drop-down shown now, or null.
-    ZRPopLayer* getOpenPopLayer() const { return m_openPopLayer; }
+    PopLayer* getOpenPopLayer() const { return m_openPopLayer; }
 
     void backButtonPressedCallback(engine::Ref* sender, engine::ControlEvent event);
     void penButtonPressedCallback(engine::Ref* sender, engine::ControlEvent event);
@@ -111,8 +111,8 @@ class DoodleScene : public engine::Layer {
     PenDataControl m_penData;
     int m_stampIndex = 0;
     float m_eraserScale = 3.0f;
-    ZRPopLayer* m_openPopLayer = nullptr; ///< child while shown
+    PopLayer* m_openPopLayer = nullptr; ///< child while shown
     bool m_bLeaving = false;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

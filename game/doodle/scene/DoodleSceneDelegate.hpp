@@ -3,7 +3,7 @@
 
 #include "engine/core/scene/Node.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 class DoodleScene;
 
@@ -24,4 +24,4 @@ class DoodleSceneDelegate {
     virtual void didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) = 0;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -10,15 +10,15 @@
 #include "game/doodle/menus/stamps/DrawStampsMenu.hpp"
 #include "game/doodle/resources/ResourcesLoader.hpp"
 #include "game/doodle/scene/DoodleScene.hpp"
-#include "game/doodle/widgets/ZRDropDownPopLayer.hpp"
+#include "game/doodle/widgets/DropDownPopLayer.hpp"
 
 #include <algorithm>
 
-namespace PlumoDraw {
+namespace doodle {
 
 namespace {
 
-const ResourcesLoader& catalogue() { return ZRSingleton<ResourcesLoader>::instance(); }
+const ResourcesLoader& catalogue() { return Singleton<ResourcesLoader>::instance(); }
 
 DoubleColor pairAt(int index) {
     const auto& pairs = catalogue().getDoubleColors();
@@ -103,7 +103,7 @@ void DoodleScene::loadTopbarStampButton() {
 
 void DoodleScene::showInPopLayer(engine::Node* menu) {
     const engine::Size size = getContentSize();
-    ZRDropDownPopLayer* pop = ZRDropDownPopLayer::create(size.width, size.height);
+    DropDownPopLayer* pop = DropDownPopLayer::create(size.width, size.height);
     if (!pop || !menu)
         return;
     pop->setSubNode(menu);
@@ -117,7 +117,7 @@ void DoodleScene::showInPopLayer(engine::Node* menu) {
 
 void DoodleScene::hideMenuPopLayer(engine::Ref* menu) {
     auto* node = dynamic_cast<engine::Node*>(menu);
-    if (auto* pop = node ? dynamic_cast<ZRPopLayer*>(node->getParent()) : nullptr)
+    if (auto* pop = node ? dynamic_cast<PopLayer*>(node->getParent()) : nullptr)
         pop->hide(true, true);
 }
 
@@ -184,4 +184,4 @@ void DoodleScene::stampsMenuClosedCallback(engine::Ref* menu) {
 
 void DoodleScene::hidePopLayerCallback(engine::Ref*) { m_openPopLayer = nullptr; }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -14,9 +14,9 @@
 #include "game/scenes/face/PatientLook.hpp"
 #include "engine/core/scene/Director.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
-#include "game/toolkit/KVWallToWallSprite.hpp"
-#include "game/toolkit/KVUtilities.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/WallToWallSprite.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 #include "game/scenes/inside/InsideScene.hpp"
 #include "game/scenes/result/ResultScene.hpp"
 
@@ -75,14 +75,14 @@ EarScene::~EarScene() {
     m_tools.clear();
 }
 
-TQTouchableSprite* EarScene::endoscope() const { return m_tools.empty() ? nullptr : m_tools.front().get(); }
+TouchableSprite* EarScene::endoscope() const { return m_tools.empty() ? nullptr : m_tools.front().get(); }
 
 std::vector<std::string> EarScene::picturesShown() {
     return {"changj1.png", "help_12.png", "xianweijin.png", "tip.png", "jiantou1.png", "jiantou2.png", "ui_ad.png"};
 }
 
 bool EarScene::init() {
-    if (!KVBaseScene::init())
+    if (!SceneBase::init())
         return false;
     setTouchEnabled(true);
     m_patientId = GameSharedService::getGameInstance()->m_nPatientId;
@@ -110,9 +110,9 @@ void EarScene::createLayers() {
     m_pendingLayers.hold(m_pDeskLayer, kDeskZ);
     m_pendingLayers.hold(m_pTopLayer, kTopZ);
     // The figure stands where the face scene stood it (middle-bottom), on every screen shape.
-    KVUtilities::scaleFigureLayerToMiddleBottom(m_pStageLayer, DesignBox::size());
-    KVUtilities::scaleLayerToLeftTop(m_pTopLayer, DesignBox::size());
-    KVUtilities::scaleLayerToLeftbottom(m_pDeskLayer, DesignBox::size());
+    ScreenLayout::scaleFigureLayerToMiddleBottom(m_pStageLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftTop(m_pTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftbottom(m_pDeskLayer, DesignBox::size());
 }
 
 void EarScene::createTopStrip() {
@@ -146,7 +146,7 @@ void EarScene::createNextArrow() {
 
 // The table runs from wall to wall, under the patient on every shape.
 void EarScene::createTable() {
-    KVWallToWallSprite* table = KVWallToWallSprite::create("zhuozi.png");
+    WallToWallSprite* table = WallToWallSprite::create("zhuozi.png");
     m_pTable = table ? table : pictureSprite("zhuozi.png");
     m_pDeskLayer->addChild(m_pTable);
     m_pTable->setAnchorPoint(Vec2(0.0f, 0.0f));
@@ -168,7 +168,7 @@ void EarScene::onEnter() {
     takeOverPatientFigure();
     createEndoscope();
     createTargetMarker();
-    KVBaseScene::onEnter();
+    SceneBase::onEnter();
 }
 
 void EarScene::takeOverPatientFigure() {
@@ -194,7 +194,7 @@ void EarScene::takeOverPatientFigure() {
 void EarScene::createEndoscope() {
     if (!m_tools.empty())
         return;
-    TQTouchableSprite* scope = TQTouchableSprite::spriteWithFileName("xianweijin.png");
+    TouchableSprite* scope = TouchableSprite::spriteWithFileName("xianweijin.png");
     if (!scope) {
         engine::log("EAR", "no endoscope: 'xianweijin.png' could not be loaded");
         return;

@@ -4,9 +4,9 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
 #include "engine/base/Vec2.hpp"
-#include "game/core/app/KVBaseScene.hpp"
+#include "game/core/app/SceneBase.hpp"
 #include "game/toolkit/PendingLayers.hpp"
-#include "game/toolkit/TQTouchableSpriteDelegate.hpp"
+#include "game/toolkit/TouchableSpriteDelegate.hpp"
 
 #include <vector>
 #include <string>
@@ -18,7 +18,7 @@ class Scene;
 class Sprite;
 } // namespace engine
 
-class TQTouchableSprite;
+class TouchableSprite;
 
 /// Shows the figure that the face scene stored in GameSharedService. The child
 /// drags the endoscope (tag 409) until its tip (its bottom-right corner)
@@ -28,7 +28,7 @@ class TQTouchableSprite;
 /// every entry; it keeps nothing between visits.
 /// The code is split by concern: EarScene.cpp (building) and
 /// EndoscopeDrag.cpp (the drag protocol and the scene changes).
-class EarScene : public KVBaseScene, public TQTouchableSpriteDelegate {
+class EarScene : public SceneBase, public TouchableSpriteDelegate {
   public:
     static constexpr int kNextArrowTag = 202;
     static constexpr int kEndoscopeTag = 409;
@@ -48,9 +48,9 @@ class EarScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     void onEnter() override;
 
     // --- the drag protocol (the endoscope is the only tool) -------------------
-    void didStartMovingSprite(TQTouchableSprite* tool) override;
-    void didMoveSprite(TQTouchableSprite* tool) override;
-    void didEndMovingSprite(TQTouchableSprite* tool) override;
+    void didStartMovingSprite(TouchableSprite* tool) override;
+    void didMoveSprite(TouchableSprite* tool) override;
+    void didEndMovingSprite(TouchableSprite* tool) override;
     /// Keeps the endoscope's tip within 0.2..0.98 of its own width and 72..408 points up.
     void limitEndoscope(engine::Node* sprite);
     /// The scope has slid into the ear: the inside view fades in over 0.2 s.
@@ -72,7 +72,7 @@ class EarScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     engine::Sprite* helpPicture() const { return m_pHelpPicture; }
     engine::Sprite* targetMarker() const { return m_pTargetMarker; }
     /// The endoscope, or null before onEnter.
-    TQTouchableSprite* endoscope() const;
+    TouchableSprite* endoscope() const;
     const std::vector<engine::Vec2>& homePositions() const { return m_homePositions; }
 
   protected:
@@ -92,9 +92,9 @@ class EarScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     void createTargetMarker();
     void restartHelpPicture();
     /// Whether the endoscope's tip lies in the target's current (pulsing) box.
-    bool tipReachesTarget(const TQTouchableSprite* tool) const;
-    void slideIntoEar(TQTouchableSprite* tool);
-    void sendHome(TQTouchableSprite* tool);
+    bool tipReachesTarget(const TouchableSprite* tool) const;
+    void slideIntoEar(TouchableSprite* tool);
+    void sendHome(TouchableSprite* tool);
 
     int m_patientId = 0;
     float m_markerScale = 0.5f; ///< target artwork pixels -> points
@@ -105,7 +105,7 @@ class EarScene : public KVBaseScene, public TQTouchableSpriteDelegate {
     float m_topStripHeight = 0.0f;
     engine::Sprite* m_pTable = nullptr;
     std::vector<engine::Vec2> m_homePositions;            ///< same order as m_tools
-    std::vector<engine::RefPtr<TQTouchableSprite>> m_tools; ///< the endoscope
+    std::vector<engine::RefPtr<TouchableSprite>> m_tools; ///< the endoscope
     engine::MenuItemImage* m_pNextArrow = nullptr;
     engine::Sprite* m_pHelpPicture = nullptr;
     engine::Sprite* m_pTargetMarker = nullptr;

@@ -13,7 +13,7 @@
 #include "game/scenes/ear/EarScene.hpp"
 #include "game/scenes/inside/InsideScene.hpp"
 #include "game/scenes/result/ResultScene.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ constexpr float kResultFade = 0.3f;
 
 } // namespace
 
-void EarScene::didStartMovingSprite(TQTouchableSprite* tool) {
+void EarScene::didStartMovingSprite(TouchableSprite* tool) {
     limitEndoscope(tool);
     restartHelpPicture();
     if (m_pTargetMarker)
@@ -58,18 +58,18 @@ void EarScene::restartHelpPicture() {
          engine::ScaleTo::create(kHelpGrowTime, 1.0f)}));
 }
 
-void EarScene::didMoveSprite(TQTouchableSprite* tool) {
+void EarScene::didMoveSprite(TouchableSprite* tool) {
     limitEndoscope(tool);
     if (tipReachesTarget(tool))
         slideIntoEar(tool);
 }
 
-bool EarScene::tipReachesTarget(const TQTouchableSprite* tool) const {
+bool EarScene::tipReachesTarget(const TouchableSprite* tool) const {
     // The box follows the pulse, so the catch area grows and shrinks with it.
     return m_pTargetMarker && m_pTargetMarker->boundingBox().containsPoint(tool->getPosition());
 }
 
-void EarScene::slideIntoEar(TQTouchableSprite* tool) {
+void EarScene::slideIntoEar(TouchableSprite* tool) {
     // Switching touch off ends the drag at once, without an end call.
     tool->setTouchEnabled(false);
     m_pTargetMarker->setVisible(false);
@@ -78,7 +78,7 @@ void EarScene::slideIntoEar(TQTouchableSprite* tool) {
                                               engine::CallFuncN::create(this, &EarScene::endoscopeInEar)}));
 }
 
-void EarScene::didEndMovingSprite(TQTouchableSprite* tool) {
+void EarScene::didEndMovingSprite(TouchableSprite* tool) {
     m_pHelpPicture->stopAllActions();
     m_pHelpPicture->runAction(engine::FadeOut::create(kHelpFadeOutTime));
     if (m_pTargetMarker)
@@ -86,11 +86,11 @@ void EarScene::didEndMovingSprite(TQTouchableSprite* tool) {
     sendHome(tool);
 }
 
-void EarScene::sendHome(TQTouchableSprite* tool) {
+void EarScene::sendHome(TouchableSprite* tool) {
     // Not to be caught again on its way home.
     tool->setTouchEnabled(false);
     const auto found = std::find_if(m_tools.begin(), m_tools.end(),
-                                    [tool](const engine::RefPtr<TQTouchableSprite>& t) { return t.get() == tool; });
+                                    [tool](const engine::RefPtr<TouchableSprite>& t) { return t.get() == tool; });
     if (found == m_tools.end())
         return;
     const Vec2 home = m_homePositions[std::size_t(found - m_tools.begin())];
@@ -121,7 +121,7 @@ void EarScene::endoscopeInEar(engine::Node*) {
 }
 
 void EarScene::toolBackHome(engine::Node* node) {
-    if (auto* tool = dynamic_cast<TQTouchableSprite*>(node))
+    if (auto* tool = dynamic_cast<TouchableSprite*>(node))
         tool->setTouchEnabled(true);
     if (m_pNextArrow)
         m_pNextArrow->setVisible(true);

@@ -16,9 +16,9 @@
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/PatientLook.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
-#include "game/toolkit/KVWallToWallSprite.hpp"
-#include "game/toolkit/KVUtilities.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/WallToWallSprite.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 using engine::Vec2;
 
@@ -104,7 +104,7 @@ FaceScene::~FaceScene() {
 // --- set-up ----------------------------------------------------------------------
 
 bool FaceScene::init() {
-    if (!KVBaseScene::init())
+    if (!SceneBase::init())
         return false;
     setTouchEnabled(true);
     m_patientId = GameSharedService::getGameInstance()->m_nPatientId;
@@ -142,10 +142,10 @@ void FaceScene::createLayers() {
     m_pendingLayers.hold(m_stage.deskLayer, kDeskZ);
     m_pendingLayers.hold(m_stage.topLayer, kTopZ);
     m_pendingLayers.hold(m_stage.popupLayer, kPopupZ);
-    KVUtilities::scaleFigureLayerToMiddleBottom(m_figureLayer, DesignBox::size());
-    KVUtilities::scaleLayerToLeftbottom(m_stage.deskLayer, DesignBox::size());
-    KVUtilities::scaleLayerToLeftTop(m_stage.topLayer, DesignBox::size());
-    KVUtilities::scaleLayerToMiddleBottom(m_stage.popupLayer, DesignBox::size());
+    ScreenLayout::scaleFigureLayerToMiddleBottom(m_figureLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftbottom(m_stage.deskLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftTop(m_stage.topLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleBottom(m_stage.popupLayer, DesignBox::size());
 }
 
 void FaceScene::createTopStrip() {
@@ -170,7 +170,7 @@ void FaceScene::createAllDirtyThings() { m_blemishes.createAllDirtyThings(m_rig.
 void FaceScene::placeTables() {
     // Both tables run from wall to wall, on every shape and in every scene the figure visits.
     auto table = [](engine::Node* layer, float y, int z) {
-        engine::Sprite* desk = KVWallToWallSprite::create("zhuozi.png");
+        engine::Sprite* desk = WallToWallSprite::create("zhuozi.png");
         if (!desk)
             desk = face::pictureSprite("zhuozi.png");
         desk->setAnchorPoint(Vec2(0.0f, 0.0f));
@@ -255,12 +255,12 @@ Vec2 FaceScene::calculateRoundPosition(const Vec2& target, const Vec2& centre) {
 // --- the scene's own touches -----------------------------------------------------
 
 void FaceScene::touchesBegan(engine::TouchSet* touches, engine::Event*) {
-    turnPupilsToward(KVUtilities::getLocationByTouchesInNode(touches, this), this);
+    turnPupilsToward(ScreenLayout::getLocationByTouchesInNode(touches, this), this);
     m_syringe.tap(touches);
 }
 
 void FaceScene::touchesMoved(engine::TouchSet* touches, engine::Event*) {
-    turnPupilsToward(KVUtilities::getLocationByTouchesInNode(touches, this), this);
+    turnPupilsToward(ScreenLayout::getLocationByTouchesInNode(touches, this), this);
 }
 
 void FaceScene::touchesEnded(engine::TouchSet*, engine::Event*) {}
@@ -269,7 +269,7 @@ void FaceScene::touchesEnded(engine::TouchSet*, engine::Event*) {}
 
 bool FaceScene::busy() const { return m_syringe.engaged() || m_tweezers.busy() || m_direct.busy(); }
 
-void FaceScene::didStartMovingSprite(TQTouchableSprite* tool) {
+void FaceScene::didStartMovingSprite(TouchableSprite* tool) {
     const int index = face::ToolTray::toolIndex(tool);
     if (index < 0)
         return;
@@ -295,7 +295,7 @@ void FaceScene::reactToPickUp(int index) {
         showPain();
 }
 
-void FaceScene::didMoveSprite(TQTouchableSprite* tool) {
+void FaceScene::didMoveSprite(TouchableSprite* tool) {
     const int index = face::ToolTray::toolIndex(tool);
     if (index < 0)
         return;
@@ -307,7 +307,7 @@ void FaceScene::didMoveSprite(TQTouchableSprite* tool) {
     runToolRule(tool, index);
 }
 
-void FaceScene::runToolRule(TQTouchableSprite* tool, int index) {
+void FaceScene::runToolRule(TouchableSprite* tool, int index) {
     // The close-up belongs to the swab: every other rule waits until it has closed.
     if (m_swab.closeUpActive() && index != kSwab)
         return;
@@ -323,7 +323,7 @@ void FaceScene::runToolRule(TQTouchableSprite* tool, int index) {
         m_lastActingTool = index;
 }
 
-void FaceScene::didEndMovingSprite(TQTouchableSprite* tool) {
+void FaceScene::didEndMovingSprite(TouchableSprite* tool) {
     const int index = face::ToolTray::toolIndex(tool);
     if (index < 0)
         return;
@@ -343,7 +343,7 @@ void FaceScene::toolBackHome(engine::Node* node) {
     const int index = face::ToolTray::toolIndex(node);
     if (index < 0)
         return;
-    auto* tool = dynamic_cast<TQTouchableSprite*>(node);
+    auto* tool = dynamic_cast<TouchableSprite*>(node);
     if (tool && index != kTweezers)
         tool->setTouchEnabled(true);
     node->setZOrder(1);

@@ -2,7 +2,7 @@
 // FaceScene: the face treatment scene (patient face, twelve tools on three tray pages, blemishes).
 
 #include "engine/base/Vec2.hpp"
-#include "game/core/app/KVBaseScene.hpp"
+#include "game/core/app/SceneBase.hpp"
 #include "game/scenes/face/Blemishes.hpp"
 #include "game/scenes/face/DirectTools.hpp"
 #include "game/scenes/face/FaceCues.hpp"
@@ -14,8 +14,8 @@
 #include "game/scenes/face/ToolTray.hpp"
 #include "game/scenes/face/TweezersProcedure.hpp"
 #include "game/toolkit/PendingLayers.hpp"
-#include "game/toolkit/TQShakeAccelerateSpriteDelegate.hpp"
-#include "game/toolkit/TQTouchableSpriteDelegate.hpp"
+#include "game/toolkit/ShakeSpriteDelegate.hpp"
+#include "game/toolkit/TouchableSpriteDelegate.hpp"
 
 namespace engine {
 class Layer;
@@ -27,9 +27,9 @@ class Scene;
 /// the state lives in owned parts: the face rig, the blemishes, the tool tray,
 /// the eight direct tools and one part per staged procedure (syringe, swab
 /// close-up, hair tonic, tweezers). Each callback forwards to the part whose step it ends.
-class FaceScene : public KVBaseScene,
-                         public TQTouchableSpriteDelegate,
-                         public TQShakeAccelerateSpriteDelegate,
+class FaceScene : public SceneBase,
+                         public TouchableSpriteDelegate,
+                         public ShakeSpriteDelegate,
                          private face::FaceCues {
   public:
     using SpriteList = face::SpriteList;
@@ -91,9 +91,9 @@ class FaceScene : public KVBaseScene,
     void touchesBegan(engine::TouchSet* touches, engine::Event* event) override;
     void touchesMoved(engine::TouchSet* touches, engine::Event* event) override;
     void touchesEnded(engine::TouchSet* touches, engine::Event* event) override;
-    void didStartMovingSprite(TQTouchableSprite* tool) override;
-    void didMoveSprite(TQTouchableSprite* tool) override;
-    void didEndMovingSprite(TQTouchableSprite* tool) override;
+    void didStartMovingSprite(TouchableSprite* tool) override;
+    void didMoveSprite(TouchableSprite* tool) override;
+    void didEndMovingSprite(TouchableSprite* tool) override;
     /// A tool has arrived back at its tray position.
     void toolBackHome(engine::Node* tool);
     /// Both paging arrows.
@@ -127,7 +127,7 @@ class FaceScene : public KVBaseScene,
     void tweezersDown();
     void shakeTipBounced(engine::Node* node);
     /// The shaken tweezers report a real shake: the hair is out.
-    void shakeDetected(TQShakeAccelerateSprite* sprite) override;
+    void shakeDetected(ShakeSprite* sprite) override;
 
     // --- read access (scene dumps and tests) ---------------------------------------
     int patientId() const { return m_patientId; }
@@ -166,7 +166,7 @@ class FaceScene : public KVBaseScene,
     void placeTables();
     void createHints();
     void reactToPickUp(int index);
-    void runToolRule(TQTouchableSprite* tool, int index);
+    void runToolRule(TouchableSprite* tool, int index);
     void handOver();
 
     int m_patientId = 0;

@@ -29,7 +29,7 @@ void FaceScene::tweezersAtHair(engine::Node*) { m_tweezers.tweezersAtHair(); }
 void FaceScene::hairLifted() { m_tweezers.hairLifted(); }
 void FaceScene::tweezersDown() { m_tweezers.tweezersDown(); }
 void FaceScene::shakeTipBounced(engine::Node* node) { m_tweezers.shakeTipBounced(node); }
-void FaceScene::shakeDetected(TQShakeAccelerateSprite* sprite) { m_tweezers.shakenOut(sprite); }
+void FaceScene::shakeDetected(ShakeSprite* sprite) { m_tweezers.shakenOut(sprite); }
 
 // --- FaceCues -------------------------------------------------------------------------------
 

@@ -15,7 +15,7 @@
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/PatientLook.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 
@@ -41,14 +41,14 @@ const char* closeUpPicture(int patientId) {
 
 } // namespace
 
-void SwabCloseUp::move(TQTouchableSprite* swab) {
+void SwabCloseUp::move(TouchableSprite* swab) {
     if (m_closeUpActive)
         wipeCloseUp(swab);
     else
         openCloseUp(swab);
 }
 
-void SwabCloseUp::openCloseUp(TQTouchableSprite* swab) {
+void SwabCloseUp::openCloseUp(TouchableSprite* swab) {
     using namespace engine;
     const Vec2 point = convertPoint(swab->getParent(), swab->getPosition(), m_bench.stage.head);
     const SpriteList& patches = m_bench.blemishes.scalpPatchSprites();
@@ -95,7 +95,7 @@ void SwabCloseUp::closeUpShown() {
         {MoveTo::create(0.3f, Vec2(0.3f * w, 0.3f * w)), MoveTo::create(0.3f, Vec2(0.7f * w, 0.7f * w))})));
 }
 
-void SwabCloseUp::wipeCloseUp(TQTouchableSprite* swab) {
+void SwabCloseUp::wipeCloseUp(TouchableSprite* swab) {
     using namespace engine;
     const Vec2 q = convertPoint(m_bench.stage.toolTray, swab->getPosition(), m_bench.stage.deskLayer);
     if (!(m_swabHintShown && m_closeUpPanel->boundingBox().containsPoint(q))) {
@@ -147,7 +147,7 @@ void SwabCloseUp::closeUpClosed() {
     m_closeUpActive = m_wipeStarted = m_swabHintShown = false;
     m_swabReturning = true;
     m_bench.blemishes.preparePatch(m_closeUpPatch);
-    TQTouchableSprite* swab = m_bench.tray.tool(kSwab);
+    TouchableSprite* swab = m_bench.tray.tool(kSwab);
     swab->setTouchEnabled(false);
     swab->stopAllActions();
     swab->runAction(Sequence::create({MoveTo::create(0.3f, m_bench.tray.trayPosition(kSwab)), m_bench.cues.call(Cue::kToolHome)}));

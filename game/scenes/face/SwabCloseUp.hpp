@@ -10,7 +10,7 @@ class Node;
 class Sprite;
 } // namespace engine
 
-class TQTouchableSprite;
+class TouchableSprite;
 
 namespace face {
 
@@ -24,7 +24,7 @@ class SwabCloseUp {
     void setPatient(int patientId) { m_patientId = patientId; }
 
     /// Movement rule: opens the close-up over an unprepared patch, or wipes while it is open.
-    void move(TQTouchableSprite* swab);
+    void move(TouchableSprite* swab);
     /// The swab is let go: a wipe under way pauses.
     void released();
     /// The swab is home after the close-up: the other tools work again.
@@ -42,8 +42,8 @@ class SwabCloseUp {
     engine::Sprite* closeUpPanel() const { return m_closeUpPanel; }
 
   private:
-    void openCloseUp(TQTouchableSprite* swab);
-    void wipeCloseUp(TQTouchableSprite* swab);
+    void openCloseUp(TouchableSprite* swab);
+    void wipeCloseUp(TouchableSprite* swab);
     void pauseWipe();
 
     Workbench m_bench;

@@ -14,7 +14,7 @@
 #include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <cstdio>
 
@@ -79,9 +79,9 @@ void ToolTray::showTables(int page, int otherPage) {
         m_tables[i]->setVisible(int(i) == page || int(i) == otherPage);
 }
 
-TQTouchableSprite* ToolTray::addTool(int index, const char* picture, engine::Node* parent, const Vec2& anchor,
-                                     const Vec2& position, TQTouchableSpriteDelegate* delegate) {
-    TQTouchableSprite* tool = TQTouchableSprite::spriteWithFileName(picture);
+TouchableSprite* ToolTray::addTool(int index, const char* picture, engine::Node* parent, const Vec2& anchor,
+                                     const Vec2& position, TouchableSpriteDelegate* delegate) {
+    TouchableSprite* tool = TouchableSprite::spriteWithFileName(picture);
     if (!tool) {
         engine::log("FACE", "cannot make tool %d from '%s'", index, picture);
         return nullptr;
@@ -97,7 +97,7 @@ TQTouchableSprite* ToolTray::addTool(int index, const char* picture, engine::Nod
     return tool;
 }
 
-engine::Layer* ToolTray::build(float topStripHeight, TQTouchableSpriteDelegate* d) {
+engine::Layer* ToolTray::build(float topStripHeight, TouchableSpriteDelegate* d) {
     m_topStripHeight = topStripHeight;
     m_tools.clear();
     m_trayPositions.clear();
@@ -202,7 +202,7 @@ void ToolTray::limitHose(engine::Node* tool) {
 
 void ToolTray::hold(engine::Node* tool) { tool->setZOrder(kHeldZ); }
 
-void ToolTray::sendHome(TQTouchableSprite* tool, int index) {
+void ToolTray::sendHome(TouchableSprite* tool, int index) {
     tool->setZOrder(kToolZ);
     tool->setTouchEnabled(false);
     tool->runAction(engine::Sequence::create(
@@ -252,7 +252,7 @@ void ToolTray::slideTrayTo(int page) {
 }
 
 void ToolTray::slideLamp(float shareOfWidth) {
-    TQTouchableSprite* lamp = m_tools[kLamp];
+    TouchableSprite* lamp = m_tools[kLamp];
     lamp->stopAllActions();
     lamp->runAction(
         engine::MoveTo::create(kPageSlideTime, Vec2(shareOfWidth * lamp->getContentSize().width, lamp->getPositionY())));

@@ -14,8 +14,8 @@
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
 #include "game/toolkit/TouchShield.hpp"
-#include "game/toolkit/TQShakeAccelerateSprite.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/ShakeSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ constexpr int kRestingZ = 1;
 
 } // namespace
 
-bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSpriteDelegate* shakeDelegate) {
+bool TweezersProcedure::grip(TouchableSprite* tweezers, ShakeSpriteDelegate* shakeDelegate) {
     using namespace engine;
     const Vec2 point = convertPoint(tweezers->getParent(), tweezers->getPosition(), m_bench.stage.head);
     const SpriteList& hairs = m_bench.blemishes.hairSprites();
@@ -48,7 +48,7 @@ bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSprit
     m_pulledHairs.push_back(m_heldHair);
     m_pulling = true;
 
-    m_shakeTweezers = TQShakeAccelerateSprite::spriteWithFileName("niezi2.png");
+    m_shakeTweezers = ShakeSprite::spriteWithFileName("niezi2.png");
     if (!m_shakeTweezers) {
         // Without its stand-in the pull cannot happen: give the tweezers back rather than block the scene.
         m_pulling = false;
@@ -72,7 +72,7 @@ bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSprit
 }
 
 void TweezersProcedure::showShakeHint() {
-    KVUI::TouchShield* hint = KVUI::TouchShield::create();
+    popups::TouchShield* hint = popups::TouchShield::create();
     if (!hint)
         return;
     // Until the shake, every touch lands on this layer and nothing else.
@@ -119,7 +119,7 @@ void TweezersProcedure::hairLifted() {
 
 void TweezersProcedure::tweezersDown() { m_shakeTweezers->setAccelerometerEnabled(true); }
 
-void TweezersProcedure::shakenOut(TQShakeAccelerateSprite* standIn) {
+void TweezersProcedure::shakenOut(ShakeSprite* standIn) {
     using namespace engine;
     m_bench.stage.popupLayer->removeAllChildrenWithCleanup(true);
     dialogs::Sparkle::burstAt(standIn->getParent(), standIn->getPosition());
@@ -132,7 +132,7 @@ void TweezersProcedure::shakenOut(TQShakeAccelerateSprite* standIn) {
 }
 
 bool TweezersProcedure::returned() {
-    TQTouchableSprite* tweezers = m_bench.tray.tool(kTweezers);
+    TouchableSprite* tweezers = m_bench.tray.tool(kTweezers);
     const bool pullEnded = m_pulling;
     if (m_pulling) {
         m_pulling = false;

@@ -15,8 +15,8 @@
 #include "game/scenes/inside/BugSprite.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 #include "engine/render/TextureCache.hpp"
 
 #include <cassert>
@@ -80,7 +80,7 @@ std::vector<std::string> InsideScene::picturesShown() {
 }
 
 bool InsideScene::init() {
-    if (!KVBaseScene::init())
+    if (!SceneBase::init())
         return false;
     setTouchEnabled(true);
     createLayers();
@@ -102,10 +102,10 @@ void InsideScene::createLayers() {
     m_pendingLayers.hold(m_pContentLayer, kContentLayerZ);
     m_pendingLayers.hold(m_pToolLayer, kToolLayerZ);
     m_pendingLayers.hold(m_pTopLayer, kTopLayerZ);
-    KVUtilities::scaleLayerToMiddleBottom(this, DesignBox::size());
-    KVUtilities::scaleLayerToMiddleBottom(m_pToolLayer, DesignBox::size());
-    KVUtilities::scaleLayerToMiddleBottom(m_pContentLayer, DesignBox::size());
-    KVUtilities::scaleLayerToMiddleTop(m_pTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleBottom(this, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleBottom(m_pToolLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleBottom(m_pContentLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleTop(m_pTopLayer, DesignBox::size());
 }
 
 void InsideScene::takeContentNode() {
@@ -166,7 +166,7 @@ void InsideScene::lapDone(engine::Node* bug, void*) { m_bugs.lapDone(bug); }
 
 // --- the drag protocol ----------------------------------------------------------------------
 
-void InsideScene::didStartMovingSprite(TQTouchableSprite* tool) {
+void InsideScene::didStartMovingSprite(TouchableSprite* tool) {
     m_pCurrentTool = tool;
     tool->stopActionByTag(inside::kSlideHomeTag);
     // The help picture of a held tool shows where the joystick was.
@@ -178,7 +178,7 @@ void InsideScene::didStartMovingSprite(TQTouchableSprite* tool) {
         m_tools.pickUp(tool);
 }
 
-void InsideScene::didMoveSprite(TQTouchableSprite* tool) {
+void InsideScene::didMoveSprite(TouchableSprite* tool) {
     m_tools.checkPosition(tool);
     // With two fingers only the tool picked up last treats.
     if (tool != m_pCurrentTool)
@@ -189,7 +189,7 @@ void InsideScene::didMoveSprite(TQTouchableSprite* tool) {
         m_tools.treat(tool);
 }
 
-void InsideScene::didEndMovingSprite(TQTouchableSprite* tool) {
+void InsideScene::didEndMovingSprite(TouchableSprite* tool) {
     if (m_tools.isTrayTool(tool)) {
         m_view.showJoystick(true);
         m_tools.putDown(tool);

@@ -3,7 +3,7 @@
 
 #include "engine/base/Rect.hpp"
 #include "engine/base/Vec2.hpp"
-#include "game/core/app/KVBaseScene.hpp"
+#include "game/core/app/SceneBase.hpp"
 #include "game/scenes/inside/InsideBugs.hpp"
 #include "game/scenes/inside/InsideContent.hpp"
 #include "game/scenes/inside/InsideCues.hpp"
@@ -11,7 +11,7 @@
 #include "game/scenes/inside/InsideView.hpp"
 #include "game/scenes/inside/LoopSound.hpp"
 #include "game/toolkit/PendingLayers.hpp"
-#include "game/toolkit/TQTouchableSpriteDelegate.hpp"
+#include "game/toolkit/TouchableSpriteDelegate.hpp"
 
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ class Scene;
 } // namespace engine
 
 class BugSprite;
-class TQTouchableSprite;
+class TouchableSprite;
 
 /// Everything inside the view lives in one content node that GameSharedService
 /// keeps (m_pInsideViewNode) while one patient is treated: the first visit
@@ -33,7 +33,7 @@ class TQTouchableSprite;
 /// This class is the scene's algorithm and its engine callbacks; the state
 /// lives in owned parts: the saved content (foreign bodies, scars), the bugs,
 /// the view with its joystick, and the tools.
-class InsideScene : public KVBaseScene, public TQTouchableSpriteDelegate, private inside::InsideCues {
+class InsideScene : public SceneBase, public TouchableSpriteDelegate, private inside::InsideCues {
   public:
     using SpriteList = inside::SpriteList;
     using Tool = inside::Tool;
@@ -80,9 +80,9 @@ class InsideScene : public KVBaseScene, public TQTouchableSpriteDelegate, privat
     void lapDone(engine::Node* bug, void* lap);
 
     // --- the drag protocol of the tools and the joystick knob ------------------------------
-    void didStartMovingSprite(TQTouchableSprite* tool) override;
-    void didMoveSprite(TQTouchableSprite* tool) override;
-    void didEndMovingSprite(TQTouchableSprite* tool) override;
+    void didStartMovingSprite(TouchableSprite* tool) override;
+    void didMoveSprite(TouchableSprite* tool) override;
+    void didEndMovingSprite(TouchableSprite* tool) override;
 
     // --- callbacks of the parts' steps ----------------------------------------------------
     void bugBurnt(engine::Node* bug);
@@ -102,7 +102,7 @@ class InsideScene : public KVBaseScene, public TQTouchableSpriteDelegate, privat
     engine::Layer* topLayer() const { return m_pTopLayer; }
     engine::MenuItemImage* backButton() const { return m_pBackButton; }
     /// The tool (or knob) whose drag started last; only it treats.
-    TQTouchableSprite* currentTool() const { return m_pCurrentTool; }
+    TouchableSprite* currentTool() const { return m_pCurrentTool; }
     /// The id of the last started looping sound.
     unsigned soundId() const { return m_sound.id(); }
     const inside::InsideContent& content() const { return m_content; }
@@ -129,7 +129,7 @@ class InsideScene : public KVBaseScene, public TQTouchableSpriteDelegate, privat
     engine::Layer* m_pToolLayer = nullptr;
     engine::Layer* m_pTopLayer = nullptr;
     engine::MenuItemImage* m_pBackButton = nullptr;
-    TQTouchableSprite* m_pCurrentTool = nullptr;
+    TouchableSprite* m_pCurrentTool = nullptr;
 
     inside::LoopSound m_sound;
     inside::InsideContent m_content;

@@ -17,7 +17,7 @@
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/scenes/inside/LoopSound.hpp"
 #include "game/scenes/inside/StatefulSprite.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 
@@ -63,8 +63,8 @@ constexpr float kCanFrameTime = 0.05f;
 
 // --- tray -------------------------------------------------------------------------------
 
-void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate) {
-    TQTouchableSprite* lamp = m_tools[kLamp] = createTool(toolLayer, "ziwaideng2.png", Vec2(0.615f, 1.0f), delegate);
+void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, TouchableSpriteDelegate* delegate) {
+    TouchableSprite* lamp = m_tools[kLamp] = createTool(toolLayer, "ziwaideng2.png", Vec2(0.615f, 1.0f), delegate);
     // Enough of each tool above the bottom edge to tell the tools apart: the
     // lamp's top 45 % (its head and the start of the handle), the rest by it.
     const float lampY = lamp ? kRestShowing * lamp->getContentSize().height : 0.0f;
@@ -76,11 +76,11 @@ void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, 
         lamp->addChild(m_beam, kBeamZ);
         m_beam->setVisible(false);
     }
-    if (TQTouchableSprite* tube = m_tools[kOintment] = createTool(toolLayer, "yaogao2.png", Vec2(0.5f, 1.0f), delegate))
+    if (TouchableSprite* tube = m_tools[kOintment] = createTool(toolLayer, "yaogao2.png", Vec2(0.5f, 1.0f), delegate))
         tube->setPosition(Vec2(0.33f * W, lampY));
-    if (TQTouchableSprite* can = m_tools[kInsecticide] = createTool(toolLayer, "shachong1.png", Vec2(0.0f, 0.89f), delegate))
+    if (TouchableSprite* can = m_tools[kInsecticide] = createTool(toolLayer, "shachong1.png", Vec2(0.0f, 0.89f), delegate))
         can->setPosition(Vec2(0.46f * W, lampY - 0.13f * can->getContentSize().height));
-    if (TQTouchableSprite* suction = m_tools[kSuction] = createTool(toolLayer, "xiguan1.png", Vec2(1.0f, 0.945f), delegate))
+    if (TouchableSprite* suction = m_tools[kSuction] = createTool(toolLayer, "xiguan1.png", Vec2(1.0f, 0.945f), delegate))
         suction->setPosition(Vec2(0.92f * W, lampY - 0.055f * suction->getContentSize().height));
     for (int i = 0; i < kToolCount; ++i)
         if (m_tools[i])
@@ -88,9 +88,9 @@ void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, 
     createHelpPictures(topLayer);
 }
 
-TQTouchableSprite* InsideTools::createTool(engine::Layer* toolLayer, const char* picture, const Vec2& anchor,
-                                           TQTouchableSpriteDelegate* delegate) {
-    TQTouchableSprite* tool = TQTouchableSprite::spriteWithFileName(picture);
+TouchableSprite* InsideTools::createTool(engine::Layer* toolLayer, const char* picture, const Vec2& anchor,
+                                           TouchableSpriteDelegate* delegate) {
+    TouchableSprite* tool = TouchableSprite::spriteWithFileName(picture);
     if (!tool) {
         engine::log("INSIDE", "no tool: '%s' could not be loaded", picture);
         return nullptr;
@@ -116,7 +116,7 @@ void InsideTools::createHelpPictures(engine::Layer* topLayer) {
     }
 }
 
-bool InsideTools::isTrayTool(const TQTouchableSprite* sprite) const {
+bool InsideTools::isTrayTool(const TouchableSprite* sprite) const {
     return sprite && std::find(m_tools.begin(), m_tools.end(), sprite) != m_tools.end();
 }
 
@@ -127,7 +127,7 @@ void InsideTools::showHelp(Tool which, bool shown) {
 
 // --- pick-up, movement, release ---------------------------------------------------------------
 
-void InsideTools::pickUp(TQTouchableSprite* tool) {
+void InsideTools::pickUp(TouchableSprite* tool) {
     if (tool == m_tools[kLamp]) {
         m_beam->setVisible(true);
         m_sound.play("laser.mp3");
@@ -148,7 +148,7 @@ void InsideTools::pickUp(TQTouchableSprite* tool) {
     }
 }
 
-void InsideTools::checkPosition(TQTouchableSprite* tool) {
+void InsideTools::checkPosition(TouchableSprite* tool) {
     float share = 0.0f;
     if (tool == m_tools[kLamp])
         share = kLampLift;
@@ -161,7 +161,7 @@ void InsideTools::checkPosition(TQTouchableSprite* tool) {
         tool->setPositionY(top);
 }
 
-void InsideTools::treat(TQTouchableSprite* tool) {
+void InsideTools::treat(TouchableSprite* tool) {
     if (tool == m_tools[kLamp])
         treatWithLaser();
     else if (tool == m_tools[kSuction])
@@ -172,7 +172,7 @@ void InsideTools::treat(TQTouchableSprite* tool) {
         treatWithInsecticide();
 }
 
-void InsideTools::putDown(TQTouchableSprite* tool) {
+void InsideTools::putDown(TouchableSprite* tool) {
     for (int i = 0; i < kToolCount; ++i) {
         if (tool != m_tools[i])
             continue;
@@ -206,7 +206,7 @@ void InsideTools::playSuctionSound() { m_sound.play("shui.mp3"); }
 // --- laser ---------------------------------------------------------------------------------------
 
 void InsideTools::treatWithLaser() {
-    TQTouchableSprite* lamp = m_tools[kLamp];
+    TouchableSprite* lamp = m_tools[kLamp];
     if (!lamp || !m_beam)
         return;
     const engine::Size beam = m_beam->getContentSize();
@@ -232,7 +232,7 @@ void InsideTools::treatWithLaser() {
 // --- suction -------------------------------------------------------------------------------------
 
 void InsideTools::treatWithSuction() {
-    TQTouchableSprite* tube = m_tools[kSuction];
+    TouchableSprite* tube = m_tools[kSuction];
     if (!tube)
         return;
     const Vec2 t = m_content.toContent(tube->getParent(), tube->getPosition());
@@ -252,7 +252,7 @@ void InsideTools::treatWithSuction() {
 // --- insecticide ---------------------------------------------------------------------------------
 
 void InsideTools::treatWithInsecticide() {
-    TQTouchableSprite* can = m_tools[kInsecticide];
+    TouchableSprite* can = m_tools[kInsecticide];
     if (!can)
         return;
     const Vec2 t = m_content.toContent(can->getParent(), can->getPosition());
@@ -273,7 +273,7 @@ void InsideTools::treatWithInsecticide() {
 }
 
 void InsideTools::sprayPuff() {
-    TQTouchableSprite* can = m_tools[kInsecticide];
+    TouchableSprite* can = m_tools[kInsecticide];
     if (!can)
         return;
     if (engine::ParticleSystem* puff = engine::ParticleSystem::create("penwu.plist")) {
@@ -300,7 +300,7 @@ engine::Action* InsideTools::insecticideCanAnimation() {
 // --- ointment ------------------------------------------------------------------------------------
 
 void InsideTools::treatWithOintment() {
-    TQTouchableSprite* tube = m_tools[kOintment];
+    TouchableSprite* tube = m_tools[kOintment];
     engine::Texture2D* dab = engine::TextureCache::instance().addImage("yao3.png");
     if (!tube || !dab)
         return;

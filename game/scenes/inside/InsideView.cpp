@@ -9,7 +9,7 @@
 #include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/scenes/inside/LoopSound.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -51,12 +51,12 @@ void InsideView::createLens(engine::Node* view) {
     view->addChild(m_lens, kLensZ);
 }
 
-void InsideView::createJoystick(engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate) {
+void InsideView::createJoystick(engine::Layer* topLayer, TouchableSpriteDelegate* delegate) {
     m_joystickBase = pictureSprite("anjian2.png");
     const engine::Size base = m_joystickBase->getContentSize();
     m_joystickBase->setPosition(Vec2(W - base.width * 0.5f, H - kTopBand - base.height * 0.5f));
     topLayer->addChild(m_joystickBase, kJoystickZ);
-    m_knob = TQTouchableSprite::spriteWithFileName("anjian1.png");
+    m_knob = TouchableSprite::spriteWithFileName("anjian1.png");
     if (!m_knob) {
         engine::log("INSIDE", "no joystick knob: 'anjian1.png' could not be loaded");
         return;

@@ -16,11 +16,11 @@
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
-#include "game/core/bridge/WBSpread.hpp"
+#include "game/core/bridge/PromotionServices.hpp"
 #include "game/scenes/face/FaceScene.hpp"
 #include "game/scenes/menus/TitleScene.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 
 #include <cstdio>
 
@@ -75,12 +75,12 @@ PatientSelectScene* PatientSelectScene::create() {
 }
 
 bool PatientSelectScene::init() {
-    if (!KVBaseScene::init())
+    if (!SceneBase::init())
         return false;
     m_pTopLayer = engine::Layer::create();
     m_pendingLayers.hold(m_pTopLayer, 0);
-    KVUtilities::scaleLayerToMiddleBottom(this, DesignBox::size());
-    KVUtilities::scaleLayerToMiddleTop(m_pTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleBottom(this, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleTop(m_pTopLayer, DesignBox::size());
     // The title under the garland at the window's top, the cards in the middle
     // of the room below it.
     if (engine::Sprite* title = engine::Sprite::create("zi1.png")) {
@@ -98,7 +98,7 @@ void PatientSelectScene::initPatientMenu() {
     m_pCardMenu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     // A window taller than the design leaves room above the cards: half of it goes below them.
     const engine::Size win = engine::Director::getInstance()->getWinSize();
-    const float fit = KVUtilities::calculateFitScaleTimes(DesignBox::size());
+    const float fit = ScreenLayout::calculateFitScaleTimes(DesignBox::size());
     const float spare = std::max(0.0f, win.height - fit * DesignBox::kHeight);
     m_pCardMenu->setPosition(engine::Vec2(0.0f, 0.5f * spare / fit));
     addChild(m_pCardMenu, kZGrid);
@@ -147,7 +147,7 @@ std::vector<std::string> PatientSelectScene::picturesShown() {
 }
 
 void PatientSelectScene::onEnter() {
-    KVBaseScene::onEnter();
+    SceneBase::onEnter();
     // Whichever card is pressed, most of the face scene is the same: start on it now.
     engine::TextureCache::instance().preload(FaceScene::picturesForEveryPatient());
     scheduleOnce(&PatientSelectScene::loadChartBoost, kPromotionDelay);
@@ -164,10 +164,10 @@ void PatientSelectScene::onEnter() {
 void PatientSelectScene::onExitTransitionDidStart() {
     // The scene keeps running under the outgoing cross-fade, but the child has left it.
     unschedule(&PatientSelectScene::loadChartBoost);
-    KVBaseScene::onExitTransitionDidStart();
+    SceneBase::onExitTransitionDidStart();
 }
 
-void PatientSelectScene::loadChartBoost(float) { WBSpread::loadChartBoost(); }
+void PatientSelectScene::loadChartBoost(float) { PromotionServices::loadChartBoost(); }
 
 void PatientSelectScene::chooseCard(engine::Ref* sender) {
     engine::AudioEngine::instance().playEffect("sub_button.wav");

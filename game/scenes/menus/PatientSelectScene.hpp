@@ -3,7 +3,7 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
-#include "game/core/app/KVBaseScene.hpp"
+#include "game/core/app/SceneBase.hpp"
 #include "game/toolkit/PendingLayers.hpp"
 
 #include <string>
@@ -18,7 +18,7 @@ class Scene;
 /// Tapping card n (1..6) makes n the patient, resets the carried treatment
 /// state and cross-fades (0.3 s) to the face treatment. The home button slides
 /// in at the top left and leads back to the title.
-class PatientSelectScene : public KVBaseScene {
+class PatientSelectScene : public SceneBase {
   public:
     /// Grid measures, points: card width, row step, gap between the columns.
     static constexpr float kCardWidth = 150.0f;

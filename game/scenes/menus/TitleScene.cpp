@@ -16,11 +16,11 @@
 #include "game/core/app/AppDelegate.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
-#include "game/core/bridge/WBSpread.hpp"
+#include "game/core/bridge/PromotionServices.hpp"
 #include "game/scenes/menus/PromotionButton.hpp"
 #include "game/scenes/menus/PatientSelectScene.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::vector<std::string> TitleScene::picturesShown() {
 }
 
 bool TitleScene::init() {
-    if (!KVBaseScene::init())
+    if (!SceneBase::init())
         return false;
     m_pRightTopLayer = engine::Layer::create();
     m_pMiddleTopLayer = engine::Layer::create();
@@ -74,10 +74,10 @@ bool TitleScene::init() {
     m_pendingLayers.hold(m_pMiddleTopLayer, 0);
     m_pendingLayers.hold(m_pRightTopLayer, 0);
     m_pendingLayers.hold(m_pLeftTopLayer, 0);
-    KVUtilities::scaleLayerToMiddleBottom(this, DesignBox::size());
-    KVUtilities::scaleLayerToRightTop(m_pRightTopLayer, DesignBox::size());
-    KVUtilities::scaleLayerToMiddleTop(m_pMiddleTopLayer, DesignBox::size());
-    KVUtilities::scaleLayerToLeftTop(m_pLeftTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleBottom(this, DesignBox::size());
+    ScreenLayout::scaleLayerToRightTop(m_pRightTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleTop(m_pMiddleTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftTop(m_pLeftTopLayer, DesignBox::size());
     addTitle();
     addPlayButton();
     addMusicButton();
@@ -105,7 +105,7 @@ void TitleScene::addPlayButton() {
     // shape (the background is scaled to fill the window, the layer to fit it).
     menu->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Vec2 inRoom =
-        KVUtilities::windowPointOfBackground(engine::Vec2(0.5f * DesignBox::kWidth, 0.4f * DesignBox::kHeight));
+        ScreenLayout::windowPointOfBackground(engine::Vec2(0.5f * DesignBox::kWidth, 0.4f * DesignBox::kHeight));
     menu->setPosition(convertToNodeSpace(inRoom));
     addChild(menu, kZPlay);
 }
@@ -167,4 +167,4 @@ void TitleScene::clickMusic(engine::Ref*) {
     }
 }
 
-void TitleScene::clickPromotion(engine::Ref*) { WBSpread::openVeltoUrl(); }
+void TitleScene::clickPromotion(engine::Ref*) { PromotionServices::openVeltoUrl(); }

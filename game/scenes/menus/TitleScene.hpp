@@ -3,7 +3,7 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
-#include "game/core/app/KVBaseScene.hpp"
+#include "game/core/app/SceneBase.hpp"
 #include "game/toolkit/PendingLayers.hpp"
 
 #include <string>
@@ -18,7 +18,7 @@ class Scene;
 /// The first scene after launch and the one replay returns to. Laid out in
 /// the 320 x 480 design box: the title layer (this) pinned to the bottom
 /// middle, the music switch's layer to the top-right corner of the window.
-class TitleScene : public KVBaseScene {
+class TitleScene : public SceneBase {
   public:
     /// Scene of the "pt1.png" background, the title layer and the right-top layer; null on failure.
     static engine::Scene* scene();

@@ -22,15 +22,15 @@
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "engine/base/Log.hpp"
-#include "game/core/bridge/WBSharers.hpp"
-#include "game/core/bridge/WBSpread.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
+#include "game/core/bridge/PromotionServices.hpp"
 #include "game/core/dialogs/Celebration.hpp"
 #include "game/doodle/scene/DoodleScene.hpp"
 #include "game/scenes/menus/PromotionButton.hpp"
 #include "game/scenes/face/PatientLook.hpp"
 #include "game/scenes/menus/TitleScene.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 #include "engine/render/TextureCache.hpp"
 
 #include <cstdlib>
@@ -107,9 +107,9 @@ std::vector<std::string> ResultScene::picturesShown() {
 }
 
 bool ResultScene::init() {
-    if (!KVBaseScene::init())
+    if (!SceneBase::init())
         return false;
-    WBSpread::loadChartBoost();
+    PromotionServices::loadChartBoost();
     createLayers();
     addBottomMenu();
     addDrawButton();
@@ -117,7 +117,7 @@ bool ResultScene::init() {
     addPromotionButton();
     // Replay leads to the title, the pencil to the doodle: both start warm.
     std::vector<std::string> next = TitleScene::picturesShown();
-    for (const std::string& picture : PlumoDraw::DoodleScene::picturesShown())
+    for (const std::string& picture : doodle::DoodleScene::picturesShown())
         next.push_back(picture);
     engine::TextureCache::instance().preload(next);
     return true;
@@ -135,12 +135,12 @@ void ResultScene::createLayers() {
     m_pendingLayers.hold(m_pBottomLayer, kZButtons);
     m_pendingLayers.hold(m_pLeftTopLayer, kZButtons);
     m_pendingLayers.hold(m_pStarLayer, kZStars);
-    KVUtilities::scaleLayerToRightbottom(this, DesignBox::size());
+    ScreenLayout::scaleLayerToRightbottom(this, DesignBox::size());
     // The figure stands where the face and ear scenes stood it (middle-bottom).
-    KVUtilities::scaleFigureLayerToMiddleBottom(m_pPictureLayer, DesignBox::size());
-    KVUtilities::scaleLayerToLeftTop(m_pStarLayer, DesignBox::size());
-    KVUtilities::scaleLayerToLeftTop(m_pLeftTopLayer, DesignBox::size());
-    KVUtilities::scaleLayerToRightbottom(m_pBottomLayer, DesignBox::size());
+    ScreenLayout::scaleFigureLayerToMiddleBottom(m_pPictureLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftTop(m_pStarLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftTop(m_pLeftTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToRightbottom(m_pBottomLayer, DesignBox::size());
     // The part of the screen that is captured and doodled on: the whole design box.
     m_pPictureNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     m_pPictureNode->setContentSize(DesignBox::size());
@@ -267,7 +267,7 @@ void ResultScene::captureInto(const std::string& fileName, std::function<void(co
     // this scene: the child may have left it by then.
     // A picture that was not written is never handed over: the platform
     // would get an older file, or none.
-    KVUtilities::captureScreenThen(fileName, {m_pBackgroundLayer, m_pPictureLayer},
+    ScreenLayout::captureScreenThen(fileName, {m_pBackgroundLayer, m_pPictureLayer},
                                    [handOver](const std::string& path, bool written) { handOver(path, written); });
 }
 
@@ -275,7 +275,7 @@ void ResultScene::clickEmail(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
     captureInto(kMailFile, [](const std::string& path, bool written) {
         if (written)
-            KVUtilities::mail(nullptr);
+            ScreenLayout::mail(nullptr);
         else
             engine::log("CAPTURE", "the picture for the e-mail was not written; '%s' is not sent", path.c_str());
     });
@@ -288,13 +288,13 @@ void ResultScene::clickAlbum(engine::Ref*) {
     // A picture not written is a failed save, as if the platform had reported one.
     captureInto(getPicturePath(), [](const std::string& path, bool written) {
         if (written)
-            WBSharers::saveToAlbumWithFile(path);
+            PictureSharing::saveToAlbumWithFile(path);
         else
-            WBSharers::pictureDidSave(0);
+            PictureSharing::pictureDidSave(0);
     });
 }
 
-std::string ResultScene::getPicturePath() const { return KVUtilities::albumFileName(); }
+std::string ResultScene::getPicturePath() const { return ScreenLayout::albumFileName(); }
 
 void ResultScene::clickReplay(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
@@ -305,15 +305,15 @@ void ResultScene::clickReplay(engine::Ref*) {
 
 void ResultScene::clickDrawButton(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
-    if (engine::Scene* doodle = PlumoDraw::DoodleScene::scene(this))
+    if (engine::Scene* doodle = doodle::DoodleScene::scene(this))
         engine::Director::getInstance()->pushScene(doodle);
 }
 
-void ResultScene::clickPromotion(engine::Ref*) { WBSpread::openVeltoUrl(); }
+void ResultScene::clickPromotion(engine::Ref*) { PromotionServices::openVeltoUrl(); }
 
 // --- the doodle scene's delegate ----------------------------------------
 
-engine::Node* ResultScene::backgroundNode(PlumoDraw::DoodleScene* doodleLayer) {
+engine::Node* ResultScene::backgroundNode(doodle::DoodleScene* doodleLayer) {
     if (!m_pPictureNode)
         return nullptr;
     if (m_pBackgroundLayer && m_pBackgroundLayer->getParent() != m_pPictureNode.get()) {
@@ -349,7 +349,7 @@ void ResultScene::keepPictureOnScreenIn(const engine::Vec2& doodlePlace) {
 }
 
 void ResultScene::onEnter() {
-    KVBaseScene::onEnter();
+    SceneBase::onEnter();
     // The treatment is over: cheer once on arriving, not on coming back from a doodle.
     if (!m_bCelebrated) {
         m_bCelebrated = true;
@@ -363,7 +363,7 @@ void ResultScene::onEnter() {
         didDoodleFinish(m_pPictureNode.get(), nullptr);
 }
 
-engine::Node* ResultScene::coverDoodleNode(PlumoDraw::DoodleScene*) {
+engine::Node* ResultScene::coverDoodleNode(doodle::DoodleScene*) {
     // The doodle canvas paints it at its own scale: screen points, as it was made.
     if (m_pDrawing)
         m_pDrawing->setScale(1.0f);

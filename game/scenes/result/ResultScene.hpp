@@ -3,7 +3,7 @@
 
 #include "engine/base/RefPtr.hpp"
 #include "engine/base/Size.hpp"
-#include "game/core/app/KVBaseScene.hpp"
+#include "game/core/app/SceneBase.hpp"
 #include "game/doodle/scene/DoodleSceneDelegate.hpp"
 #include "game/toolkit/PendingLayers.hpp"
 
@@ -37,7 +37,7 @@ class BackgroundLayer;
 /// it) and hands it back with its drawing; album and e-mail captures draw the
 /// background and the picture layer, so they hold the figure and the drawing
 /// and never the buttons or the stars.
-class ResultScene : public KVBaseScene, public PlumoDraw::DoodleSceneDelegate {
+class ResultScene : public SceneBase, public doodle::DoodleSceneDelegate {
   public:
     /// Stars twinkling at any time.
     static constexpr int kStarCount = 5;
@@ -83,9 +83,9 @@ class ResultScene : public KVBaseScene, public PlumoDraw::DoodleSceneDelegate {
 
     /// Lends the picture node, with the background moved into it at z -500 at its
     /// screen place, anchored so figure and room stay put in the doodle; null before init.
-    engine::Node* backgroundNode(PlumoDraw::DoodleScene* doodleLayer) override;
+    engine::Node* backgroundNode(doodle::DoodleScene* doodleLayer) override;
     /// The drawing kept from the previous doodle visit, or null on the first.
-    engine::Node* coverDoodleNode(PlumoDraw::DoodleScene* doodleLayer) override;
+    engine::Node* coverDoodleNode(doodle::DoodleScene* doodleLayer) override;
     /// Takes the picture node back (nothing happens without one), puts the
     /// background back into the scene and lays `coverNode`, when given, over the patient.
     void didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) override;

@@ -15,7 +15,7 @@ namespace {
 
 using engine::Color4B;
 using engine::Vec2;
-using namespace PlumoDraw;
+using namespace doodle;
 
 const Color4B kRed(196, 0, 0, 255);
 const Color4B kBlue(0, 0, 255, 255);
@@ -103,7 +103,7 @@ TEST_F(DoodleSceneTest, OpenMenuBlocksTheCanvasAndTheBarButTheCanvasKeepsErasing
     EXPECT_EQ(m_doodle->getOpenPopLayer(), nullptr);
     EXPECT_TRUE(dynamic_cast<NormalPen*>(m_doodle->getDrawPenCanvas()->getBrush()));
     seconds(0.5);
-    EXPECT_EQ(findByClass(m_doodle, "ZRDropDownPopLayer"), nullptr) << "the pop-up removed itself";
+    EXPECT_EQ(findByClass(m_doodle, "DropDownPopLayer"), nullptr) << "the pop-up removed itself";
     stroke({{20, 20}, {60, 20}});
     EXPECT_TRUE(near(canvasAt(40, 20), kRed, 4));
 }

@@ -6,10 +6,10 @@
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/toolkit/TouchShield.hpp"
-#include "game/toolkit/TQShakeAccelerateSprite.hpp"
-#include "game/toolkit/TQShakeAccelerateSpriteDelegate.hpp"
+#include "game/toolkit/ShakeSprite.hpp"
+#include "game/toolkit/ShakeSpriteDelegate.hpp"
 
-using KVUI::TouchShield;
+using popups::TouchShield;
 
 namespace {
 
@@ -86,11 +86,11 @@ TEST_F(PopLayerTest, PopupInsideAHiddenParentBlocksNothing) {
 
 namespace {
 
-class ShakeJournal : public engine::Ref, public TQShakeAccelerateSpriteDelegate {
+class ShakeJournal : public engine::Ref, public ShakeSpriteDelegate {
   public:
     int reports = 0;
     bool disarm = false;
-    void shakeDetected(TQShakeAccelerateSprite* sprite) override {
+    void shakeDetected(ShakeSprite* sprite) override {
         ++reports;
         if (disarm)
             sprite->setAccelerometerEnabled(false);
@@ -99,8 +99,8 @@ class ShakeJournal : public engine::Ref, public TQShakeAccelerateSpriteDelegate 
 
 class ShakeSpriteTest : public gametest::GameTest {
   protected:
-    TQShakeAccelerateSprite* addShaker() {
-        TQShakeAccelerateSprite* sprite = TQShakeAccelerateSprite::spriteWithFileName("niezi2.png");
+    ShakeSprite* addShaker() {
+        ShakeSprite* sprite = ShakeSprite::spriteWithFileName("niezi2.png");
         EXPECT_TRUE(sprite) << "niezi2.png missing";
         sprite->setDelegate(&m_journal);
         m_scene->addChild(sprite);
@@ -129,7 +129,7 @@ TEST_F(ShakeSpriteTest, ThresholdIsReachedAtExactlyOneAndAHalfG) {
         {0, -1, 0, false}, {1.49, 0, 0, false}, {1.5, 0, 0, true},
         {0, -1.5, 0, true}, {0, 0, 1.5, true},  {-2, 0, 0, true},
     };
-    TQShakeAccelerateSprite* sprite = addShaker();
+    ShakeSprite* sprite = addShaker();
     EXPECT_TRUE(sprite->getAccelerometerStatu());
     for (const Case& c : cases) {
         m_journal.reports = 0;
@@ -140,7 +140,7 @@ TEST_F(ShakeSpriteTest, ThresholdIsReachedAtExactlyOneAndAHalfG) {
 }
 
 TEST_F(ShakeSpriteTest, ReportsEveryFrameUntilDisarmedAndKeepsItsReadings) {
-    TQShakeAccelerateSprite* sprite = addShaker();
+    ShakeSprite* sprite = addShaker();
     sample(2, 0, 0);
     frames(3);
     EXPECT_EQ(m_journal.reports, 3);
@@ -164,10 +164,10 @@ TEST_F(ShakeSpriteTest, ReportsEveryFrameUntilDisarmedAndKeepsItsReadings) {
 }
 
 TEST_F(ShakeSpriteTest, OnlyASpriteInTheSceneReceivesSamples) {
-    TQShakeAccelerateSprite* outside = TQShakeAccelerateSprite::spriteWithFileName("niezi2.png");
+    ShakeSprite* outside = ShakeSprite::spriteWithFileName("niezi2.png");
     ASSERT_TRUE(outside);
     outside->setDelegate(&m_journal);
-    engine::RefPtr<TQShakeAccelerateSprite> keep(outside);
+    engine::RefPtr<ShakeSprite> keep(outside);
     sample(3, 0, 0);
     frames(2);
     EXPECT_EQ(m_journal.reports, 0);
@@ -181,10 +181,10 @@ TEST_F(ShakeSpriteTest, OnlyASpriteInTheSceneReceivesSamples) {
 }
 
 TEST_F(ShakeSpriteTest, DisarmingDoesNotTakeTheAccelerometerFromAnotherReceiver) {
-    TQShakeAccelerateSprite* first = addShaker();
-    TQShakeAccelerateSprite* second = addShaker();
+    ShakeSprite* first = addShaker();
+    ShakeSprite* second = addShaker();
     EXPECT_EQ(director()->getAccelerometer()->getDelegate(), second);
     first->setAccelerometerEnabled(false);
     EXPECT_EQ(director()->getAccelerometer()->getDelegate(), second);
-    EXPECT_STREQ(first->className(), "TQShakeAccelerateSprite");
+    EXPECT_STREQ(first->className(), "ShakeSprite");
 }

@@ -25,7 +25,7 @@ def buttons(node, found):
     kinds = [child["class"] for child in node.get("children", [])]
     if texture == "sound_1.png" and node.get("visible"):
         found.setdefault("music", node["world"])
-    if node["class"] == "ControlButton" and "KVVeltoSprite" in kinds:
+    if node["class"] == "ControlButton" and "PromotionBadge" in kinds:
         found.setdefault("promo", node["world"])
     if texture == "stare1.png" and node.get("visible"):
         found.setdefault("play", node["world"])

@@ -6,8 +6,8 @@
 #include "engine/storage/NotificationCenter.hpp"
 #include "engine/ui/MenuItemSprite.hpp"
 #include "game/core/app/AppDelegate.hpp"
-#include "game/core/app/KVBaseScene.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/app/SceneBase.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "game/scenes/menus/TitleScene.hpp"
 
 #include <cmath>
@@ -145,7 +145,7 @@ TEST_F(AppTest, StateReportForTheDriverNamesEveryCarriedValue) {
     GameSharedService* state = GameSharedService::getGameInstance();
     state->m_nPatientId = 4;
     state->m_pPatientNode = engine::Node::create();
-    engine::UserDefault::instance().setIntegerForKey(WBSharers::kAlbumCounterKey, 2);
+    engine::UserDefault::instance().setIntegerForKey(PictureSharing::kAlbumCounterKey, 2);
     const auto values = m_runner->application()->automationState();
     ASSERT_EQ(values.size(), 5u);
     const char* keys[] = {"patientId", "musicOn", "patientNode", "insideViewNode", "albumCounter"};
@@ -163,7 +163,7 @@ TEST_F(AppTest, BaseLayerLogsEnablesKeysPurgesTexturesAndBackKeyOnlyAsks) {
     engine::AutoreleasePool::current().drain();
     ASSERT_EQ(engine::TextureCache::instance().count(), 1u);
     engine::Scene* scene = engine::Scene::create();
-    KVBaseScene* layer = engine::createAndInit<KVBaseScene>();
+    SceneBase* layer = engine::createAndInit<SceneBase>();
     ASSERT_TRUE(layer);
     EXPECT_EQ(engine::TextureCache::instance().count(), 0u) << "unused textures are dropped at init";
     EXPECT_TRUE(layer->isKeypadEnabled());

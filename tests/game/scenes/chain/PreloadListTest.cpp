@@ -132,7 +132,7 @@ TEST_F(PreloadListTest, TheResultNamesTheDoodleAndTheTitle) {
     auto* result = dynamic_cast<ResultScene*>(running("ResultScene"));
     ASSERT_TRUE(result);
     EXPECT_EQ(loadsNotNamed([&] {
-                  engine::Scene* doodle = PlumoDraw::DoodleScene::scene(result);
+                  engine::Scene* doodle = doodle::DoodleScene::scene(result);
                   ASSERT_TRUE(doodle);
                   director()->pushScene(doodle);
               }),

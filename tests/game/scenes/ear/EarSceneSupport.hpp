@@ -8,7 +8,7 @@
 #include "engine/core/scene/Layer.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/scenes/ear/EarScene.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +41,7 @@ class EarSceneTest : public GameTest {
         EXPECT_TRUE(m_scene);
         return m_scene;
     }
-    TQTouchableSprite* scope() const { return m_scene->endoscope(); }
+    TouchableSprite* scope() const { return m_scene->endoscope(); }
 
     /// Where a node's anchor is in the window.
     static engine::Vec2 worldAnchor(const engine::Node* node) {

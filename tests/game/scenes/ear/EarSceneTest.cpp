@@ -73,7 +73,7 @@ TEST_F(EarSceneTest, EntryTakesOverTheFigureAndLaysOutTheScopeAndTheTarget) {
     EXPECT_EQ(oldParent->getChildrenCount(), 0u);
     oldParent->release();
 
-    TQTouchableSprite* endoscope = scope();
+    TouchableSprite* endoscope = scope();
     ASSERT_TRUE(endoscope);
     EXPECT_EQ(endoscope->getPictureName(), "xianweijin.png");
     EXPECT_EQ(endoscope->getTag(), 409);

@@ -20,7 +20,7 @@ Vec2 anchorFor(const engine::Node* tool, const engine::Node* pointNode, const Ve
 
 TEST_F(FaceSceneTest, LampLightFadesTheForeheadMarksItCovers) {
     FaceScene* scene = open(1);
-    TQTouchableSprite* lamp = tool(FaceScene::kLamp);
+    TouchableSprite* lamp = tool(FaceScene::kLamp);
     const auto& mark = scene->blemishes().foreheadMarkSprites()[0];
     grab(lamp);
     seconds(0.25);
@@ -37,7 +37,7 @@ TEST_F(FaceSceneTest, LampLightFadesTheForeheadMarksItCovers) {
 TEST_F(FaceSceneTest, LaserPenBurnsOneFreckleAMovementWithSmokeAndSound) {
     FaceScene* scene = open(2);
     page(true);
-    TQTouchableSprite* pen = tool(FaceScene::kLaserPen);
+    TouchableSprite* pen = tool(FaceScene::kLaserPen);
     const auto& freckles = scene->blemishes().freckleSprites();
     // A point where the first two freckles overlap.
     const engine::Rect a = freckles[0]->boundingBox(), b = freckles[1]->boundingBox();
@@ -69,7 +69,7 @@ TEST_F(FaceSceneTest, LaserPenBurnsOneFreckleAMovementWithSmokeAndSound) {
 TEST_F(FaceSceneTest, FiveSpraysClearTheRedNoseAndASixthDoesNothing) {
     FaceScene* scene = open(3);
     page(true);
-    TQTouchableSprite* bottle = tool(FaceScene::kSprayBottle);
+    TouchableSprite* bottle = tool(FaceScene::kSprayBottle);
     engine::Sprite* nose = scene->blemishes().redNoseSprite();
     dragOnto(FaceScene::kSprayBottle, worldMiddle(nose));
     const std::uint8_t levels[] = {204, 153, 101, 50, 0};
@@ -123,7 +123,7 @@ TEST_F(FaceSceneTest, BandAidCoversACutAndBlocksEverythingWhileAFreshOneRises) {
     FaceScene* scene = open(5);
     page(true);
     page(true);
-    TQTouchableSprite* bandAid = tool(FaceScene::kBandAid);
+    TouchableSprite* bandAid = tool(FaceScene::kBandAid);
     const auto& cut = scene->blemishes().cutSprites()[0];
     dragOnto(FaceScene::kBandAid, worldMiddle(cut));
     EXPECT_TRUE(scene->busy());
@@ -165,7 +165,7 @@ TEST_F(FaceSceneTest, HoseWashesDirtWetsTheSideUnderItAndTheTowelDriesIt) {
     FaceScene* scene = open(1);
     page(true);
     page(true);
-    TQTouchableSprite* hose = tool(FaceScene::kHose);
+    TouchableSprite* hose = tool(FaceScene::kHose);
     const auto& left = scene->blemishes().dirtSprites()[1];  // zdx_2, left cheek
     const auto& right = scene->blemishes().dirtSprites()[0]; // zdx_1, right cheek
     grab(hose);

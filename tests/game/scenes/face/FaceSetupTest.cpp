@@ -58,7 +58,7 @@ TEST_F(FaceSceneTest, TwelveToolsRestAtTheirTrayPositionsAndOnlyPageZeroShows) {
     ASSERT_EQ(scene->tray().tools().size(), 12u);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        TQTouchableSprite* t = tool(i);
+        TouchableSprite* t = tool(i);
         EXPECT_EQ(picture(t), kTools[i].picture);
         EXPECT_EQ(t->getTag(), 400 + i);
         EXPECT_EQ(t->getAnchorPoint(), kTools[i].anchor);

@@ -4,7 +4,7 @@
 
 #include "engine/core/input/Acceleration.hpp"
 #include "game/toolkit/TouchShield.hpp"
-#include "game/toolkit/TQShakeAccelerateSprite.hpp"
+#include "game/toolkit/ShakeSprite.hpp"
 
 using engine::Vec2;
 using gametest::FaceSceneTest;
@@ -36,7 +36,7 @@ class StagedTest : public FaceSceneTest {
 
 TEST_F(StagedTest, SyringeSettlesOnABlisterWaitsForATapOnItselfAndCompletes) {
     FaceScene* scene = open(1);
-    TQTouchableSprite* syringe = tool(FaceScene::kSyringe);
+    TouchableSprite* syringe = tool(FaceScene::kSyringe);
     engine::RefPtr<engine::Sprite> blister = scene->blemishes().blisterSprites()[0];
     const std::size_t blisters = scene->blemishes().blisterSprites().size();
     dragOnto(FaceScene::kSyringe, worldMiddle(blister) + Vec2(3, 2));
@@ -76,7 +76,7 @@ TEST_F(StagedTest, SyringeSettlesOnABlisterWaitsForATapOnItselfAndCompletes) {
 
 TEST_F(StagedTest, SwabCloseUpWipesForFiveSecondsInAllAndBlocksTheOtherTools) {
     FaceScene* scene = open(2);
-    TQTouchableSprite* swab = tool(FaceScene::kSwab);
+    TouchableSprite* swab = tool(FaceScene::kSwab);
     const auto& patch = scene->blemishes().scalpPatchSprites()[1];
     dragOnto(FaceScene::kSwab, worldMiddle(patch));
     ASSERT_TRUE(scene->swab().closeUpActive());
@@ -132,7 +132,7 @@ TEST_F(StagedTest, SwabCloseUpWipesForFiveSecondsInAllAndBlocksTheOtherTools) {
 
 TEST_F(StagedTest, HairTonicGrowsAPreparedPatchInThreeSpraysAndNoMore) {
     FaceScene* scene = open(4);
-    TQTouchableSprite* tonic = tool(FaceScene::kTonic);
+    TouchableSprite* tonic = tool(FaceScene::kTonic);
     const auto& patch = scene->blemishes().scalpPatchSprites()[0];
     dragOnto(FaceScene::kTonic, worldMiddle(patch));
     EXPECT_TRUE(scene->tonic().swabIndicator()->isVisible()) << "wipe it first";
@@ -170,14 +170,14 @@ TEST_F(StagedTest, TweezersGripAHairAndOnlyARealShakeAfterTheGripPullsIt) {
     FaceScene* scene = open(6);
     page(true);
     page(true);
-    TQTouchableSprite* tweezers = tool(FaceScene::kTweezers);
+    TouchableSprite* tweezers = tool(FaceScene::kTweezers);
     shake(2.0); // nothing holds the accelerometer yet
     engine::RefPtr<engine::Sprite> hair = scene->blemishes().hairSprites()[0];
     const std::size_t hairs = scene->blemishes().hairSprites().size();
     dragOnto(FaceScene::kTweezers, worldAnchor(hair));
     ASSERT_TRUE(scene->busy());
     EXPECT_FALSE(tweezers->isVisible());
-    TQShakeAccelerateSprite* pulling = scene->tweezers().shakeTweezers();
+    ShakeSprite* pulling = scene->tweezers().shakeTweezers();
     ASSERT_TRUE(pulling);
     EXPECT_EQ(pulling->getTag(), 411);
     ASSERT_EQ(scene->popupLayer()->getChildrenCount(), 1u);

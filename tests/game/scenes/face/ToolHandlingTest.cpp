@@ -10,7 +10,7 @@ using gametest::FaceSceneTest;
 
 TEST_F(FaceSceneTest, PickUpShowsHelpAndReactionAndReleaseFliesTheToolHome) {
     FaceScene* scene = open(1);
-    TQTouchableSprite* swab = tool(FaceScene::kSwab);
+    TouchableSprite* swab = tool(FaceScene::kSwab);
     grab(swab);
     EXPECT_EQ(picture(scene->tray().helpBubble()), "help_2.png");
     EXPECT_EQ(swab->getZOrder(), 100);
@@ -60,7 +60,7 @@ TEST_F(FaceSceneTest, EveryToolMakesThePatientSmileOrWince) {
 
 TEST_F(FaceSceneTest, LampLaserPenAndHoseStayWithinTheirLimits) {
     FaceScene* scene = open(1);
-    TQTouchableSprite* lamp = tool(FaceScene::kLamp);
+    TouchableSprite* lamp = tool(FaceScene::kLamp);
     grab(lamp);
     moveAnchorTo(lamp, Vec2(600, 300));
     EXPECT_FLOAT_EQ(lamp->getPositionX(), lamp->getContentSize().width) << "its whole width on screen";
@@ -71,7 +71,7 @@ TEST_F(FaceSceneTest, LampLaserPenAndHoseStayWithinTheirLimits) {
     seconds(0.3);
 
     page(true);
-    TQTouchableSprite* pen = tool(FaceScene::kLaserPen);
+    TouchableSprite* pen = tool(FaceScene::kLaserPen);
     grab(pen);
     moveAnchorTo(pen, Vec2(160, 10));
     EXPECT_FLOAT_EQ(pen->getPositionY(), 72.0f);
@@ -81,7 +81,7 @@ TEST_F(FaceSceneTest, LampLaserPenAndHoseStayWithinTheirLimits) {
     seconds(0.3);
 
     page(true);
-    TQTouchableSprite* hose = tool(FaceScene::kHose);
+    TouchableSprite* hose = tool(FaceScene::kHose);
     const float h = hose->getContentSize().height;
     grab(hose);
     moveAnchorTo(hose, Vec2(-300, 900));
@@ -100,7 +100,7 @@ TEST_F(FaceSceneTest, LampLaserPenAndHoseStayWithinTheirLimits) {
 
 TEST_F(FaceSceneTest, PagingSlidesTheTrayAndTheLampOutAndBack) {
     FaceScene* scene = open(2);
-    TQTouchableSprite* lamp = tool(FaceScene::kLamp);
+    TouchableSprite* lamp = tool(FaceScene::kLamp);
     const float lampWidth = lamp->getContentSize().width;
     const Vec2 next = worldMiddle(scene->tray().nextArrow());
     tap(next.x, next.y);

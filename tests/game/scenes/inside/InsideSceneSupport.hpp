@@ -10,7 +10,7 @@
 #include "game/scenes/inside/BugSprite.hpp"
 #include "game/scenes/inside/InsideScene.hpp"
 #include "game/scenes/inside/StatefulSprite.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +67,7 @@ class InsideSceneTest : public GameTest {
 
     /// Finger `id` down on a part of `t`'s touch rectangle that is on screen
     /// (the tray tools stand mostly below the bottom edge).
-    void grab(const TQTouchableSprite* t, int id = 0) {
+    void grab(const TouchableSprite* t, int id = 0) {
         const engine::Rect r = t->getRect();
         engine::Vec2 w = t->convertToWorldSpace(engine::Vec2(r.midX(), r.midY()));
         w.x = std::clamp(w.x, 3.0f, 317.0f);
@@ -78,12 +78,12 @@ class InsideSceneTest : public GameTest {
         touch(0, w.x, w.y, id);
     }
     /// Moves finger `id` so that `local` (a point in the tool's own space) lands on `world`, one event.
-    void moveLocalTo(const TQTouchableSprite* t, const engine::Vec2& local, const engine::Vec2& world, int id = 0) {
+    void moveLocalTo(const TouchableSprite* t, const engine::Vec2& local, const engine::Vec2& world, int id = 0) {
         m_fingers[id] += world - t->convertToWorldSpace(local);
         touch(1, m_fingers[id].x, m_fingers[id].y, id);
     }
     /// Moves finger `id` so the tool's anchor (its position) lands on `world`.
-    void moveAnchorTo(const TQTouchableSprite* t, const engine::Vec2& world, int id = 0) {
+    void moveAnchorTo(const TouchableSprite* t, const engine::Vec2& world, int id = 0) {
         m_fingers[id] += world - worldAnchor(t);
         touch(1, m_fingers[id].x, m_fingers[id].y, id);
     }

@@ -75,7 +75,7 @@ TEST_F(InsideSceneTest, LensMasksJoystickAndBackButtonSitWhereTheLayoutSays) {
     EXPECT_EQ(base->getZOrder(), 6);
     const engine::Size b = base->getContentSize();
     EXPECT_EQ(base->getPosition(), Vec2(320 - b.width / 2, 430 - b.height / 2));
-    TQTouchableSprite* knob = scene->view().joystickKnob();
+    TouchableSprite* knob = scene->view().joystickKnob();
     EXPECT_EQ(knob->getPictureName(), "anjian1.png");
     EXPECT_EQ(knob->getParent(), base);
     EXPECT_EQ(knob->getZOrder(), 5);
@@ -197,21 +197,21 @@ TEST_F(InsideSceneTest, LeavingWhileItemsAreBeingRemovedRemovesThemForGood) {
     };
     engine::Sprite* body = lowest(scene->content().foreignBodyList());
     const int bodyTag = body->getTag();
-    TQTouchableSprite* tube = scene->tools().tool(InsideScene::kSuction);
+    TouchableSprite* tube = scene->tools().tool(InsideScene::kSuction);
     grab(tube, 0);
     moveAnchorTo(tube, worldOf(body) - Vec2(10, 0), 0);
     ASSERT_EQ(scene->content().suckedList().size(), 1u);
     // The ointment on a scar.
     engine::Sprite* scar = scene->content().scarList()[0].get();
     const int scarTag = scar->getTag();
-    TQTouchableSprite* ointment = scene->tools().tool(InsideScene::kOintment);
+    TouchableSprite* ointment = scene->tools().tool(InsideScene::kOintment);
     grab(ointment, 1);
     moveAnchorTo(ointment, worldOf(scar), 1);
     ASSERT_EQ(scene->content().treatedList().size(), 1u);
     // The lamp's beam on the lowest bug.
     engine::Sprite* bug = lowest(scene->bugs().bugList());
     const int bugTag = bug->getTag();
-    TQTouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
+    TouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
     grab(lamp, 2);
     moveLocalTo(lamp, burnSpot(), worldOf(bug), 2);
     ASSERT_EQ(scene->bugs().dyingList().size(), 1u);

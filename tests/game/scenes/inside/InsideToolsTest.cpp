@@ -44,7 +44,7 @@ TEST_F(InsideSceneTest, TheTrayPeeksUpFromTheBottomAndTheHelpsWaitInTheJoysticks
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        TQTouchableSprite* tool = scene->tools().tool(c.tool);
+        TouchableSprite* tool = scene->tools().tool(c.tool);
         ASSERT_TRUE(tool);
         EXPECT_EQ(tool->getPictureName(), c.picture);
         EXPECT_EQ(tool->getParent(), scene->toolLayer());
@@ -78,7 +78,7 @@ TEST_F(InsideSceneTest, TheTrayPeeksUpFromTheBottomAndTheHelpsWaitInTheJoysticks
 
 TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
     InsideScene* scene = open(2, 21);
-    TQTouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
+    TouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
     grab(lamp);
     EXPECT_EQ(scene->currentTool(), lamp);
     EXPECT_TRUE(scene->tools().beam()->isVisible());
@@ -126,7 +126,7 @@ TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
 
 TEST_F(InsideSceneTest, TheSuctionTubeDrawsInWhatLiesRightOfItsMouth) {
     InsideScene* scene = open(3, 22);
-    TQTouchableSprite* tube = scene->tools().tool(InsideScene::kSuction);
+    TouchableSprite* tube = scene->tools().tool(InsideScene::kSuction);
     grab(tube);
     EXPECT_TRUE(scene->tools().helpPicture(InsideScene::kSuction)->isVisible());
     EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 1);
@@ -161,7 +161,7 @@ TEST_F(InsideSceneTest, TheSuctionTubeDrawsInWhatLiesRightOfItsMouth) {
 
 TEST_F(InsideSceneTest, TheInsecticideCanPuffsAndKnocksBugsOutOfTheView) {
     InsideScene* scene = open(4, 23);
-    TQTouchableSprite* can = scene->tools().tool(InsideScene::kInsecticide);
+    TouchableSprite* can = scene->tools().tool(InsideScene::kInsecticide);
     grab(can);
     EXPECT_TRUE(scene->tools().helpPicture(InsideScene::kInsecticide)->isVisible());
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 1) << "a puff at once";
@@ -205,7 +205,7 @@ TEST_F(InsideSceneTest, TheInsecticideCanPuffsAndKnocksBugsOutOfTheView) {
 
 TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
     InsideScene* scene = open(5, 24);
-    TQTouchableSprite* tube = scene->tools().tool(InsideScene::kOintment);
+    TouchableSprite* tube = scene->tools().tool(InsideScene::kOintment);
     auto* scar = static_cast<StatefulSprite*>(scene->content().scarList()[1].get());
     const std::size_t sounds = m_audio.size();
     grab(tube);
@@ -239,7 +239,7 @@ TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
 
 TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
     InsideScene* scene = open(1);
-    TQTouchableSprite* knob = scene->view().joystickKnob();
+    TouchableSprite* knob = scene->view().joystickKnob();
     engine::Sprite* lens = scene->view().lens();
     const Vec2 centre = worldAnchor(knob);
     grab(knob);
@@ -287,7 +287,7 @@ TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
 
 TEST_F(InsideSceneTest, AHeldToolHidesTheJoystickSoTheKnobCannotBeGrabbed) {
     InsideScene* scene = open(1);
-    TQTouchableSprite* knob = scene->view().joystickKnob();
+    TouchableSprite* knob = scene->view().joystickKnob();
     grab(scene->tools().tool(InsideScene::kLamp), 0);
     EXPECT_FALSE(scene->view().joystickBase()->isVisible());
     EXPECT_TRUE(scene->tools().helpPicture(InsideScene::kLamp)->isVisible()) << "the help shows in the base's place";
@@ -300,8 +300,8 @@ TEST_F(InsideSceneTest, AHeldToolHidesTheJoystickSoTheKnobCannotBeGrabbed) {
 // so the knob stays held while a tool is grabbed.
 TEST_F(InsideSceneTest, KnobFirstThenAToolLeavesTheKnobUnlimitedAndTheViewFollowing) {
     InsideScene* scene = open(1);
-    TQTouchableSprite* knob = scene->view().joystickKnob();
-    TQTouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
+    TouchableSprite* knob = scene->view().joystickKnob();
+    TouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
     const Vec2 centre = worldAnchor(knob);
     grab(knob, 0);
     grab(lamp, 1);
@@ -317,7 +317,7 @@ TEST_F(InsideSceneTest, KnobFirstThenAToolLeavesTheKnobUnlimitedAndTheViewFollow
 
 TEST_F(InsideSceneTest, AToolCaughtOnItsWayHomeStaysInTheHand) {
     InsideScene* scene = open(1);
-    TQTouchableSprite* tube = scene->tools().tool(InsideScene::kOintment);
+    TouchableSprite* tube = scene->tools().tool(InsideScene::kOintment);
     grab(tube);
     moveAnchorTo(tube, Vec2(200, 300));
     release();

@@ -36,7 +36,7 @@ TEST(HeadlessScript, LaunchTitleMusicPlayHomePlayAndPickCardFour) {
     const nlohmann::json title = readDump(out, "title");
     ASSERT_FALSE(title.is_discarded());
     EXPECT_TRUE(treeHasClass(title["scene"], "TitleScene"));
-    EXPECT_TRUE(treeHasClass(title["scene"], "KVVeltoSprite"));
+    EXPECT_TRUE(treeHasClass(title["scene"], "PromotionBadge"));
     EXPECT_EQ(title["state"]["musicOn"], true);
     EXPECT_EQ(readDump(out, "music-off")["state"]["musicOn"], false);
     EXPECT_EQ(readDump(out, "music-on")["state"]["musicOn"], true);

@@ -4,9 +4,9 @@
 
 #include "engine/ui/ControlButton.hpp"
 #include "engine/ui/MenuItemSprite.hpp"
-#include "game/scenes/menus/KVVeltoSprite.hpp"
+#include "game/scenes/menus/PromotionBadge.hpp"
 #include "game/scenes/menus/TitleScene.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 
 #include <cmath>
 
@@ -51,7 +51,7 @@ TEST_F(TitleSceneTest, SceneHoldsBackgroundTitleLayerAndCornerLayerWithTheirPict
     // Every picture the title names is there.
     ASSERT_TRUE(title->getMusicItem()) << "sound_1.png missing";
     ASSERT_TRUE(title->getPromotionButton()) << "ui_start.png missing";
-    const engine::Node* badge = gametest::GameTest::findByClass(title->getPromotionButton(), "KVVeltoSprite");
+    const engine::Node* badge = gametest::GameTest::findByClass(title->getPromotionButton(), "PromotionBadge");
     ASSERT_TRUE(badge) << "a Velto letter picture is missing";
     EXPECT_EQ(badge->getChildrenCount(), 9u);
     const engine::Node* zi = nullptr;
@@ -92,7 +92,7 @@ TEST_F(TitleSceneTest, OnEveryShapeTheTitleHangsFromTheTopAndPlayStandsAboveTheF
         const engine::Node* play = gametest::GameTest::findByClass(title, "MenuItemImage");
         ASSERT_TRUE(play);
         // The room's floor line is 122 points above the bottom of the 320 x 480 picture.
-        const float floorLine = KVUtilities::windowPointOfBackground(engine::Vec2(160, 122)).y;
+        const float floorLine = ScreenLayout::windowPointOfBackground(engine::Vec2(160, 122)).y;
         EXPECT_GT(worldBox(play).minY(), floorLine + 2.0f) << "the play button stands in the room";
         EXPECT_LT(worldBox(play).maxY(), worldBox(layers[2]->getChildren().front()).minY()) << "under the title";
     }
@@ -117,7 +117,7 @@ TEST_F(TitleSceneTest, PromotionButtonPopsAfterASecondAndSettlesAtEightTenths) {
 TEST_F(TitleSceneTest, BadgeLettersSitOnTheArcAndPulseInAWaveEveryTwoAndAHalfSeconds) {
     TitleScene* title = enterTitle();
     ASSERT_TRUE(title && title->getPromotionButton());
-    auto* badge = static_cast<KVVeltoSprite*>(gametest::GameTest::findByClass(title->getPromotionButton(), "KVVeltoSprite"));
+    auto* badge = static_cast<PromotionBadge*>(gametest::GameTest::findByClass(title->getPromotionButton(), "PromotionBadge"));
     ASSERT_TRUE(badge);
     const float width = title->getPromotionButton()->getContentSize().width;
     EXPECT_NEAR(badge->getRadius(), 0.4f * width, 1e-3);
@@ -152,9 +152,9 @@ TEST_F(TitleSceneTest, BadgeLettersSitOnTheArcAndPulseInAWaveEveryTwoAndAHalfSec
 }
 
 TEST_F(TitleSceneTest, StraightRowWithoutRadius) {
-    KVVeltoSprite* row = KVVeltoSprite::create(0.0f, 0.0f);
+    PromotionBadge* row = PromotionBadge::create(0.0f, 0.0f);
     ASSERT_TRUE(row);
-    engine::RefPtr<KVVeltoSprite> keep(row);
+    engine::RefPtr<PromotionBadge> keep(row);
     const auto& letters = row->letters();
     float total = 0;
     for (const engine::Sprite* letter : letters)

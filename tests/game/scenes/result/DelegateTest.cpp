@@ -4,7 +4,7 @@
 
 #include "engine/nodes/RenderTexture.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 
 #include <filesystem>
 
@@ -89,7 +89,7 @@ TEST_F(DelegateTest, TheDrawingComesBackOverThePatientAndIsCaptured) {
     EXPECT_EQ(result->coverDoodleNode(nullptr), cover.get()) << "the next visit starts from it";
 
     // Album and e-mail pictures hold the background, the figure and the drawing.
-    ASSERT_TRUE(KVUtilities::saveScreenToFile("background.png", {background}));
+    ASSERT_TRUE(ScreenLayout::saveScreenToFile("background.png", {background}));
     tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
     tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_yj.png"));
     const engine::Vec2 centre = pictureToWorld(160, 240);

@@ -8,21 +8,21 @@
 #include "game/doodle/scene/DoodleScene.hpp"
 #include "game/scenes/menus/TitleScene.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 
 namespace {
 
 class DoodleRoundTripTest : public gametest::ResultTest {
   protected:
     /// Taps the doodle button; returns the doodle layer now running, or null.
-    PlumoDraw::DoodleScene* openDoodle(ResultScene* result) {
+    doodle::DoodleScene* openDoodle(ResultScene* result) {
         engine::MenuItemSprite* button = gametest::itemShowing(result->getLeftTopLayer(), "ui_draw_button1.png");
         EXPECT_TRUE(button);
         if (!button)
             return nullptr;
         tapCentreOf(button);
         frames(1);
-        return static_cast<PlumoDraw::DoodleScene*>(running("DoodleScene"));
+        return static_cast<doodle::DoodleScene*>(running("DoodleScene"));
     }
     /// A horizontal stroke across the canvas, in window points, with real touches.
     static void stroke(float y, float fromX, float toX) {
@@ -36,13 +36,13 @@ class DoodleRoundTripTest : public gametest::ResultTest {
         frames(1);
     }
     /// Leaves the doodle scene with its top bar's back button.
-    static void leaveDoodle(PlumoDraw::DoodleScene* doodle) {
+    static void leaveDoodle(doodle::DoodleScene* doodle) {
         ASSERT_TRUE(doodle->getDrawTopBar() && doodle->getDrawTopBar()->getBackButton());
         tapCentreOf(doodle->getDrawTopBar()->getBackButton());
         frames(1);
     }
     /// Where a window point of the doodle scene lies on the lent picture (its own points).
-    static engine::Vec2 onPicture(PlumoDraw::DoodleScene* doodle, float x, float y) {
+    static engine::Vec2 onPicture(doodle::DoodleScene* doodle, float x, float y) {
         return doodle->getBackgroundNode()->convertToNodeSpace(engine::Vec2(x, y));
     }
     /// Whether a pixel is the first pen's red (196, 0, 0) rather than the scene behind it.
@@ -60,7 +60,7 @@ TEST_F(DoodleRoundTripTest, TheDoodleBorrowsThePictureAndTheDrawingComesBackOver
     const engine::Vec2 roomOnResult = result->getBackgroundLayer()->convertToWorldSpace(engine::Vec2(0, 0));
     m_audio.clear();
     m_calls.clear();
-    PlumoDraw::DoodleScene* doodle = openDoodle(result);
+    doodle::DoodleScene* doodle = openDoodle(result);
     ASSERT_TRUE(doodle) << "the doodle scene was not pushed";
     EXPECT_EQ(director()->getSceneStack().size(), 2u);
     ASSERT_FALSE(m_audio.empty());
@@ -119,7 +119,7 @@ TEST_F(DoodleRoundTripTest, TheNextVisitStartsFromTheEarlierDrawingAndReplayForg
     ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     const float y1 = 300, y2 = 200;
-    PlumoDraw::DoodleScene* doodle = openDoodle(result);
+    doodle::DoodleScene* doodle = openDoodle(result);
     ASSERT_TRUE(doodle);
     const engine::Vec2 first1 = onPicture(doodle, 160, y1), second1 = onPicture(doodle, 160, y2);
     stroke(y1, 100, 220);
@@ -164,7 +164,7 @@ TEST_F(DoodleRoundTripTest, TheNextVisitStartsFromTheEarlierDrawingAndReplayForg
 TEST_F(DoodleRoundTripTest, TheBackKeyInTheDoodleReturnsLikeItsBackButton) {
     ResultScene* result = enterResult();
     ASSERT_TRUE(result);
-    PlumoDraw::DoodleScene* doodle = openDoodle(result);
+    doodle::DoodleScene* doodle = openDoodle(result);
     ASSERT_TRUE(doodle);
     stroke(300, 100, 220);
     m_calls.clear();
@@ -203,7 +203,7 @@ TEST_P(DoodleTwentyTrips, TheDrawingStaysPixelExact) {
     useSurface(GetParam().width, GetParam().height);
     ResultScene* result = enterResult();
     ASSERT_TRUE(result);
-    PlumoDraw::DoodleScene* doodle = openDoodle(result);
+    doodle::DoodleScene* doodle = openDoodle(result);
     ASSERT_TRUE(doodle);
     stroke(300, 60, 260);
     stroke(180.5f, 80, 240);

@@ -65,7 +65,7 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
     for (const char* picture : {"changj1.png", "ui_button_yj.png", "ui_button_xc.png", "ui_rep.png",
                                 "ui_draw_button1.png", "ui_draw_button_bg.png", "ui_gy.png"})
         EXPECT_TRUE(hasTexture(result["scene"], picture)) << picture;
-    EXPECT_TRUE(findClass(result["scene"], "KVVeltoSprite"));
+    EXPECT_TRUE(findClass(result["scene"], "PromotionBadge"));
 
     // Each doodle visit covers the result and hands a drawing back over the patient.
     EXPECT_EQ(readDump(out, "doodle")["sceneStack"], nlohmann::json::array({"ResultScene", "DoodleScene"}));

@@ -7,9 +7,9 @@
 #include "game/core/dialogs/Celebration.hpp"
 #include "engine/ui/ControlButton.hpp"
 #include "engine/storage/UserDefault.hpp"
-#include "game/scenes/menus/KVVeltoSprite.hpp"
+#include "game/scenes/menus/PromotionBadge.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,7 +93,7 @@ TEST_F(ResultSceneTest, ButtonsSitOnTheirEdgesOnPhoneAndTablet) {
         ResultScene* result = enterResult();
         ASSERT_TRUE(result);
         const engine::Size win = director()->getWinSize();
-        const float s = KVUtilities::calculateFitScaleTimes(engine::Size(320, 480));
+        const float s = ScreenLayout::calculateFitScaleTimes(engine::Size(320, 480));
         engine::MenuItemSprite* email = itemShowing(result->getBottomLayer(), "ui_button_yj.png");
         engine::MenuItemSprite* album = itemShowing(result->getBottomLayer(), "ui_button_xc.png");
         engine::MenuItemSprite* replay = itemShowing(result->getBottomLayer(), "ui_rep.png");
@@ -156,7 +156,7 @@ TEST_F(ResultSceneTest, PromotionButtonPopsLikeTheTitlesAndOpensTheSite) {
     EXPECT_EQ(button->getParent(), result->getLeftTopLayer());
     EXPECT_EQ(button->getZOrder(), 1);
     EXPECT_FALSE(button->getZoomOnTouchDown());
-    auto* badge = static_cast<KVVeltoSprite*>(findByClass(button, "KVVeltoSprite"));
+    auto* badge = static_cast<PromotionBadge*>(findByClass(button, "PromotionBadge"));
     ASSERT_TRUE(badge);
     EXPECT_NEAR(badge->getRadius(), 0.4f * button->getContentSize().width, 1e-3);
     EXPECT_FLOAT_EQ(badge->getAnimStartDelay(), 1.4f);
@@ -369,7 +369,7 @@ TEST_F(ResultSceneTest, CapturesHoldTheBackgroundAndFigureButNoButtonsOrStars) {
     ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     runToSceneTime(2.0); // promotion button and stars on screen
-    ASSERT_TRUE(KVUtilities::saveScreenToFile("background.png", {result->getBackgroundLayer()}));
+    ASSERT_TRUE(ScreenLayout::saveScreenToFile("background.png", {result->getBackgroundLayer()}));
     for (const char* button : {"ui_button_yj.png", "ui_button_xc.png"}) {
         tapCentreOf(itemShowing(result->getBottomLayer(), button));
         const engine::Image captured = readPicture(std::string(button) == "ui_button_yj.png" ? "screen.png" : "0.png");

@@ -6,7 +6,7 @@
 #include "engine/core/scene/Director.hpp"
 #include "engine/core/scene/Scene.hpp"
 #include "engine/storage/UserDefault.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "hosts/desktop/app/AppFactory.hpp"
 #include "hosts/desktop/app/WindowHost.hpp"
 #include "hosts/desktop/driver/SceneDump.hpp"
@@ -118,7 +118,7 @@ Json windowDump(engine::AppRunner& runner) {
     for (const char* key : {"patientId", "musicOn", "patientNode", "insideViewNode"}) {
         if (!state.contains(key)) state[key] = nullptr;
     }
-    state["albumCounter"] = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    state["albumCounter"] = engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0);
     return {{"sceneStack", stack}, {"state", state}, {"scene", driver::dumpNode(*director->getRunningScene())}};
 }
 
