@@ -58,23 +58,23 @@ bool BackgroundLayer::initWithTexture(engine::Texture2D* texture) {
     addChild(background, 0);
     background->setPosition(engine::Vec2(0.5f * win.width, 0.5f * win.height));
     background->setScale(ScreenLayout::calculateFillScaleTimes(DesignBox::size()));
-    m_pBackground = background;
+    m_background = background;
     return true;
 }
 
 void BackgroundLayer::hangFromTop() {
-    if (!m_pBackground)
+    if (!m_background)
         return;
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const engine::Size picture = DesignBox::size();
     const float scale = win.width / picture.width;
-    m_pBackground->setScale(scale);
-    m_pBackground->setPosition(engine::Vec2(0.5f * win.width, win.height - 0.5f * scale * picture.height));
+    m_background->setScale(scale);
+    m_background->setPosition(engine::Vec2(0.5f * win.width, win.height - 0.5f * scale * picture.height));
     m_coveredArea = engine::Rect(); // the copies follow at the next frame
 }
 
 void BackgroundLayer::visit(engine::Renderer& renderer, const engine::AffineTransform& parentWorld) {
-    if (m_pBackground && isVisible()) {
+    if (m_background && isVisible()) {
         const engine::Rect area = visibleAreaInLayer();
         if (!(area.origin == m_coveredArea.origin && area.size == m_coveredArea.size))
             continueOver(area);
@@ -99,9 +99,9 @@ void BackgroundLayer::continueOver(const engine::Rect& area) {
     for (engine::Sprite* copy : m_continuations)
         removeChild(copy, true);
     m_continuations.clear();
-    const engine::Vec2 centre = m_pBackground->getPosition();
-    const float tileWidth = m_pBackground->getContentSize().width * std::fabs(m_pBackground->getScaleX());
-    const float tileHeight = m_pBackground->getContentSize().height * std::fabs(m_pBackground->getScaleY());
+    const engine::Vec2 centre = m_background->getPosition();
+    const float tileWidth = m_background->getContentSize().width * std::fabs(m_background->getScaleX());
+    const float tileHeight = m_background->getContentSize().height * std::fabs(m_background->getScaleY());
     if (!(tileWidth > 0.0f) || !(tileHeight > 0.0f))
         return;
     int i0, i1, j0, j1;
@@ -111,10 +111,10 @@ void BackgroundLayer::continueOver(const engine::Rect& area) {
         for (int i = i0; i <= i1; ++i) {
             if (i == 0 && j == 0)
                 continue;
-            engine::Sprite* copy = engine::Sprite::createWithTexture(m_pBackground->getTexture());
+            engine::Sprite* copy = engine::Sprite::createWithTexture(m_background->getTexture());
             if (!copy)
                 continue;
-            copy->setScale(m_pBackground->getScaleX());
+            copy->setScale(m_background->getScaleX());
             copy->setFlipX(i % 2 != 0);
             copy->setFlipY(j % 2 != 0);
             copy->setPosition(engine::Vec2(centre.x + float(i) * tileWidth, centre.y + float(j) * tileHeight));

@@ -42,7 +42,7 @@ class BackgroundLayer : public engine::Layer {
     void hangFromTop();
 
     /// The background sprite, or null before init.
-    engine::Sprite* getBackgroundSprite() const { return m_pBackground; }
+    engine::Sprite* getBackgroundSprite() const { return m_background; }
     /// The mirrored copies now shown around it (none while the box fills the window).
     std::size_t continuationCount() const { return m_continuations.size(); }
 
@@ -50,7 +50,7 @@ class BackgroundLayer : public engine::Layer {
     engine::Rect visibleAreaInLayer() const;
     void continueOver(const engine::Rect& area);
 
-    engine::Sprite* m_pBackground = nullptr;          ///< child
+    engine::Sprite* m_background = nullptr;          ///< child
     std::vector<engine::Sprite*> m_continuations;     ///< children
     engine::Rect m_coveredArea;                       ///< layer points the copies were laid out for
 };

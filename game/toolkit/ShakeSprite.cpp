@@ -19,10 +19,10 @@ ShakeSprite* ShakeSprite::spriteWithFileName(const std::string& fileName) {
 }
 
 void ShakeSprite::initSprite() {
-    m_bTouchEnabled = false;
-    m_bAccelerometerEnabled = true;
-    m_fX = m_fY = m_fZ = 0.0f;
-    m_fThresholdX = m_fThresholdY = m_fThresholdZ = kThreshold;
+    m_touchEnabled = false;
+    m_accelerometerEnabled = true;
+    m_x = m_y = m_z = 0.0f;
+    m_thresholdX = m_thresholdY = m_thresholdZ = kThreshold;
 }
 
 void ShakeSprite::takeAccelerometer() {
@@ -37,9 +37,9 @@ void ShakeSprite::releaseAccelerometer() {
 }
 
 void ShakeSprite::setAccelerometerEnabled(bool enabled) {
-    if (enabled == m_bAccelerometerEnabled)
+    if (enabled == m_accelerometerEnabled)
         return;
-    m_bAccelerometerEnabled = enabled;
+    m_accelerometerEnabled = enabled;
     if (!isRunning())
         return;
     if (enabled)
@@ -49,25 +49,25 @@ void ShakeSprite::setAccelerometerEnabled(bool enabled) {
 }
 
 void ShakeSprite::didAccelerate(engine::Acceleration* acceleration) {
-    if (!m_bAccelerometerEnabled || !acceleration)
+    if (!m_accelerometerEnabled || !acceleration)
         return;
-    m_fX = float(acceleration->x * 100.0);
-    m_fY = float(acceleration->y * 100.0);
-    m_fZ = float(acceleration->z * 100.0);
+    m_x = float(acceleration->x * 100.0);
+    m_y = float(acceleration->y * 100.0);
+    m_z = float(acceleration->z * 100.0);
 }
 
 void ShakeSprite::update(float) {
-    if (!m_bAccelerometerEnabled)
+    if (!m_accelerometerEnabled)
         return;
-    const bool shaken = std::fabs(m_fX) >= m_fThresholdX || std::fabs(m_fY) >= m_fThresholdY ||
-                        std::fabs(m_fZ) >= m_fThresholdZ;
+    const bool shaken = std::fabs(m_x) >= m_thresholdX || std::fabs(m_y) >= m_thresholdY ||
+                        std::fabs(m_z) >= m_thresholdZ;
     if (ShakeSpriteDelegate* delegate = getDelegate(); shaken && delegate)
         delegate->shakeDetected(this);
 }
 
 void ShakeSprite::onEnter() {
     engine::Sprite::onEnter();
-    if (m_bAccelerometerEnabled)
+    if (m_accelerometerEnabled)
         takeAccelerometer();
     scheduleUpdate();
 }

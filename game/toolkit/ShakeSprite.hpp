@@ -29,20 +29,20 @@ class ShakeSprite : public engine::Sprite,
     const char* className() const override { return "ShakeSprite"; }
 
     /// Receiver of the shake report (not owned); none by default.
-    virtual ShakeSpriteDelegate* getDelegate() const { return m_pDelegate.get(); }
-    virtual void setDelegate(ShakeSpriteDelegate* delegate) { m_pDelegate = delegate; }
+    virtual ShakeSpriteDelegate* getDelegate() const { return m_delegate.get(); }
+    virtual void setDelegate(ShakeSpriteDelegate* delegate) { m_delegate = delegate; }
 
     /// Arms or disarms; while running this also takes or gives up the accelerometer.
     void setAccelerometerEnabled(bool enabled);
     /// Whether the sprite is armed; true after creation.
-    bool getAccelerometerStatu() const { return m_bAccelerometerEnabled; }
+    bool getAccelerometerStatu() const { return m_accelerometerEnabled; }
     /// Stored only; the sprite takes no touches.
-    void setTouchEnabled(bool enabled) { m_bTouchEnabled = enabled; }
-    bool isTouchEnabled() const { return m_bTouchEnabled; }
+    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+    bool isTouchEnabled() const { return m_touchEnabled; }
     /// The latest stored reading, hundredths of g.
-    float readingX() const { return m_fX; }
-    float readingY() const { return m_fY; }
-    float readingZ() const { return m_fZ; }
+    float readingX() const { return m_x; }
+    float readingY() const { return m_y; }
+    float readingZ() const { return m_z; }
 
     bool touchBegan(engine::Touch* touch, engine::Event* event) override { return false; }
     /// Stores the sample × 100 while armed; ignored otherwise.
@@ -58,9 +58,9 @@ class ShakeSprite : public engine::Sprite,
     void takeAccelerometer();
     void releaseAccelerometer();
 
-    engine::WeakPtr<ShakeSpriteDelegate> m_pDelegate; ///< a Ref, watched, not owned
-    bool m_bAccelerometerEnabled = false;
-    bool m_bTouchEnabled = false;
-    float m_fX = 0.0f, m_fY = 0.0f, m_fZ = 0.0f;
-    float m_fThresholdX = 0.0f, m_fThresholdY = 0.0f, m_fThresholdZ = 0.0f;
+    engine::WeakPtr<ShakeSpriteDelegate> m_delegate; ///< a Ref, watched, not owned
+    bool m_accelerometerEnabled = false;
+    bool m_touchEnabled = false;
+    float m_x = 0.0f, m_y = 0.0f, m_z = 0.0f;
+    float m_thresholdX = 0.0f, m_thresholdY = 0.0f, m_thresholdZ = 0.0f;
 };

@@ -18,8 +18,8 @@ TouchShield* TouchShield::create() {
 bool TouchShield::init() {
     if (!engine::LayerColor::initWithColor(engine::Color4B(0, 0, 0, 0)))
         return false;
-    m_bSelfDismiss = true;
-    m_pBackgroundSprite.reset();
+    m_selfDismiss = true;
+    m_backgroundSprite.reset();
     setTouchEnabled(true);
     return true;
 }
@@ -30,7 +30,7 @@ void TouchShield::removeFromParent() {
     engine::RefPtr<TouchShield> keepAlive(this);
     if (getParent())
         removeFromParentAndCleanup(true);
-    engine::RefPtr<engine::Sprite> companion = std::move(m_pBackgroundSprite);
+    engine::RefPtr<engine::Sprite> companion = std::move(m_backgroundSprite);
     if (companion && companion->getParent())
         companion->removeFromParentAndCleanup(true);
 }
@@ -50,7 +50,7 @@ bool TouchShield::isShownWithAncestors() const {
 bool TouchShield::touchBegan(engine::Touch*, engine::Event*) {
     if (!isShownWithAncestors())
         return false;
-    if (m_bSelfDismiss)
+    if (m_selfDismiss)
         removeFromParent();
     return true;
 }

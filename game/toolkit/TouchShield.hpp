@@ -24,11 +24,11 @@ class TouchShield : public engine::LayerColor, public PopLayerCloseDelegate {
     const char* className() const override { return "TouchShield"; }
 
     /// A companion sprite elsewhere in the scene, removed together with the layer; none.
-    virtual engine::Sprite* getBackgroundSprite() const { return m_pBackgroundSprite.get(); }
-    virtual void setBackgroundSprite(engine::Sprite* sprite) { m_pBackgroundSprite = sprite; }
+    virtual engine::Sprite* getBackgroundSprite() const { return m_backgroundSprite.get(); }
+    virtual void setBackgroundSprite(engine::Sprite* sprite) { m_backgroundSprite = sprite; }
     /// Whether a touch removes the layer; true.
-    virtual bool getIsSelfDismiss() const { return m_bSelfDismiss; }
-    virtual void setIsSelfDismiss(bool selfDismiss) { m_bSelfDismiss = selfDismiss; }
+    virtual bool getIsSelfDismiss() const { return m_selfDismiss; }
+    virtual void setIsSelfDismiss(bool selfDismiss) { m_selfDismiss = selfDismiss; }
     /// removeFromParent(); `node` is ignored.
     void closeView(engine::Node* node) override;
 
@@ -46,9 +46,9 @@ class TouchShield : public engine::LayerColor, public PopLayerCloseDelegate {
   private:
     bool isShownWithAncestors() const;
 
-    bool m_bSelfDismiss = true;
+    bool m_selfDismiss = true;
     // Held, so a companion the owner already dropped is never touched after its end.
-    engine::RefPtr<engine::Sprite> m_pBackgroundSprite;
+    engine::RefPtr<engine::Sprite> m_backgroundSprite;
 };
 
 } // namespace popups

@@ -17,28 +17,28 @@ TouchableSprite* TouchableSprite::spriteWithFileName(const std::string& fileName
 }
 
 void TouchableSprite::initSprite() {
-    m_bTouchEnabled = true;
-    m_bDragging = false;
+    m_touchEnabled = true;
+    m_dragging = false;
     m_lastTouchPoint = engine::Vec2();
     m_customRect = engine::Rect();
-    m_bCustomRectSet = false;
+    m_customRectSet = false;
 }
 
 void TouchableSprite::setTouchEnabled(bool enabled) {
-    if (enabled == m_bTouchEnabled)
+    if (enabled == m_touchEnabled)
         return;
-    m_bTouchEnabled = enabled;
+    m_touchEnabled = enabled;
     if (!enabled)
-        m_bDragging = false;
+        m_dragging = false;
 }
 
 void TouchableSprite::setRect(const engine::Rect& rect) {
     m_customRect = rect;
-    m_bCustomRectSet = true;
+    m_customRectSet = true;
 }
 
 engine::Rect TouchableSprite::getRect() const {
-    if (m_bCustomRectSet)
+    if (m_customRectSet)
         return m_customRect;
     const engine::Size size = getContentSize();
     const float w = size.width > kMinTouchSide ? size.width : kMinTouchSide;
@@ -63,12 +63,12 @@ bool TouchableSprite::touchBegan(engine::Touch* touch, engine::Event*) {
     // One finger drags a tool. Without this a second finger coming down
     // anywhere would reset the drag under way, which then never ends (a
     // lamp's beam and sound would stay on).
-    if (!m_bTouchEnabled || m_bDragging || !isShownWithAncestors())
+    if (!m_touchEnabled || m_dragging || !isShownWithAncestors())
         return false;
     const engine::Vec2 local = getPointInParentNode(touch, this);
     const engine::Vec2 inParent = getPointInParentNode(touch, getParent());
-    m_bDragging = getRect().containsPoint(local);
-    if (!m_bDragging)
+    m_dragging = getRect().containsPoint(local);
+    if (!m_dragging)
         return false;
     if (TouchableSpriteDelegate* delegate = getDelegate())
         delegate->didStartMovingSprite(this);
@@ -77,7 +77,7 @@ bool TouchableSprite::touchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void TouchableSprite::touchMoved(engine::Touch* touch, engine::Event*) {
-    if (!m_bTouchEnabled || !m_bDragging)
+    if (!m_touchEnabled || !m_dragging)
         return;
     const engine::Vec2 point = getPointInParentNode(touch, getParent());
     setPosition(getPosition() + (point - m_lastTouchPoint));
@@ -87,9 +87,9 @@ void TouchableSprite::touchMoved(engine::Touch* touch, engine::Event*) {
 }
 
 void TouchableSprite::endDrag() {
-    if (!m_bTouchEnabled || !m_bDragging)
+    if (!m_touchEnabled || !m_dragging)
         return;
-    m_bDragging = false;
+    m_dragging = false;
     if (TouchableSpriteDelegate* delegate = getDelegate())
         delegate->didEndMovingSprite(this);
 }
@@ -108,7 +108,7 @@ void TouchableSprite::onEnter() {
 void TouchableSprite::onExit() {
     engine::Sprite::onExit();
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
-    m_pDelegate.reset();
+    m_delegate.reset();
     // The dispatcher forgets the claimed touch, so no end can arrive any more.
-    m_bDragging = false;
+    m_dragging = false;
 }

@@ -28,14 +28,14 @@ class TouchableSprite : public engine::Sprite, public engine::TargetedTouchDeleg
     const char* className() const override { return "TouchableSprite"; }
 
     /// Receiver of the drag callbacks (a Ref, watched, not owned); none by default or once it is gone.
-    virtual TouchableSpriteDelegate* getDelegate() const { return m_pDelegate.get(); }
-    virtual void setDelegate(TouchableSpriteDelegate* delegate) { m_pDelegate = delegate; }
+    virtual TouchableSpriteDelegate* getDelegate() const { return m_delegate.get(); }
+    virtual void setDelegate(TouchableSpriteDelegate* delegate) { m_delegate = delegate; }
 
     /// Touches on/off; true. Switching off mid-drag ends the drag silently (no end callback).
     void setTouchEnabled(bool enabled);
-    bool isTouchEnabled() const { return m_bTouchEnabled; }
+    bool isTouchEnabled() const { return m_touchEnabled; }
     /// Whether a drag is under way.
-    bool isDragging() const { return m_bDragging; }
+    bool isDragging() const { return m_dragging; }
 
     /// A custom touch rectangle in local (unscaled) points, used from now on.
     void setRect(const engine::Rect& rect);
@@ -59,10 +59,10 @@ class TouchableSprite : public engine::Sprite, public engine::TargetedTouchDeleg
     void endDrag();
 
   private:
-    engine::WeakPtr<TouchableSpriteDelegate> m_pDelegate;
-    bool m_bTouchEnabled = false;
-    bool m_bDragging = false;
+    engine::WeakPtr<TouchableSpriteDelegate> m_delegate;
+    bool m_touchEnabled = false;
+    bool m_dragging = false;
     engine::Vec2 m_lastTouchPoint;
     engine::Rect m_customRect;
-    bool m_bCustomRectSet = false;
+    bool m_customRectSet = false;
 };

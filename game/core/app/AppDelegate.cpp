@@ -35,7 +35,7 @@ void setUpSound() {
     for (const char* effect : kPreloadedEffects)
         audio.preloadEffect(effect);
     audio.playBackgroundMusic(AppDelegate::kMusic, true);
-    GameSharedService::getGameInstance()->m_bMusicOn = true;
+    GameSharedService::getGameInstance()->m_musicOn = true;
     audio.setBackgroundMusicVolume(AppDelegate::kMusicVolume);
 }
 
@@ -73,10 +73,10 @@ std::vector<engine::AutomationValue> AppDelegate::automationState() const {
     const GameSharedService* state = GameSharedService::getGameInstance();
     const int albumCounter = engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0);
     return {
-        {"patientId", std::int64_t(state->m_nPatientId)},
-        {"musicOn", state->m_bMusicOn},
-        {"patientNode", static_cast<const engine::Node*>(state->m_pPatientNode.get())},
-        {"insideViewNode", static_cast<const engine::Node*>(state->m_pInsideViewNode.get())},
+        {"patientId", std::int64_t(state->m_patientId)},
+        {"musicOn", state->m_musicOn},
+        {"patientNode", static_cast<const engine::Node*>(state->m_patientNode.get())},
+        {"insideViewNode", static_cast<const engine::Node*>(state->m_insideViewNode.get())},
         {"albumCounter", std::int64_t(albumCounter)},
     };
 }

@@ -39,5 +39,5 @@ class RecordingPlatformBridge : public PlatformBridge {
     void write(const std::string& line) const;
 
     Sink m_sink;
-    int m_nAlbumReply = 1;
+    int m_albumReply = 1;
 };

@@ -170,9 +170,9 @@ void DoodleScene::saveCanvas() {
 
 void DoodleScene::backButtonPressedCallback(engine::Ref*, engine::ControlEvent) {
     // A second back (button and key in one frame) must not hand over or pop twice.
-    if (m_bLeaving)
+    if (m_leaving)
         return;
-    m_bLeaving = true;
+    m_leaving = true;
     saveCanvas();
     if (DoodleSceneDelegate* delegate = getDrawDelegate())
         delegate->didDoodleFinish(m_backgroundNode.get(), m_doodleCoverNode.get());

@@ -112,7 +112,7 @@ class DoodleScene : public engine::Layer {
     int m_stampIndex = 0;
     float m_eraserScale = 3.0f;
     PopLayer* m_openPopLayer = nullptr; ///< child while shown
-    bool m_bLeaving = false;
+    bool m_leaving = false;
 };
 
 } // namespace doodle

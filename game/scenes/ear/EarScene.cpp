@@ -85,7 +85,7 @@ bool EarScene::init() {
     if (!SceneBase::init())
         return false;
     setTouchEnabled(true);
-    m_patientId = GameSharedService::getGameInstance()->m_nPatientId;
+    m_patientId = GameSharedService::getGameInstance()->m_patientId;
     m_tools.clear();
     m_homePositions.clear();
     createLayers();
@@ -102,23 +102,23 @@ bool EarScene::init() {
 }
 
 void EarScene::createLayers() {
-    m_pStageLayer = engine::Layer::create();
-    m_pDeskLayer = engine::Layer::create();
-    m_pTopLayer = engine::Layer::create();
+    m_stageLayer = engine::Layer::create();
+    m_deskLayer = engine::Layer::create();
+    m_topLayer = engine::Layer::create();
     m_pendingLayers.hold(BackgroundLayer::layerWithFile("changj1.png"), 0);
-    m_pendingLayers.hold(m_pStageLayer, kStageZ);
-    m_pendingLayers.hold(m_pDeskLayer, kDeskZ);
-    m_pendingLayers.hold(m_pTopLayer, kTopZ);
+    m_pendingLayers.hold(m_stageLayer, kStageZ);
+    m_pendingLayers.hold(m_deskLayer, kDeskZ);
+    m_pendingLayers.hold(m_topLayer, kTopZ);
     // The figure stands where the face scene stood it (middle-bottom), on every screen shape.
-    ScreenLayout::scaleFigureLayerToMiddleBottom(m_pStageLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToLeftTop(m_pTopLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToLeftbottom(m_pDeskLayer, DesignBox::size());
+    ScreenLayout::scaleFigureLayerToMiddleBottom(m_stageLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftTop(m_topLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftbottom(m_deskLayer, DesignBox::size());
 }
 
 void EarScene::createTopStrip() {
     // Never shown: its height is the layout's vertical unit.
     engine::Sprite* strip = pictureSprite("ui_ad.png");
-    m_pTopLayer->addChild(strip, kTopStripZ);
+    m_topLayer->addChild(strip, kTopStripZ);
     strip->setAnchorPoint(Vec2(0.0f, 1.0f));
     strip->setPosition(Vec2(0.0f, H));
     if (strip->getContentSize().width > 0.0f)
@@ -128,40 +128,40 @@ void EarScene::createTopStrip() {
 }
 
 void EarScene::createNextArrow() {
-    m_pNextArrow = engine::MenuItemImage::create("jiantou2.png", "jiantou1.png", this,
+    m_nextArrow = engine::MenuItemImage::create("jiantou2.png", "jiantou1.png", this,
                                                  &EarScene::arrowTapped);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(Vec2(0.0f, 0.0f));
-    m_pTopLayer->addChild(menu);
-    if (!m_pNextArrow)
+    m_topLayer->addChild(menu);
+    if (!m_nextArrow)
         return;
-    m_pNextArrow->setTag(kNextArrowTag);
-    const engine::Size size = m_pNextArrow->getContentSize();
+    m_nextArrow->setTag(kNextArrowTag);
+    const engine::Size size = m_nextArrow->getContentSize();
     // At the window's right edge on every shape (the top layer is pinned to the left and scaled by the fit).
-    const float scale = m_pTopLayer->getScaleX() > 0.0f ? m_pTopLayer->getScaleX() : 1.0f;
-    const float rightEdge = (engine::Director::getInstance()->getWinSize().width - m_pTopLayer->getPositionX()) / scale;
-    m_pNextArrow->setPosition(Vec2(rightEdge - size.width * 0.5f, H - m_topStripHeight - 0.2f * size.height));
-    menu->addItem(m_pNextArrow);
+    const float scale = m_topLayer->getScaleX() > 0.0f ? m_topLayer->getScaleX() : 1.0f;
+    const float rightEdge = (engine::Director::getInstance()->getWinSize().width - m_topLayer->getPositionX()) / scale;
+    m_nextArrow->setPosition(Vec2(rightEdge - size.width * 0.5f, H - m_topStripHeight - 0.2f * size.height));
+    menu->addItem(m_nextArrow);
 }
 
 // The table runs from wall to wall, under the patient on every shape.
 void EarScene::createTable() {
     WallToWallSprite* table = WallToWallSprite::create("zhuozi.png");
-    m_pTable = table ? table : pictureSprite("zhuozi.png");
-    m_pDeskLayer->addChild(m_pTable);
-    m_pTable->setAnchorPoint(Vec2(0.0f, 0.0f));
-    m_pTable->setPosition(Vec2(0.0f, -0.3f * m_topStripHeight));
-    if (m_pTable->getContentSize().width > 0.0f)
-        m_pTable->setScaleX(W / m_pTable->getContentSize().width);
+    m_table = table ? table : pictureSprite("zhuozi.png");
+    m_deskLayer->addChild(m_table);
+    m_table->setAnchorPoint(Vec2(0.0f, 0.0f));
+    m_table->setPosition(Vec2(0.0f, -0.3f * m_topStripHeight));
+    if (m_table->getContentSize().width > 0.0f)
+        m_table->setScaleX(W / m_table->getContentSize().width);
 }
 
 void EarScene::createHelpPicture() {
-    m_pHelpPicture = pictureSprite("help_12.png");
-    m_pHelpPicture->setScale(kHelpStartScale);
-    m_pHelpPicture->setOpacity(0);
-    m_pTopLayer->addChild(m_pHelpPicture);
-    const engine::Size size = m_pHelpPicture->getContentSize();
-    m_pHelpPicture->setPosition(Vec2(size.width * 0.5f, H - m_topStripHeight - size.height * 0.5f));
+    m_helpPicture = pictureSprite("help_12.png");
+    m_helpPicture->setScale(kHelpStartScale);
+    m_helpPicture->setOpacity(0);
+    m_topLayer->addChild(m_helpPicture);
+    const engine::Size size = m_helpPicture->getContentSize();
+    m_helpPicture->setPosition(Vec2(size.width * 0.5f, H - m_topStripHeight - size.height * 0.5f));
 }
 
 void EarScene::onEnter() {
@@ -172,19 +172,19 @@ void EarScene::onEnter() {
 }
 
 void EarScene::takeOverPatientFigure() {
-    engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
+    engine::Node* figure = GameSharedService::getGameInstance()->m_patientNode.get();
     if (!figure) {
         engine::log("EAR", "no patient figure to show");
         return;
     }
-    if (figure->getParent() == m_pStageLayer)
+    if (figure->getParent() == m_stageLayer)
         return;
     // The shared state keeps its own reference while the figure changes parents;
     // clean-up stops whatever the previous scene still had running on it.
     engine::RefPtr<engine::Node> keep(figure);
     if (figure->getParent())
         figure->removeFromParentAndCleanup(true);
-    m_pStageLayer->addChild(figure);
+    m_stageLayer->addChild(figure);
     figure->setPosition(Vec2(0.0f, 0.0f));
     // The face scene fitted the figure into the window by its own scale; here
     // the stage layer carries that fit, so the figure keeps its size on screen.
@@ -201,7 +201,7 @@ void EarScene::createEndoscope() {
     }
     scope->setDelegate(this);
     scope->setTouchEnabled(true);
-    m_pStageLayer->addChild(scope, kEndoscopeZ, kEndoscopeTag);
+    m_stageLayer->addChild(scope, kEndoscopeZ, kEndoscopeTag);
     // The bottom-right corner is the tip: every test uses the position.
     scope->setAnchorPoint(Vec2(1.0f, 0.0f));
     scope->setPosition(Vec2(0.2f * W, 0.26f * H));
@@ -212,8 +212,8 @@ void EarScene::createEndoscope() {
 Vec2 EarScene::onHead(const char* headPicture, const Vec2& point) const {
     // The carried figure's head picture: the ear target is measured from its
     // bottom-left corner (the face scene stands it a little low).
-    engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
-    if (!figure || figure->getParent() != m_pStageLayer)
+    engine::Node* figure = GameSharedService::getGameInstance()->m_patientNode.get();
+    if (!figure || figure->getParent() != m_stageLayer)
         return point;
     for (engine::Node* child : figure->getChildren()) {
         auto* head = dynamic_cast<engine::Sprite*>(child);
@@ -229,15 +229,15 @@ Vec2 EarScene::onHead(const char* headPicture, const Vec2& point) const {
 }
 
 void EarScene::createTargetMarker() {
-    if (m_pTargetMarker)
+    if (m_targetMarker)
         return;
-    m_pTargetMarker = pictureSprite("tip.png");
-    m_pStageLayer->addChild(m_pTargetMarker, kTargetZ);
+    m_targetMarker = pictureSprite("tip.png");
+    m_stageLayer->addChild(m_targetMarker, kTargetZ);
     // On the patient's drawn ear (the one the scope can reach from the table's side).
     const face::PatientLook& look = face::patientLook(m_patientId);
-    m_pTargetMarker->setPosition(onHead(look.headPicture, look.earTarget * m_markerScale));
-    m_pTargetMarker->setScale(kTargetStartScale);
-    m_pTargetMarker->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    m_targetMarker->setPosition(onHead(look.headPicture, look.earTarget * m_markerScale));
+    m_targetMarker->setScale(kTargetStartScale);
+    m_targetMarker->runAction(engine::RepeatForever::create(engine::Sequence::create(
         {engine::ScaleTo::create(kPulseTime, 0.9f), engine::ScaleTo::create(kPulseTime, 1.1f)})));
-    m_pTargetMarker->setVisible(false);
+    m_targetMarker->setVisible(false);
 }

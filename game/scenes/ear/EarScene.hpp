@@ -62,15 +62,15 @@ class EarScene : public SceneBase, public TouchableSpriteDelegate {
 
     // --- read access (scene dumps and tests) -----------------------------------
     int patientId() const { return m_patientId; }
-    engine::Layer* getStageLayer() const { return m_pStageLayer; }
-    engine::Layer* getDeskLayer() const { return m_pDeskLayer; }
-    engine::Layer* getTopLayer() const { return m_pTopLayer; }
+    engine::Layer* getStageLayer() const { return m_stageLayer; }
+    engine::Layer* getDeskLayer() const { return m_deskLayer; }
+    engine::Layer* getTopLayer() const { return m_topLayer; }
     /// Height of the invisible top strip, points (the layout's vertical unit).
     float topStripHeight() const { return m_topStripHeight; }
-    engine::Sprite* table() const { return m_pTable; }
-    engine::MenuItemImage* nextArrow() const { return m_pNextArrow; }
-    engine::Sprite* helpPicture() const { return m_pHelpPicture; }
-    engine::Sprite* targetMarker() const { return m_pTargetMarker; }
+    engine::Sprite* table() const { return m_table; }
+    engine::MenuItemImage* nextArrow() const { return m_nextArrow; }
+    engine::Sprite* helpPicture() const { return m_helpPicture; }
+    engine::Sprite* targetMarker() const { return m_targetMarker; }
     /// The endoscope, or null before onEnter.
     TouchableSprite* endoscope() const;
     const std::vector<engine::Vec2>& homePositions() const { return m_homePositions; }
@@ -99,14 +99,14 @@ class EarScene : public SceneBase, public TouchableSpriteDelegate {
     int m_patientId = 0;
     float m_markerScale = 0.5f; ///< target artwork pixels -> points
     PendingLayers m_pendingLayers;
-    engine::Layer* m_pTopLayer = nullptr;
-    engine::Layer* m_pStageLayer = nullptr;
-    engine::Layer* m_pDeskLayer = nullptr;
+    engine::Layer* m_topLayer = nullptr;
+    engine::Layer* m_stageLayer = nullptr;
+    engine::Layer* m_deskLayer = nullptr;
     float m_topStripHeight = 0.0f;
-    engine::Sprite* m_pTable = nullptr;
+    engine::Sprite* m_table = nullptr;
     std::vector<engine::Vec2> m_homePositions;            ///< same order as m_tools
     std::vector<engine::RefPtr<TouchableSprite>> m_tools; ///< the endoscope
-    engine::MenuItemImage* m_pNextArrow = nullptr;
-    engine::Sprite* m_pHelpPicture = nullptr;
-    engine::Sprite* m_pTargetMarker = nullptr;
+    engine::MenuItemImage* m_nextArrow = nullptr;
+    engine::Sprite* m_helpPicture = nullptr;
+    engine::Sprite* m_targetMarker = nullptr;
 };

@@ -40,20 +40,20 @@ constexpr float kResultFade = 0.3f;
 void EarScene::didStartMovingSprite(TouchableSprite* tool) {
     limitEndoscope(tool);
     restartHelpPicture();
-    if (m_pTargetMarker)
-        m_pTargetMarker->setVisible(true);
+    if (m_targetMarker)
+        m_targetMarker->setVisible(true);
     // No leaving the scene in the middle of a drag.
-    if (m_pNextArrow)
-        m_pNextArrow->setVisible(false);
+    if (m_nextArrow)
+        m_nextArrow->setVisible(false);
 }
 
 void EarScene::restartHelpPicture() {
-    m_pHelpPicture->stopAllActions();
-    m_pHelpPicture->setScale(kHelpStartScale);
-    m_pHelpPicture->setOpacity(0);
+    m_helpPicture->stopAllActions();
+    m_helpPicture->setScale(kHelpStartScale);
+    m_helpPicture->setOpacity(0);
     if (engine::Texture2D* texture = engine::TextureCache::instance().addImage("help_12.png"))
-        m_pHelpPicture->setTexture(texture);
-    m_pHelpPicture->runAction(engine::Sequence::create(
+        m_helpPicture->setTexture(texture);
+    m_helpPicture->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::FadeIn::create(kHelpGrowTime), engine::ScaleTo::create(kHelpGrowTime, kHelpGrowScale)}),
          engine::ScaleTo::create(kHelpGrowTime, 1.0f)}));
 }
@@ -66,23 +66,23 @@ void EarScene::didMoveSprite(TouchableSprite* tool) {
 
 bool EarScene::tipReachesTarget(const TouchableSprite* tool) const {
     // The box follows the pulse, so the catch area grows and shrinks with it.
-    return m_pTargetMarker && m_pTargetMarker->boundingBox().containsPoint(tool->getPosition());
+    return m_targetMarker && m_targetMarker->boundingBox().containsPoint(tool->getPosition());
 }
 
 void EarScene::slideIntoEar(TouchableSprite* tool) {
     // Switching touch off ends the drag at once, without an end call.
     tool->setTouchEnabled(false);
-    m_pTargetMarker->setVisible(false);
-    const Vec2 target = m_pTargetMarker->getPosition() + Vec2(m_pTargetMarker->getContentSize().width * 0.5f, 0.0f);
+    m_targetMarker->setVisible(false);
+    const Vec2 target = m_targetMarker->getPosition() + Vec2(m_targetMarker->getContentSize().width * 0.5f, 0.0f);
     tool->runAction(engine::Sequence::create({engine::MoveTo::create(kSlideInTime, target),
                                               engine::CallFuncN::create(this, &EarScene::endoscopeInEar)}));
 }
 
 void EarScene::didEndMovingSprite(TouchableSprite* tool) {
-    m_pHelpPicture->stopAllActions();
-    m_pHelpPicture->runAction(engine::FadeOut::create(kHelpFadeOutTime));
-    if (m_pTargetMarker)
-        m_pTargetMarker->setVisible(false);
+    m_helpPicture->stopAllActions();
+    m_helpPicture->runAction(engine::FadeOut::create(kHelpFadeOutTime));
+    if (m_targetMarker)
+        m_targetMarker->setVisible(false);
     sendHome(tool);
 }
 
@@ -114,8 +114,8 @@ void EarScene::limitEndoscope(engine::Node* sprite) {
 }
 
 void EarScene::endoscopeInEar(engine::Node*) {
-    if (m_pTargetMarker)
-        m_pTargetMarker->setVisible(false);
+    if (m_targetMarker)
+        m_targetMarker->setVisible(false);
     if (engine::Scene* inside = InsideScene::scene())
         engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kInsideFade, inside));
 }
@@ -123,8 +123,8 @@ void EarScene::endoscopeInEar(engine::Node*) {
 void EarScene::toolBackHome(engine::Node* node) {
     if (auto* tool = dynamic_cast<TouchableSprite*>(node))
         tool->setTouchEnabled(true);
-    if (m_pNextArrow)
-        m_pNextArrow->setVisible(true);
+    if (m_nextArrow)
+        m_nextArrow->setVisible(true);
 }
 
 void EarScene::arrowTapped(engine::Ref* item) {
@@ -132,7 +132,7 @@ void EarScene::arrowTapped(engine::Ref* item) {
     auto* node = dynamic_cast<engine::Node*>(item);
     if (!node || node->getTag() != kNextArrowTag)
         return;
-    engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
+    engine::Node* figure = GameSharedService::getGameInstance()->m_patientNode.get();
     if (engine::Scene* result = ResultScene::scene(figure))
         engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kResultFade, result));
 }

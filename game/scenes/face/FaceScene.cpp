@@ -107,7 +107,7 @@ bool FaceScene::init() {
     if (!SceneBase::init())
         return false;
     setTouchEnabled(true);
-    m_patientId = GameSharedService::getGameInstance()->m_nPatientId;
+    m_patientId = GameSharedService::getGameInstance()->m_patientId;
     m_rig.setPatient(m_patientId);
     m_blemishes.setPatient(m_patientId);
     m_swab.setPatient(m_patientId);
@@ -394,7 +394,7 @@ void FaceScene::handOver() {
     stopAllAnimation();
     unscheduleAllSelectors();
     // The figure, with every blemish as treated, lives on in the later scenes.
-    GameSharedService::getGameInstance()->m_pPatientNode = m_figureLayer;
+    GameSharedService::getGameInstance()->m_patientNode = m_figureLayer;
     if (engine::Scene* ear = EarScene::scene())
         engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kHandOverFade, ear));
 }

@@ -40,12 +40,12 @@ std::string numberedPicture(const char* format, int number) {
 bool InsideContent::take(engine::Layer* contentLayer) {
     m_layer = contentLayer;
     GameSharedService* state = GameSharedService::getGameInstance();
-    const bool fresh = !state->m_pInsideViewNode;
+    const bool fresh = !state->m_insideViewNode;
     if (fresh) {
         m_node = engine::Node::create();
     } else {
         // The shared state keeps its reference while the node changes parents.
-        m_node = state->m_pInsideViewNode;
+        m_node = state->m_insideViewNode;
         if (m_node->getParent())
             m_node->removeFromParentAndCleanup(true);
     }
@@ -55,7 +55,7 @@ bool InsideContent::take(engine::Layer* contentLayer) {
     return fresh;
 }
 
-void InsideContent::save() { GameSharedService::getGameInstance()->m_pInsideViewNode = m_node; }
+void InsideContent::save() { GameSharedService::getGameInstance()->m_insideViewNode = m_node; }
 
 Vec2 InsideContent::contentPoint(const Vec2& layerPoint) const {
     return m_node->convertToNodeSpace(m_layer->convertToWorldSpace(layerPoint));
@@ -114,7 +114,7 @@ void InsideContent::createScars() {
         placeOnRing(scar, kScarMinRadius, kScarMaxRadius, m_scarList, &angle);
         // The engine turns clockwise: the scar lies along its radius.
         scar->setRotation(-angle);
-        scar->m_nState = StatefulSprite::kUntreated;
+        scar->m_state = StatefulSprite::kUntreated;
         m_node->addChild(scar, kScarZ, tag);
         m_scarList.emplace_back(scar);
     }
@@ -142,7 +142,7 @@ void InsideContent::relistScars() {
         auto* scar = dynamic_cast<StatefulSprite*>(m_node->getChildByTag(tag));
         if (!scar)
             continue;
-        if (scar->m_nState == StatefulSprite::kUntreated)
+        if (scar->m_state == StatefulSprite::kUntreated)
             m_scarList.emplace_back(scar);
         else
             scar->removeFromParentAndCleanup(true);

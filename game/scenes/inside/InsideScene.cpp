@@ -47,7 +47,7 @@ engine::Scene* InsideScene::scene() {
     InsideScene* layer = create();
     if (!scene || !layer)
         return nullptr;
-    if (BackgroundLayer* frame = BackgroundLayer::layerWithFile(framePicture(GameSharedService::getGameInstance()->m_nPatientId)))
+    if (BackgroundLayer* frame = BackgroundLayer::layerWithFile(framePicture(GameSharedService::getGameInstance()->m_patientId)))
         scene->addChild(frame, 0);
     scene->addChild(layer, kSceneLayerZ);
     layer->m_pendingLayers.addTo(scene);
@@ -87,7 +87,7 @@ bool InsideScene::init() {
     takeContentNode();
     initTool();
     m_view.createLens(this);
-    m_view.createJoystick(m_pTopLayer, this);
+    m_view.createJoystick(m_topLayer, this);
     schedule(&InsideScene::moveLens, 1.0f / 60.0f);
     createBackButton();
     // The back button rebuilds the ear scene.
@@ -96,20 +96,20 @@ bool InsideScene::init() {
 }
 
 void InsideScene::createLayers() {
-    m_pContentLayer = engine::Layer::create();
-    m_pToolLayer = engine::Layer::create();
-    m_pTopLayer = engine::Layer::create();
-    m_pendingLayers.hold(m_pContentLayer, kContentLayerZ);
-    m_pendingLayers.hold(m_pToolLayer, kToolLayerZ);
-    m_pendingLayers.hold(m_pTopLayer, kTopLayerZ);
+    m_contentLayer = engine::Layer::create();
+    m_toolLayer = engine::Layer::create();
+    m_topLayer = engine::Layer::create();
+    m_pendingLayers.hold(m_contentLayer, kContentLayerZ);
+    m_pendingLayers.hold(m_toolLayer, kToolLayerZ);
+    m_pendingLayers.hold(m_topLayer, kTopLayerZ);
     ScreenLayout::scaleLayerToMiddleBottom(this, DesignBox::size());
-    ScreenLayout::scaleLayerToMiddleBottom(m_pToolLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToMiddleBottom(m_pContentLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToMiddleTop(m_pTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleBottom(m_toolLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleBottom(m_contentLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleTop(m_topLayer, DesignBox::size());
 }
 
 void InsideScene::takeContentNode() {
-    if (m_content.take(m_pContentLayer)) {
+    if (m_content.take(m_contentLayer)) {
         fillContent();
         m_content.save();
     } else {
@@ -134,19 +134,19 @@ bool InsideScene::overlapsAny(const SpriteList& list, const engine::Rect& rect) 
 }
 
 void InsideScene::initTool() {
-    m_view.createViewMask(m_pToolLayer);
-    m_tools.createTray(m_pToolLayer, m_pTopLayer, this);
+    m_view.createViewMask(m_toolLayer);
+    m_tools.createTray(m_toolLayer, m_topLayer, this);
 }
 
 void InsideScene::createBackButton() {
-    m_pBackButton = engine::MenuItemImage::create("back_1.png", "back_2.png", this, &InsideScene::onClickBack);
+    m_backButton = engine::MenuItemImage::create("back_1.png", "back_2.png", this, &InsideScene::onClickBack);
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(Vec2(0.0f, 0.0f));
-    m_pTopLayer->addChild(menu, kBackMenuZ);
-    if (!m_pBackButton)
+    m_topLayer->addChild(menu, kBackMenuZ);
+    if (!m_backButton)
         return;
-    m_pBackButton->setPosition(Vec2(m_pBackButton->getContentSize().width * 0.5f, m_view.joystickBase()->getPositionY()));
-    menu->addItem(m_pBackButton);
+    m_backButton->setPosition(Vec2(m_backButton->getContentSize().width * 0.5f, m_view.joystickBase()->getPositionY()));
+    menu->addItem(m_backButton);
 }
 
 void InsideScene::onClickBack(engine::Ref*) {
@@ -167,7 +167,7 @@ void InsideScene::lapDone(engine::Node* bug, void*) { m_bugs.lapDone(bug); }
 // --- the drag protocol ----------------------------------------------------------------------
 
 void InsideScene::didStartMovingSprite(TouchableSprite* tool) {
-    m_pCurrentTool = tool;
+    m_currentTool = tool;
     tool->stopActionByTag(inside::kSlideHomeTag);
     // The help picture of a held tool shows where the joystick was.
     if (m_tools.isTrayTool(tool))
@@ -181,7 +181,7 @@ void InsideScene::didStartMovingSprite(TouchableSprite* tool) {
 void InsideScene::didMoveSprite(TouchableSprite* tool) {
     m_tools.checkPosition(tool);
     // With two fingers only the tool picked up last treats.
-    if (tool != m_pCurrentTool)
+    if (tool != m_currentTool)
         return;
     if (m_view.isKnob(tool))
         m_view.limitKnob();

@@ -26,7 +26,7 @@ class BugSprite;
 class TouchableSprite;
 
 /// Everything inside the view lives in one content node that GameSharedService
-/// keeps (m_pInsideViewNode) while one patient is treated: the first visit
+/// keeps (m_insideViewNode) while one patient is treated: the first visit
 /// fills it at random, later visits move it into the new scene and rebuild the
 /// lists from its children's tags, so what was treated stays treated. Nothing
 /// ends the scene; the back button returns to the ear scene.
@@ -97,12 +97,12 @@ class InsideScene : public SceneBase, public TouchableSpriteDelegate, private in
     void moveLens(float dt = 0.0f);
 
     // --- read access (scene dumps and tests) ------------------------------------------
-    engine::Layer* contentLayer() const { return m_pContentLayer; }
-    engine::Layer* toolLayer() const { return m_pToolLayer; }
-    engine::Layer* topLayer() const { return m_pTopLayer; }
-    engine::MenuItemImage* backButton() const { return m_pBackButton; }
+    engine::Layer* contentLayer() const { return m_contentLayer; }
+    engine::Layer* toolLayer() const { return m_toolLayer; }
+    engine::Layer* topLayer() const { return m_topLayer; }
+    engine::MenuItemImage* backButton() const { return m_backButton; }
     /// The tool (or knob) whose drag started last; only it treats.
-    TouchableSprite* currentTool() const { return m_pCurrentTool; }
+    TouchableSprite* currentTool() const { return m_currentTool; }
     /// The id of the last started looping sound.
     unsigned soundId() const { return m_sound.id(); }
     const inside::InsideContent& content() const { return m_content; }
@@ -125,11 +125,11 @@ class InsideScene : public SceneBase, public TouchableSpriteDelegate, private in
     void createBackButton();
 
     PendingLayers m_pendingLayers;
-    engine::Layer* m_pContentLayer = nullptr;
-    engine::Layer* m_pToolLayer = nullptr;
-    engine::Layer* m_pTopLayer = nullptr;
-    engine::MenuItemImage* m_pBackButton = nullptr;
-    TouchableSprite* m_pCurrentTool = nullptr;
+    engine::Layer* m_contentLayer = nullptr;
+    engine::Layer* m_toolLayer = nullptr;
+    engine::Layer* m_topLayer = nullptr;
+    engine::MenuItemImage* m_backButton = nullptr;
+    TouchableSprite* m_currentTool = nullptr;
 
     inside::LoopSound m_sound;
     inside::InsideContent m_content;

@@ -308,7 +308,7 @@ void InsideTools::treatWithOintment() {
     const engine::Size blobSize = dab->contentSize();
     for (const engine::RefPtr<engine::Sprite>& item : m_content.scarList()) {
         auto* scar = dynamic_cast<StatefulSprite*>(item.get());
-        if (!scar || scar->m_nState != StatefulSprite::kUntreated)
+        if (!scar || scar->m_state != StatefulSprite::kUntreated)
             continue;
         const Vec2 at = scar->getPosition();
         if (!Rect(at.x - 0.5f * blobSize.width, at.y - 0.5f * blobSize.height, blobSize.width, blobSize.height).containsPoint(t))
@@ -319,7 +319,7 @@ void InsideTools::treatWithOintment() {
         blob->setScale(0.0f);
         blob->setPosition(Vec2(scar->getContentSize().width * 0.5f, scar->getContentSize().height * 0.5f));
         scar->addChild(blob);
-        scar->m_nState = StatefulSprite::kOintmentApplied;
+        scar->m_state = StatefulSprite::kOintmentApplied;
         engine::AudioEngine::instance().playEffect("ointment.wav");
         dialogs::Sparkle::burstAt(scar->getParent(), at);
         blob->runAction(engine::Sequence::create({engine::ScaleTo::create(kBlobGrowTime, 1.0f),

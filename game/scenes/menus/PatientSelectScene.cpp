@@ -77,16 +77,16 @@ PatientSelectScene* PatientSelectScene::create() {
 bool PatientSelectScene::init() {
     if (!SceneBase::init())
         return false;
-    m_pTopLayer = engine::Layer::create();
-    m_pendingLayers.hold(m_pTopLayer, 0);
+    m_topLayer = engine::Layer::create();
+    m_pendingLayers.hold(m_topLayer, 0);
     ScreenLayout::scaleLayerToMiddleBottom(this, DesignBox::size());
-    ScreenLayout::scaleLayerToMiddleTop(m_pTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleTop(m_topLayer, DesignBox::size());
     // The title under the garland at the window's top, the cards in the middle
     // of the room below it.
     if (engine::Sprite* title = engine::Sprite::create("zi1.png")) {
         title->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, DesignBox::kHeight));
         title->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-        m_pTopLayer->addChild(title, kZTitle);
+        m_topLayer->addChild(title, kZTitle);
     }
     initPatientMenu();
     initButton();
@@ -94,14 +94,14 @@ bool PatientSelectScene::init() {
 }
 
 void PatientSelectScene::initPatientMenu() {
-    m_pCardMenu = engine::Menu::create();
-    m_pCardMenu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
+    m_cardMenu = engine::Menu::create();
+    m_cardMenu->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
     // A window taller than the design leaves room above the cards: half of it goes below them.
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     const float fit = ScreenLayout::calculateFitScaleTimes(DesignBox::size());
     const float spare = std::max(0.0f, win.height - fit * DesignBox::kHeight);
-    m_pCardMenu->setPosition(engine::Vec2(0.0f, 0.5f * spare / fit));
-    addChild(m_pCardMenu, kZGrid);
+    m_cardMenu->setPosition(engine::Vec2(0.0f, 0.5f * spare / fit));
+    addChild(m_cardMenu, kZGrid);
     const float left = (DesignBox::kWidth - 2 * kCardWidth - kColumnGap) / 2;
     const float top = 25 * sizeScale + kRows * kRowStep;
     for (int row = 0; row < kRows; ++row) {
@@ -120,21 +120,21 @@ void PatientSelectScene::initPatientMenu() {
             });
             card->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
             card->setPosition(engine::Vec2(left + column * (kCardWidth + kColumnGap), top - row * kRowStep));
-            m_pCardMenu->addItem(card);
+            m_cardMenu->addItem(card);
         }
     }
 }
 
 void PatientSelectScene::initButton() {
-    m_pHomeItem =
+    m_homeItem =
         engine::MenuItemImage::create("menu_1.png", "menu_2.png", this, &PatientSelectScene::clickHome);
-    if (!m_pHomeItem)
+    if (!m_homeItem)
         return;
-    const engine::Size item = m_pHomeItem->getContentSize();
-    m_pHomeItem->setPosition(engine::Vec2(-item.width, DesignBox::kHeight - 0.5f * item.height));
-    engine::Menu* menu = engine::Menu::create({m_pHomeItem});
+    const engine::Size item = m_homeItem->getContentSize();
+    m_homeItem->setPosition(engine::Vec2(-item.width, DesignBox::kHeight - 0.5f * item.height));
+    engine::Menu* menu = engine::Menu::create({m_homeItem});
     menu->setPosition(engine::Vec2(0.0f, 0.0f));
-    m_pTopLayer->addChild(menu);
+    m_topLayer->addChild(menu);
 }
 
 std::vector<std::string> PatientSelectScene::picturesShown() {
@@ -151,11 +151,11 @@ void PatientSelectScene::onEnter() {
     // Whichever card is pressed, most of the face scene is the same: start on it now.
     engine::TextureCache::instance().preload(FaceScene::picturesForEveryPatient());
     scheduleOnce(&PatientSelectScene::loadChartBoost, kPromotionDelay);
-    if (!m_pHomeItem)
+    if (!m_homeItem)
         return;
-    const engine::Size item = m_pHomeItem->getContentSize();
+    const engine::Size item = m_homeItem->getContentSize();
     const engine::Vec2 home(0.5f * item.width, DesignBox::kHeight - 0.5f * item.height);
-    m_pHomeItem->runAction(engine::Sequence::create({
+    m_homeItem->runAction(engine::Sequence::create({
         engine::DelayTime::create(kHomeDelay),
         engine::MoveTo::create(kHomeSlide, home),
     }));

@@ -46,8 +46,8 @@ class PatientSelectScene : public SceneBase {
     void clickHome(engine::Ref* sender = nullptr);
 
     /// The home button's item and the grid's menu.
-    engine::MenuItemSprite* getHomeItem() const { return m_pHomeItem; }
-    engine::Menu* getCardMenu() const { return m_pCardMenu; }
+    engine::MenuItemSprite* getHomeItem() const { return m_homeItem; }
+    engine::Menu* getCardMenu() const { return m_cardMenu; }
 
   protected:
     PatientSelectScene() = default;
@@ -58,7 +58,7 @@ class PatientSelectScene : public SceneBase {
     void loadChartBoost(float dt);
 
     PendingLayers m_pendingLayers;
-    engine::Layer* m_pTopLayer = nullptr;          ///< owned by the engine scene once scene() has added it
-    engine::MenuItemSprite* m_pHomeItem = nullptr; ///< in the top layer's menu
-    engine::Menu* m_pCardMenu = nullptr;           ///< child
+    engine::Layer* m_topLayer = nullptr;          ///< owned by the engine scene once scene() has added it
+    engine::MenuItemSprite* m_homeItem = nullptr; ///< in the top layer's menu
+    engine::Menu* m_cardMenu = nullptr;           ///< child
 };

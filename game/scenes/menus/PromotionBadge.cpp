@@ -46,7 +46,7 @@ bool PromotionBadge::initSprite() {
         m_letters.push_back(letter);
         totalLength += letter->getContentSize().width * kLetterSpacing;
     }
-    if (m_fRadius == 0.0f)
+    if (m_radius == 0.0f)
         layOutInRow(totalLength);
     else
         layOutOnArc(totalLength);
@@ -65,7 +65,7 @@ void PromotionBadge::layOutInRow(float totalLength) {
 
 void PromotionBadge::layOutOnArc(float totalLength) {
     constexpr float kHalfPi = std::numbers::pi_v<float> / 2.0f;
-    const float r = m_fRadius;
+    const float r = m_radius;
     const float arc = totalLength / r;
     float swept = 0.0f;
     float previousWidth = 0.0f;
@@ -83,7 +83,7 @@ void PromotionBadge::startWave() {
     for (std::size_t j = 0; j < m_letters.size(); ++j) {
         const float lag = kLetterLag * float(j);
         engine::Sequence* pulse = engine::Sequence::create({
-            engine::DelayTime::create(m_fAnimStartDelay + lag),
+            engine::DelayTime::create(m_animStartDelay + lag),
             engine::ScaleTo::create(kPopTime, 2.0f),
             engine::ScaleTo::create(kPopTime, 1.0f),
             engine::DelayTime::create(kCycleRest - lag),

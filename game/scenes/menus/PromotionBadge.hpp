@@ -25,11 +25,11 @@ class PromotionBadge : public engine::Node {
     const char* className() const override { return "PromotionBadge"; }
 
     /// Points; 0 means a straight row.
-    virtual float getRadius() const { return m_fRadius; }
-    virtual void setRadius(float radius) { m_fRadius = radius; }
+    virtual float getRadius() const { return m_radius; }
+    virtual void setRadius(float radius) { m_radius = radius; }
     /// Seconds before the first letter pops up.
-    virtual float getAnimStartDelay() const { return m_fAnimStartDelay; }
-    virtual void setAnimStartDelay(float delay) { m_fAnimStartDelay = delay; }
+    virtual float getAnimStartDelay() const { return m_animStartDelay; }
+    virtual void setAnimStartDelay(float delay) { m_animStartDelay = delay; }
 
     /// The letters, in reading order.
     const std::vector<engine::Sprite*>& letters() const { return m_letters; }
@@ -45,6 +45,6 @@ class PromotionBadge : public engine::Node {
     void startWave();
 
     std::vector<engine::Sprite*> m_letters; ///< children
-    float m_fRadius = 0.0f;
-    float m_fAnimStartDelay = 0.0f;
+    float m_radius = 0.0f;
+    float m_animStartDelay = 0.0f;
 };

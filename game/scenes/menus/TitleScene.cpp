@@ -67,17 +67,17 @@ std::vector<std::string> TitleScene::picturesShown() {
 bool TitleScene::init() {
     if (!SceneBase::init())
         return false;
-    m_pRightTopLayer = engine::Layer::create();
-    m_pMiddleTopLayer = engine::Layer::create();
-    m_pLeftTopLayer = engine::Layer::create();
+    m_rightTopLayer = engine::Layer::create();
+    m_middleTopLayer = engine::Layer::create();
+    m_leftTopLayer = engine::Layer::create();
     // The title first, so the corner buttons are drawn over it where they meet.
-    m_pendingLayers.hold(m_pMiddleTopLayer, 0);
-    m_pendingLayers.hold(m_pRightTopLayer, 0);
-    m_pendingLayers.hold(m_pLeftTopLayer, 0);
+    m_pendingLayers.hold(m_middleTopLayer, 0);
+    m_pendingLayers.hold(m_rightTopLayer, 0);
+    m_pendingLayers.hold(m_leftTopLayer, 0);
     ScreenLayout::scaleLayerToMiddleBottom(this, DesignBox::size());
-    ScreenLayout::scaleLayerToRightTop(m_pRightTopLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToMiddleTop(m_pMiddleTopLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToLeftTop(m_pLeftTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToRightTop(m_rightTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToMiddleTop(m_middleTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftTop(m_leftTopLayer, DesignBox::size());
     addTitle();
     addPlayButton();
     addMusicButton();
@@ -94,7 +94,7 @@ void TitleScene::addTitle() {
     // Hung from the top of the window on every shape, so no empty sky opens above it.
     title->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     title->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, DesignBox::kHeight));
-    m_pMiddleTopLayer->addChild(title, kZTitle);
+    m_middleTopLayer->addChild(title, kZTitle);
 }
 
 void TitleScene::addPlayButton() {
@@ -115,15 +115,15 @@ void TitleScene::addMusicButton() {
         engine::MenuItemImage::create("sound_1.png", "sound_2.png", this, &TitleScene::clickMusic);
     if (!music)
         return;
-    m_pMusicItem = music;
+    m_musicItem = music;
     const engine::Size item = music->getContentSize();
     music->setPosition(
         engine::Vec2(DesignBox::kWidth - 0.5f * item.width, DesignBox::kHeight - 0.5f * item.height));
-    if (!GameSharedService::getGameInstance()->m_bMusicOn)
+    if (!GameSharedService::getGameInstance()->m_musicOn)
         showMusicState(false);
     engine::Menu* menu = engine::Menu::create({music});
     menu->setPosition(engine::Vec2(0.0f, 0.0f));
-    m_pRightTopLayer->addChild(menu);
+    m_rightTopLayer->addChild(menu);
 }
 
 void TitleScene::addPromotionButton() {
@@ -138,13 +138,13 @@ void TitleScene::addPromotionButton() {
     // bottles and bear on every shape.
     const engine::Size picture = button->getContentSize();
     button->setPosition(engine::Vec2(0.5f * picture.width, DesignBox::kHeight - 0.5f * picture.height));
-    m_pLeftTopLayer->addChild(button, kZPromotion);
-    m_pPromotionButton = button;
+    m_leftTopLayer->addChild(button, kZPromotion);
+    m_promotionButton = button;
 }
 
 void TitleScene::showMusicState(bool musicOn) {
     if (engine::Sprite* picture = engine::Sprite::create(musicOn ? "sound_1.png" : "sound_3.png"))
-        m_pMusicItem->setNormalImage(picture);
+        m_musicItem->setNormalImage(picture);
 }
 
 void TitleScene::clickPlay(engine::Ref*) {
@@ -156,14 +156,14 @@ void TitleScene::clickPlay(engine::Ref*) {
 void TitleScene::clickMusic(engine::Ref*) {
     GameSharedService* state = GameSharedService::getGameInstance();
     engine::AudioEngine& audio = engine::AudioEngine::instance();
-    if (state->m_bMusicOn) {
+    if (state->m_musicOn) {
         audio.stopBackgroundMusic(false);
         showMusicState(false);
-        state->m_bMusicOn = false;
+        state->m_musicOn = false;
     } else {
         audio.playBackgroundMusic(AppDelegate::kMusic, true);
         showMusicState(true);
-        state->m_bMusicOn = true;
+        state->m_musicOn = true;
     }
 }
 

@@ -38,9 +38,9 @@ class TitleScene : public SceneBase {
     void clickPromotion(engine::Ref* sender = nullptr);
 
     /// The music switch's menu item.
-    engine::MenuItemSprite* getMusicItem() const { return m_pMusicItem; }
+    engine::MenuItemSprite* getMusicItem() const { return m_musicItem; }
     /// The promotion button, or null when its pictures are missing.
-    engine::ControlButton* getPromotionButton() const { return m_pPromotionButton; }
+    engine::ControlButton* getPromotionButton() const { return m_promotionButton; }
 
   protected:
     TitleScene() = default;
@@ -53,9 +53,9 @@ class TitleScene : public SceneBase {
     void showMusicState(bool musicOn);
 
     PendingLayers m_pendingLayers;
-    engine::Layer* m_pRightTopLayer = nullptr;          ///< owned by the engine scene once scene() has added it
-    engine::Layer* m_pMiddleTopLayer = nullptr;         ///< the title; owned likewise
-    engine::Layer* m_pLeftTopLayer = nullptr;           ///< the promotion badge; owned likewise
-    engine::MenuItemSprite* m_pMusicItem = nullptr;     ///< in the right-top layer's menu
-    engine::ControlButton* m_pPromotionButton = nullptr; ///< child
+    engine::Layer* m_rightTopLayer = nullptr;          ///< owned by the engine scene once scene() has added it
+    engine::Layer* m_middleTopLayer = nullptr;         ///< the title; owned likewise
+    engine::Layer* m_leftTopLayer = nullptr;           ///< the promotion badge; owned likewise
+    engine::MenuItemSprite* m_musicItem = nullptr;     ///< in the right-top layer's menu
+    engine::ControlButton* m_promotionButton = nullptr; ///< child
 };

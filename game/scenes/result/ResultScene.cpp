@@ -59,7 +59,7 @@ float random01() { return static_cast<float>(static_cast<double>(lrand48()) / 21
 
 } // namespace
 
-engine::Scene* ResultScene::scene() { return scene(GameSharedService::getGameInstance()->m_pPatientNode.get()); }
+engine::Scene* ResultScene::scene() { return scene(GameSharedService::getGameInstance()->m_patientNode.get()); }
 
 engine::Scene* ResultScene::scene(engine::Node* patientNode) {
     engine::Scene* scene = engine::Scene::create();
@@ -73,12 +73,12 @@ engine::Scene* ResultScene::scene(engine::Node* patientNode) {
 void ResultScene::addToEngineScene(engine::Scene* scene, engine::Node* patientNode) {
     scene->addChild(this, 0);
     m_pendingLayers.addTo(scene);
-    m_pPictureLayer->addChild(m_pPictureNode, kZPictureNode);
+    m_pictureLayer->addChild(m_pictureNode, kZPictureNode);
     if (patientNode) {
         engine::RefPtr<engine::Node> keep(patientNode);
         if (patientNode->getParent())
             patientNode->removeFromParentAndCleanup(true);
-        m_pPictureNode->addChild(patientNode, kZPatient);
+        m_pictureNode->addChild(patientNode, kZPatient);
         patientNode->setPosition(engine::Vec2(0.0f, 0.0f));
         // The picture layer carries the window fit, as the ear's stage did.
         patientNode->setScale(1.0f);
@@ -102,7 +102,7 @@ std::vector<std::string> ResultScene::picturesShown() {
     for (const std::string& picture : promotionButtonPictures())
         pictures.push_back(picture);
     // The arrival's cheer has the patient smile.
-    pictures.push_back(face::facePicture(GameSharedService::getGameInstance()->m_nPatientId, "mouth_5"));
+    pictures.push_back(face::facePicture(GameSharedService::getGameInstance()->m_patientId, "mouth_5"));
     return pictures;
 }
 
@@ -124,34 +124,34 @@ bool ResultScene::init() {
 }
 
 void ResultScene::createLayers() {
-    m_pBackgroundLayer = BackgroundLayer::layerWithFile("changj1.png");
-    m_pPictureLayer = engine::Layer::create();
-    m_pPictureNode = engine::Node::create();
-    m_pStarLayer = engine::Layer::create();
-    m_pLeftTopLayer = engine::Layer::create();
-    m_pBottomLayer = engine::Layer::create();
-    m_pendingLayers.hold(m_pBackgroundLayer, 0);
-    m_pendingLayers.hold(m_pPictureLayer, 0);
-    m_pendingLayers.hold(m_pBottomLayer, kZButtons);
-    m_pendingLayers.hold(m_pLeftTopLayer, kZButtons);
-    m_pendingLayers.hold(m_pStarLayer, kZStars);
+    m_backgroundLayer = BackgroundLayer::layerWithFile("changj1.png");
+    m_pictureLayer = engine::Layer::create();
+    m_pictureNode = engine::Node::create();
+    m_starLayer = engine::Layer::create();
+    m_leftTopLayer = engine::Layer::create();
+    m_bottomLayer = engine::Layer::create();
+    m_pendingLayers.hold(m_backgroundLayer, 0);
+    m_pendingLayers.hold(m_pictureLayer, 0);
+    m_pendingLayers.hold(m_bottomLayer, kZButtons);
+    m_pendingLayers.hold(m_leftTopLayer, kZButtons);
+    m_pendingLayers.hold(m_starLayer, kZStars);
     ScreenLayout::scaleLayerToRightbottom(this, DesignBox::size());
     // The figure stands where the face and ear scenes stood it (middle-bottom).
-    ScreenLayout::scaleFigureLayerToMiddleBottom(m_pPictureLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToLeftTop(m_pStarLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToLeftTop(m_pLeftTopLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToRightbottom(m_pBottomLayer, DesignBox::size());
+    ScreenLayout::scaleFigureLayerToMiddleBottom(m_pictureLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftTop(m_starLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToLeftTop(m_leftTopLayer, DesignBox::size());
+    ScreenLayout::scaleLayerToRightbottom(m_bottomLayer, DesignBox::size());
     // The part of the screen that is captured and doodled on: the whole design box.
-    m_pPictureNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    m_pPictureNode->setContentSize(DesignBox::size());
-    m_pPictureNode->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, 0.5f * DesignBox::kHeight));
+    m_pictureNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    m_pictureNode->setContentSize(DesignBox::size());
+    m_pictureNode->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, 0.5f * DesignBox::kHeight));
 }
 
 void ResultScene::addBottomMenu() {
     const float w = DesignBox::kWidth;
     engine::Menu* menu = engine::Menu::create();
     menu->setPosition(engine::Vec2(0.0f, 0.0f));
-    m_pBottomLayer->addChild(menu);
+    m_bottomLayer->addChild(menu);
     // E-mail touches the bottom-right corner, the album sits one e-mail width to its left.
     engine::MenuItemImage* email = engine::MenuItemImage::create(
         "ui_button_yj.png", "ui_button_yja.png", this, &ResultScene::clickEmail);
@@ -186,15 +186,15 @@ void ResultScene::addDrawButton() {
         halo->setPosition(place);
         halo->setColor(kHaloTint);
         halo->runAction(engine::RepeatForever::create(engine::RotateBy::create(kHaloTurnSeconds, 360.0f)));
-        m_pLeftTopLayer->addChild(halo);
-        m_pDrawHalo = halo;
+        m_leftTopLayer->addChild(halo);
+        m_drawHalo = halo;
     }
     if (!item)
         return;
     // Added after the halo, so it is drawn above it.
     engine::Menu* menu = engine::Menu::create({item});
     menu->setPosition(place);
-    m_pLeftTopLayer->addChild(menu);
+    m_leftTopLayer->addChild(menu);
 }
 
 void ResultScene::addPromotionButton() {
@@ -209,12 +209,12 @@ void ResultScene::addPromotionButton() {
     // At the doodle button's height, touching the window's right edge on every
     // shape (its layer is pinned to the left and scaled by the fit), off the
     // patient's scalp.
-    const float scale = m_pLeftTopLayer->getScaleX() > 0.0f ? m_pLeftTopLayer->getScaleX() : 1.0f;
+    const float scale = m_leftTopLayer->getScaleX() > 0.0f ? m_leftTopLayer->getScaleX() : 1.0f;
     const float rightEdge =
-        (engine::Director::getInstance()->getWinSize().width - m_pLeftTopLayer->getPositionX()) / scale;
+        (engine::Director::getInstance()->getWinSize().width - m_leftTopLayer->getPositionX()) / scale;
     button->setPosition(engine::Vec2(rightEdge - 0.5f * picture.width, kUpperButtonHeight * DesignBox::kHeight));
-    m_pLeftTopLayer->addChild(button, kZPromotion);
-    m_pPromotionButton = button;
+    m_leftTopLayer->addChild(button, kZPromotion);
+    m_promotionButton = button;
 }
 
 // --- stars ---------------------------------------------------------------
@@ -224,7 +224,7 @@ void ResultScene::showStarAnimation() {
         engine::Sprite* star = engine::Sprite::create("ui_gy.png");
         if (!star)
             return;
-        m_pStarLayer->addChild(star);
+        m_starLayer->addChild(star);
         startStar(star);
     }
 }
@@ -255,7 +255,7 @@ void ResultScene::removeStar(engine::Node* star) {
     engine::Sprite* next = engine::Sprite::create("ui_gy.png");
     if (!next)
         return;
-    m_pStarLayer->addChild(next);
+    m_starLayer->addChild(next);
     startStar(next);
 }
 
@@ -267,7 +267,7 @@ void ResultScene::captureInto(const std::string& fileName, std::function<void(co
     // this scene: the child may have left it by then.
     // A picture that was not written is never handed over: the platform
     // would get an older file, or none.
-    ScreenLayout::captureScreenThen(fileName, {m_pBackgroundLayer, m_pPictureLayer},
+    ScreenLayout::captureScreenThen(fileName, {m_backgroundLayer, m_pictureLayer},
                                    [handOver](const std::string& path, bool written) { handOver(path, written); });
 }
 
@@ -314,81 +314,81 @@ void ResultScene::clickPromotion(engine::Ref*) { PromotionServices::openVeltoUrl
 // --- the doodle scene's delegate ----------------------------------------
 
 engine::Node* ResultScene::backgroundNode(doodle::DoodleScene* doodleLayer) {
-    if (!m_pPictureNode)
+    if (!m_pictureNode)
         return nullptr;
-    if (m_pBackgroundLayer && m_pBackgroundLayer->getParent() != m_pPictureNode.get()) {
+    if (m_backgroundLayer && m_backgroundLayer->getParent() != m_pictureNode.get()) {
         // The room keeps its place on the screen: inside the picture node it
         // undoes the node's own placement (the picture layer's fit and offset).
-        const engine::Vec2 roomOrigin = m_pBackgroundLayer->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
-        const float pictureScale = m_pPictureLayer->getScale();
-        engine::RefPtr<engine::Node> keep(m_pBackgroundLayer);
-        if (m_pBackgroundLayer->getParent())
-            m_pBackgroundLayer->removeFromParentAndCleanup(false);
-        m_pPictureNode->addChild(m_pBackgroundLayer, kZBackgroundInPicture);
-        m_pBackgroundLayer->setScale(pictureScale > 0.0f ? 1.0f / pictureScale : 1.0f);
+        const engine::Vec2 roomOrigin = m_backgroundLayer->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+        const float pictureScale = m_pictureLayer->getScale();
+        engine::RefPtr<engine::Node> keep(m_backgroundLayer);
+        if (m_backgroundLayer->getParent())
+            m_backgroundLayer->removeFromParentAndCleanup(false);
+        m_pictureNode->addChild(m_backgroundLayer, kZBackgroundInPicture);
+        m_backgroundLayer->setScale(pictureScale > 0.0f ? 1.0f / pictureScale : 1.0f);
         // Scaling turns the layer about its anchor: move it by what is left over.
-        m_pBackgroundLayer->setPosition(m_pPictureNode->convertToNodeSpace(roomOrigin));
-        const engine::Vec2 shown = m_pBackgroundLayer->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
-        m_pBackgroundLayer->setPosition(m_pBackgroundLayer->getPosition() +
-                                        m_pPictureNode->convertToNodeSpace(roomOrigin) -
-                                        m_pPictureNode->convertToNodeSpace(shown));
+        m_backgroundLayer->setPosition(m_pictureNode->convertToNodeSpace(roomOrigin));
+        const engine::Vec2 shown = m_backgroundLayer->convertToWorldSpace(engine::Vec2(0.0f, 0.0f));
+        m_backgroundLayer->setPosition(m_backgroundLayer->getPosition() +
+                                        m_pictureNode->convertToNodeSpace(roomOrigin) -
+                                        m_pictureNode->convertToNodeSpace(shown));
     }
     if (doodleLayer)
         keepPictureOnScreenIn(doodleLayer->picturePlace());
-    return m_pPictureNode.get();
+    return m_pictureNode.get();
 }
 
 void ResultScene::keepPictureOnScreenIn(const engine::Vec2& doodlePlace) {
     // The doodle scene puts the node's anchor at doodlePlace at the node's own
     // scale; anchored at the point that shows there now and scaled like the
     // picture layer, figure and room stay exactly where they are on the screen.
-    const engine::Vec2 shownThere = m_pPictureNode->convertToNodeSpace(doodlePlace);
-    m_pPictureNode->setAnchorPoint(
+    const engine::Vec2 shownThere = m_pictureNode->convertToNodeSpace(doodlePlace);
+    m_pictureNode->setAnchorPoint(
         engine::Vec2(shownThere.x / DesignBox::kWidth, shownThere.y / DesignBox::kHeight));
-    m_pPictureNode->setScale(m_pPictureLayer->getScale());
+    m_pictureNode->setScale(m_pictureLayer->getScale());
 }
 
 void ResultScene::onEnter() {
     SceneBase::onEnter();
     // The treatment is over: cheer once on arriving, not on coming back from a doodle.
-    if (!m_bCelebrated) {
-        m_bCelebrated = true;
-        const int patient = GameSharedService::getGameInstance()->m_nPatientId;
-        dialogs::Celebration::start(m_pPictureNode.get(), face::facePicture(patient, "mouth_1"),
+    if (!m_celebrated) {
+        m_celebrated = true;
+        const int patient = GameSharedService::getGameInstance()->m_patientId;
+        dialogs::Celebration::start(m_pictureNode.get(), face::facePicture(patient, "mouth_1"),
                                     face::facePicture(patient, "mouth_5"));
     }
     // A doodle scene that was left without handing the picture back has taken
     // it out of this scene; it comes back here, without a new drawing.
-    if (m_pPictureNode && !m_pPictureNode->getParent())
-        didDoodleFinish(m_pPictureNode.get(), nullptr);
+    if (m_pictureNode && !m_pictureNode->getParent())
+        didDoodleFinish(m_pictureNode.get(), nullptr);
 }
 
 engine::Node* ResultScene::coverDoodleNode(doodle::DoodleScene*) {
     // The doodle canvas paints it at its own scale: screen points, as it was made.
-    if (m_pDrawing)
-        m_pDrawing->setScale(1.0f);
-    return m_pDrawing.get();
+    if (m_drawing)
+        m_drawing->setScale(1.0f);
+    return m_drawing.get();
 }
 
 void ResultScene::didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) {
     if (!backgroundNode)
         return;
     engine::RefPtr<engine::Node> keep(backgroundNode);
-    m_pPictureNode = backgroundNode;
+    m_pictureNode = backgroundNode;
     engine::Node* engineScene = getParent();
-    if (m_pBackgroundLayer && m_pBackgroundLayer->getParent() == backgroundNode && engineScene) {
-        engine::RefPtr<engine::Node> keepBackground(m_pBackgroundLayer);
-        m_pBackgroundLayer->removeFromParentAndCleanup(false);
-        engineScene->addChild(m_pBackgroundLayer, kZBackgroundInPicture);
-        m_pBackgroundLayer->setPosition(engine::Vec2(0.0f, 0.0f));
-        m_pBackgroundLayer->setScale(1.0f);
+    if (m_backgroundLayer && m_backgroundLayer->getParent() == backgroundNode && engineScene) {
+        engine::RefPtr<engine::Node> keepBackground(m_backgroundLayer);
+        m_backgroundLayer->removeFromParentAndCleanup(false);
+        engineScene->addChild(m_backgroundLayer, kZBackgroundInPicture);
+        m_backgroundLayer->setPosition(engine::Vec2(0.0f, 0.0f));
+        m_backgroundLayer->setScale(1.0f);
     }
     if (backgroundNode->getParent())
         backgroundNode->removeFromParentAndCleanup(true);
     // Where the doodle scene centred the drawing, in this layer's points; the
     // drawing is in screen points, so it is shown at the inverse of the layer's fit.
-    const engine::Vec2 drawingCentre = m_pPictureLayer->convertToNodeSpace(backgroundNode->getPosition());
-    m_pPictureLayer->addChild(backgroundNode, kZPictureNodeBack);
+    const engine::Vec2 drawingCentre = m_pictureLayer->convertToNodeSpace(backgroundNode->getPosition());
+    m_pictureLayer->addChild(backgroundNode, kZPictureNodeBack);
     backgroundNode->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     backgroundNode->setScale(1.0f);
     backgroundNode->setPosition(engine::Vec2(0.5f * DesignBox::kWidth, 0.5f * DesignBox::kHeight));
@@ -397,15 +397,15 @@ void ResultScene::didDoodleFinish(engine::Node* backgroundNode, engine::Node* co
 }
 
 void ResultScene::takeDrawing(engine::Node* coverNode, const engine::Vec2& centre) {
-    engine::RefPtr<engine::Node> previous = m_pDrawing;
-    m_pDrawing = coverNode;
+    engine::RefPtr<engine::Node> previous = m_drawing;
+    m_drawing = coverNode;
     // The earlier drawing is painted into the new one, so only one lies over the patient.
-    if (previous && previous != m_pDrawing && previous->getParent() == m_pPictureLayer)
+    if (previous && previous != m_drawing && previous->getParent() == m_pictureLayer)
         previous->removeFromParentAndCleanup(true);
     if (coverNode->getParent())
         coverNode->removeFromParentAndCleanup(true);
-    m_pPictureLayer->addChild(coverNode, kZDrawing);
+    m_pictureLayer->addChild(coverNode, kZDrawing);
     coverNode->setPosition(centre);
-    const float layerScale = m_pPictureLayer->getScale();
+    const float layerScale = m_pictureLayer->getScale();
     coverNode->setScale(layerScale > 0.0f ? 1.0f / layerScale : 1.0f);
 }

@@ -91,18 +91,18 @@ class ResultScene : public SceneBase, public doodle::DoodleSceneDelegate {
     void didDoodleFinish(engine::Node* backgroundNode, engine::Node* coverNode) override;
 
     /// The parts, for the host's checks and the tests (plain pointers; the scene owns them).
-    BackgroundLayer* getBackgroundLayer() const { return m_pBackgroundLayer; }
-    engine::Layer* getPictureLayer() const { return m_pPictureLayer; }
-    engine::Node* getPictureNode() const { return m_pPictureNode.get(); }
-    engine::Layer* getStarLayer() const { return m_pStarLayer; }
-    engine::Layer* getLeftTopLayer() const { return m_pLeftTopLayer; }
-    engine::Layer* getBottomLayer() const { return m_pBottomLayer; }
+    BackgroundLayer* getBackgroundLayer() const { return m_backgroundLayer; }
+    engine::Layer* getPictureLayer() const { return m_pictureLayer; }
+    engine::Node* getPictureNode() const { return m_pictureNode.get(); }
+    engine::Layer* getStarLayer() const { return m_starLayer; }
+    engine::Layer* getLeftTopLayer() const { return m_leftTopLayer; }
+    engine::Layer* getBottomLayer() const { return m_bottomLayer; }
     /// The doodle button's halo, or null when its picture is missing.
-    engine::Sprite* getDrawButtonHalo() const { return m_pDrawHalo; }
+    engine::Sprite* getDrawButtonHalo() const { return m_drawHalo; }
     /// The promotion button, or null when its pictures are missing.
-    engine::ControlButton* getPromotionButton() const { return m_pPromotionButton; }
+    engine::ControlButton* getPromotionButton() const { return m_promotionButton; }
     /// The latest drawing, or null before the first doodle.
-    engine::Node* getDrawing() const { return m_pDrawing.get(); }
+    engine::Node* getDrawing() const { return m_drawing.get(); }
 
   protected:
     ResultScene() = default;
@@ -123,16 +123,16 @@ class ResultScene : public SceneBase, public doodle::DoodleSceneDelegate {
 
     PendingLayers m_pendingLayers;
 
-    BackgroundLayer* m_pBackgroundLayer = nullptr;
-    engine::Layer* m_pPictureLayer = nullptr;
+    BackgroundLayer* m_backgroundLayer = nullptr;
+    engine::Layer* m_pictureLayer = nullptr;
     // Kept for the scene's whole life: while the doodle scene borrows it, a
     // doodle that leaves without handing it back must not take it along.
-    engine::RefPtr<engine::Node> m_pPictureNode;
-    bool m_bCelebrated = false; ///< the arrival's cheer has run
-    engine::Layer* m_pStarLayer = nullptr;
-    engine::Layer* m_pLeftTopLayer = nullptr;
-    engine::Layer* m_pBottomLayer = nullptr;
-    engine::Sprite* m_pDrawHalo = nullptr;               ///< child of the top-left layer
-    engine::ControlButton* m_pPromotionButton = nullptr; ///< child of the top-left layer
-    engine::RefPtr<engine::Node> m_pDrawing;             ///< the doodle scene's last drawing
+    engine::RefPtr<engine::Node> m_pictureNode;
+    bool m_celebrated = false; ///< the arrival's cheer has run
+    engine::Layer* m_starLayer = nullptr;
+    engine::Layer* m_leftTopLayer = nullptr;
+    engine::Layer* m_bottomLayer = nullptr;
+    engine::Sprite* m_drawHalo = nullptr;               ///< child of the top-left layer
+    engine::ControlButton* m_promotionButton = nullptr; ///< child of the top-left layer
+    engine::RefPtr<engine::Node> m_drawing;             ///< the doodle scene's last drawing
 };

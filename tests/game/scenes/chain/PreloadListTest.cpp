@@ -64,7 +64,7 @@ class PreloadListTest : public GameTest {
     }
     /// The face scene of `patientId`, running, as the selection leaves it.
     static FaceScene* runFace(int patientId) {
-        GameSharedService::getGameInstance()->m_nPatientId = patientId;
+        GameSharedService::getGameInstance()->m_patientId = patientId;
         engine::TextureCache::instance().preload(FaceScene::picturesFor(patientId));
         runScene(FaceScene::scene());
         return dynamic_cast<FaceScene*>(running("FaceScene"));
@@ -73,7 +73,7 @@ class PreloadListTest : public GameTest {
     static void runEarAfterFace(int patientId) {
         FaceScene* face = runFace(patientId);
         ASSERT_TRUE(face);
-        GameSharedService::getGameInstance()->m_pPatientNode = face->figureLayer();
+        GameSharedService::getGameInstance()->m_patientNode = face->figureLayer();
         replaceWith(EarScene::scene());
         frames(1);
     }
@@ -110,7 +110,7 @@ TEST_P(PreloadListPerPatientTest, TheFaceNamesTheEar) {
     const int patientId = GetParam();
     FaceScene* face = runFace(patientId);
     ASSERT_TRUE(face);
-    GameSharedService::getGameInstance()->m_pPatientNode = face->figureLayer();
+    GameSharedService::getGameInstance()->m_patientNode = face->figureLayer();
     EXPECT_EQ(loadsNotNamed([] { replaceWith(EarScene::scene()); }), "") << "patient " << patientId;
 }
 

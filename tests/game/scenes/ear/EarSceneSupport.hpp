@@ -31,8 +31,8 @@ class EarSceneTest : public GameTest {
     /// Runs the ear scene for `patientId`, carrying `figure` (a fresh stand-in when null).
     EarScene* open(int patientId, engine::Node* figure = nullptr) {
         GameSharedService* state = GameSharedService::getGameInstance();
-        state->m_nPatientId = patientId;
-        state->m_pPatientNode = figure ? figure : makeFigure(patientId);
+        state->m_patientId = patientId;
+        state->m_patientNode = figure ? figure : makeFigure(patientId);
         // Scene tests look at nodes, not pixels: frames need not draw.
         director()->setDrawHook(nullptr);
         director()->runWithScene(EarScene::scene());

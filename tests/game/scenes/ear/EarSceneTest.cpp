@@ -66,7 +66,7 @@ TEST_F(EarSceneTest, EntryTakesOverTheFigureAndLaysOutTheScopeAndTheTarget) {
     EarScene* scene = open(4, figure);
 
     EXPECT_EQ(figure->getParent(), scene->getStageLayer());
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure);
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_patientNode.get(), figure);
     EXPECT_EQ(figure->getPosition(), Vec2(0, 0));
     EXPECT_FLOAT_EQ(figure->getScale(), 1.0f) << "the stage layer carries the window fit the face scene gave the figure";
     EXPECT_EQ(figure->numberOfRunningActions(), 0u) << "clean-up stops what still ran on it";
@@ -196,13 +196,13 @@ TEST_F(EarSceneTest, TheTipOnTheTargetSlidesTheScopeInAndFadesToTheInsideView) {
     seconds(0.1);
     EXPECT_GT(scope()->getPositionX(), target->getPositionX());
     EXPECT_LT(scope()->getPositionX(), target->getPositionX() + target->getContentSize().width / 2);
-    EXPECT_FALSE(GameSharedService::getGameInstance()->m_pInsideViewNode);
+    EXPECT_FALSE(GameSharedService::getGameInstance()->m_insideViewNode);
     seconds(0.1);
     frames(1);
     EXPECT_NEAR(scope()->getPositionX(), target->getPositionX() + target->getContentSize().width / 2, 1e-3);
     EXPECT_NEAR(scope()->getPositionY(), target->getPositionY(), 1e-3);
     EXPECT_STREQ(director()->getRunningScene()->className(), "TransitionCrossFade");
-    EXPECT_TRUE(GameSharedService::getGameInstance()->m_pInsideViewNode) << "the inside view is built";
+    EXPECT_TRUE(GameSharedService::getGameInstance()->m_insideViewNode) << "the inside view is built";
     seconds(0.1);
     auto* fade = static_cast<engine::TransitionCrossFade*>(director()->getRunningScene());
     EXPECT_NEAR(fade->progress(), 0.5f, 0.1f) << "a 0.2 s cross-fade";
@@ -230,14 +230,14 @@ TEST_F(EarSceneTest, ThePulseDecidesWhetherTheTipIsOnTheTarget) {
 
 TEST_F(EarSceneTest, TheNextArrowFadesToTheResultSceneWithTheFigure) {
     EarScene* scene = open(5);
-    engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
+    engine::Node* figure = GameSharedService::getGameInstance()->m_patientNode.get();
     const Vec2 at = worldMiddle(scene->nextArrow());
     tap(at.x, at.y);
     EXPECT_EQ(countStarting(m_audio, "playEffect main_button.wav"), 1);
     EXPECT_STREQ(director()->getRunningScene()->className(), "TransitionCrossFade");
     seconds(0.35);
     EXPECT_TRUE(running("ResultScene"));
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure) << "the figure travels on";
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_patientNode.get(), figure) << "the figure travels on";
 }
 
 TEST_F(EarSceneTest, AnotherTagOnlyPlaysTheSound) {

@@ -22,7 +22,7 @@ class FaceSceneTest : public GameTest {
     FaceScene* open(int patientId, long seed = -1) {
         if (seed >= 0)
             srand48(seed);
-        GameSharedService::getGameInstance()->m_nPatientId = patientId;
+        GameSharedService::getGameInstance()->m_patientId = patientId;
         // Scene tests look at nodes, not pixels: frames need not draw.
         director()->setDrawHook(nullptr);
         director()->runWithScene(FaceScene::scene());

@@ -118,7 +118,7 @@ TEST_F(FaceSceneTest, RandomBlemishCountsStayInTheirRangesAndReachBothEnds) {
         it->second.first = std::min(it->second.first, n);
         it->second.second = std::max(it->second.second, n);
     };
-    GameSharedService::getGameInstance()->m_nPatientId = 6;
+    GameSharedService::getGameInstance()->m_patientId = 6;
     // The previous scene keeps the pictures in use, so each build does not decode them again.
     engine::RefPtr<FaceScene> previous;
     for (long seed = 0; seed < 150; ++seed) {

@@ -140,7 +140,7 @@ TEST_F(FaceSceneTest, NextOnTheLastPageStoresTheFigureAndCrossFadesToTheEarScene
     ASSERT_TRUE(scheduler->isScheduled(&FaceScene::blink, scene));
     const Vec2 next = worldMiddle(scene->tray().nextArrow());
     tap(next.x, next.y);
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure.get());
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_patientNode.get(), figure.get());
     EXPECT_FALSE(scheduler->isScheduled(&FaceScene::blink, scene));
     EXPECT_STREQ(director()->getRunningScene()->className(), "TransitionCrossFade");
     seconds(0.35);

@@ -43,12 +43,12 @@ TEST_F(InsideSceneTest, NewBugsStartApartOnTheirCirclesFacingAlongTheirAngle) {
             ASSERT_TRUE(bug);
             EXPECT_EQ(bug->getTag(), InsideScene::kBugTag + int(i));
             EXPECT_EQ(bug->getZOrder(), 4);
-            ASSERT_TRUE(bug->m_nKind == 1 || bug->m_nKind == 2);
-            ++kinds[bug->m_nKind];
-            flipped += bug->m_bFlipped;
-            EXPECT_FLOAT_EQ(bug->getScaleY(), bug->m_bFlipped ? -1.0f : 1.0f);
-            EXPECT_TRUE(sameAngle(-bug->getRotation(), bug->m_fAngle)) << "x axis along the angle";
-            EXPECT_TRUE(sameAngle(angleOf(bug->getPosition()), bug->m_fAngle, 0.2f));
+            ASSERT_TRUE(bug->m_kind == 1 || bug->m_kind == 2);
+            ++kinds[bug->m_kind];
+            flipped += bug->m_flipped;
+            EXPECT_FLOAT_EQ(bug->getScaleY(), bug->m_flipped ? -1.0f : 1.0f);
+            EXPECT_TRUE(sameAngle(-bug->getRotation(), bug->m_angle)) << "x axis along the angle";
+            EXPECT_TRUE(sameAngle(angleOf(bug->getPosition()), bug->m_angle, 0.2f));
             const float d = distance(bug->getPosition(), kCentre);
             EXPECT_GE(d, 14.99f);
             EXPECT_LT(d, 109.01f);
@@ -75,7 +75,7 @@ TEST_F(InsideSceneTest, EachKindCrawlsWithItsOwnFrames) {
             seen.insert(bug->getPictureName());
             frames(1);
         }
-        const std::set<std::string> expected = bug->m_nKind == BugSprite::kCrawler
+        const std::set<std::string> expected = bug->m_kind == BugSprite::kCrawler
                                                    ? std::set<std::string>{"chongzi1.png", "chongzi2.png", "chongzi3.png"}
                                                    : std::set<std::string>{"manchong.png", "manchong1.png"};
         EXPECT_EQ(seen, expected);
@@ -91,9 +91,9 @@ TEST_F(InsideSceneTest, ALapIsEightEqual45DegreeStepsBackToTheStartAngle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flipped);
         BugSprite* bug = BugSprite::create("chongzi1.png");
-        bug->m_nKind = BugSprite::kCrawler;
-        bug->m_bFlipped = c.flipped;
-        bug->m_fAngle = 30.0f;
+        bug->m_kind = BugSprite::kCrawler;
+        bug->m_flipped = c.flipped;
+        bug->m_angle = 30.0f;
         scene->content().node()->addChild(bug);
         bug->setPosition(onCircle(50, 30));
         engine::FiniteTimeAction* lap = scene->createBugLap(bug, kCentre, 50, 0, 0);
@@ -109,7 +109,7 @@ TEST_F(InsideSceneTest, ALapIsEightEqual45DegreeStepsBackToTheStartAngle) {
             EXPECT_NEAR(distance(bug->getPosition(), onCircle(50, theta)), 0.0f, 0.05f);
             EXPECT_TRUE(sameAngle(bug->getRotation(), -theta, 0.05f)) << bug->getRotation();
         }
-        EXPECT_EQ(bug->m_fAngle, 30.0f) << "the start angle never changes";
+        EXPECT_EQ(bug->m_angle, 30.0f) << "the start angle never changes";
         bug->removeFromParent();
     }
 }
@@ -118,14 +118,14 @@ TEST_F(InsideSceneTest, UnknownKindsOrMirroringsGetNoLapAndARandomRadiusStaysInI
     InsideScene* scene = open(1, 10);
     BugSprite* bug = BugSprite::create("manchong.png");
     scene->content().node()->addChild(bug);
-    bug->m_fAngle = 90.0f;
-    bug->m_nKind = 0;
+    bug->m_angle = 90.0f;
+    bug->m_kind = 0;
     EXPECT_FALSE(scene->createBugLap(bug, kCentre, 50, 0, 0));
-    bug->m_nKind = BugSprite::kSlowBug;
-    bug->m_bFlipped = 2;
+    bug->m_kind = BugSprite::kSlowBug;
+    bug->m_flipped = 2;
     EXPECT_FALSE(scene->createBugLap(bug, kCentre, 50, 0, 0));
     EXPECT_TRUE(sameAngle(bug->getRotation(), -90.0f)) << "turned to its start angle all the same";
-    bug->m_bFlipped = 0;
+    bug->m_flipped = 0;
     EXPECT_TRUE(scene->createBugLap(bug, kCentre, -1, 15, 15)) << "an empty range takes its smallest radius";
     for (int i = 0; i < 20; ++i) {
         engine::FiniteTimeAction* lap = scene->createBugLap(bug, kCentre, -1, 110, 15);
@@ -165,17 +165,17 @@ TEST_F(InsideSceneTest, ARestoredBugJumpsToAFreshRadiusAtItsStartAngle) {
     InsideScene* scene = open(5, 13);
     std::vector<float> angles;
     for (const auto& sprite : scene->bugs().bugList())
-        angles.push_back(static_cast<BugSprite*>(sprite.get())->m_fAngle);
+        angles.push_back(static_cast<BugSprite*>(sprite.get())->m_angle);
     seconds(7);
     InsideScene* again = revisit();
     ASSERT_EQ(again->bugs().bugList().size(), angles.size());
     for (std::size_t i = 0; i < angles.size(); ++i) {
         auto* bug = static_cast<BugSprite*>(again->bugs().bugList()[i].get());
         SCOPED_TRACE(i);
-        EXPECT_EQ(bug->m_fAngle, angles[i]);
-        EXPECT_TRUE(sameAngle(angleOf(bug->getPosition()), bug->m_fAngle, 0.5f));
-        EXPECT_TRUE(sameAngle(-bug->getRotation(), bug->m_fAngle, 0.5f));
-        EXPECT_FLOAT_EQ(bug->getScaleY(), bug->m_bFlipped ? -1.0f : 1.0f);
+        EXPECT_EQ(bug->m_angle, angles[i]);
+        EXPECT_TRUE(sameAngle(angleOf(bug->getPosition()), bug->m_angle, 0.5f));
+        EXPECT_TRUE(sameAngle(-bug->getRotation(), bug->m_angle, 0.5f));
+        EXPECT_FLOAT_EQ(bug->getScaleY(), bug->m_flipped ? -1.0f : 1.0f);
         const float d = distance(bug->getPosition(), kCentre);
         EXPECT_GE(d, 14.95f);
         EXPECT_LT(d, 109.05f);

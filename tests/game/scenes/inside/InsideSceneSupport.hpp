@@ -27,9 +27,9 @@ class InsideSceneTest : public GameTest {
         if (seed >= 0)
             srand48(seed);
         GameSharedService* state = GameSharedService::getGameInstance();
-        state->m_nPatientId = patientId;
-        if (!state->m_pPatientNode)
-            state->m_pPatientNode = engine::Layer::create();
+        state->m_patientId = patientId;
+        if (!state->m_patientNode)
+            state->m_patientNode = engine::Layer::create();
         director()->setDrawHook(nullptr);
         director()->runWithScene(InsideScene::scene());
         frames(1);

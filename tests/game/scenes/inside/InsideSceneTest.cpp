@@ -92,7 +92,7 @@ TEST_F(InsideSceneTest, LensMasksJoystickAndBackButtonSitWhereTheLayoutSays) {
 TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
     InsideScene* scene = open(2, 11);
     engine::Node* content = scene->content().node();
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_pInsideViewNode.get(), content);
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_insideViewNode.get(), content);
     EXPECT_EQ(content->getParent(), scene->contentLayer());
     EXPECT_EQ(content->getZOrder(), 2);
     EXPECT_EQ(content->getPosition(), Vec2(0, 0));
@@ -121,7 +121,7 @@ TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
         auto* scar = dynamic_cast<StatefulSprite*>(content->getChildByTag(InsideScene::kScarTag + i));
         ASSERT_TRUE(scar);
         EXPECT_EQ(scar->getZOrder(), 1);
-        EXPECT_EQ(scar->m_nState, 0);
+        EXPECT_EQ(scar->m_state, 0);
         EXPECT_TRUE(scar->getPictureName() == "bh1.png" || scar->getPictureName() == "bh2.png");
         const Vec2 p = scar->getPosition();
         const float d = distance(p, kCentre);
@@ -232,7 +232,7 @@ TEST_F(InsideSceneTest, ATreatedScarFoundInSavedContentIsDropped) {
     InsideScene* scene = open(1);
     auto* scar = dynamic_cast<StatefulSprite*>(scene->content().node()->getChildByTag(InsideScene::kScarTag + 2));
     ASSERT_TRUE(scar);
-    scar->m_nState = StatefulSprite::kOintmentApplied;
+    scar->m_state = StatefulSprite::kOintmentApplied;
     InsideScene* again = revisit();
     EXPECT_FALSE(again->content().node()->getChildByTag(InsideScene::kScarTag + 2));
     EXPECT_EQ(again->content().scarList().size(), 3u);
@@ -253,7 +253,7 @@ TEST_F(InsideSceneTest, ACleanedOutViewStaysEmptyAndANewPatientGetsFreshContent)
     frames(1);
     InsideScene* fresh = current();
     EXPECT_EQ(fresh->content().node()->getChildrenCount(), 13u);
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_pInsideViewNode.get(), fresh->content().node());
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_insideViewNode.get(), fresh->content().node());
 }
 
 TEST(InsideOverlap, SquaresAroundListedSpritesCountTouchingEdges) {

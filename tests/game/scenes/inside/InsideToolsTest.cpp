@@ -220,7 +220,7 @@ TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
     EXPECT_EQ(blob->getPictureName(), "yao3.png");
     EXPECT_FLOAT_EQ(blob->getScale(), 0.0f);
     EXPECT_EQ(blob->getPosition(), Vec2(scar->getContentSize().width / 2, scar->getContentSize().height / 2));
-    EXPECT_EQ(scar->m_nState, StatefulSprite::kOintmentApplied);
+    EXPECT_EQ(scar->m_state, StatefulSprite::kOintmentApplied);
     ASSERT_EQ(scene->content().treatedList().size(), 1u);
     moveAnchorTo(tube, worldOf(scar));
     EXPECT_EQ(scar->getChildrenCount(), 1u) << "never treated twice";

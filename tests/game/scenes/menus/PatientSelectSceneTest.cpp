@@ -65,13 +65,13 @@ TEST_F(SelectSceneTest, TappingEachCardPicksItsPatientAndCrossFadesToTheFace) {
         PatientSelectScene* layer = enterSelection();
         ASSERT_TRUE(layer);
         GameSharedService* state = GameSharedService::getGameInstance();
-        state->m_pPatientNode = engine::Node::create();
-        state->m_pInsideViewNode = engine::Node::create();
+        state->m_patientNode = engine::Node::create();
+        state->m_insideViewNode = engine::Node::create();
         m_audio.clear();
         tapCard(layer, n);
-        EXPECT_EQ(state->m_nPatientId, n);
-        EXPECT_FALSE(state->m_pPatientNode) << "a pick drops the carried figure";
-        EXPECT_FALSE(state->m_pInsideViewNode) << "a pick drops the inside view";
+        EXPECT_EQ(state->m_patientId, n);
+        EXPECT_FALSE(state->m_patientNode) << "a pick drops the carried figure";
+        EXPECT_FALSE(state->m_insideViewNode) << "a pick drops the inside view";
         ASSERT_FALSE(m_audio.empty());
         EXPECT_EQ(m_audio[0].rfind("playEffect sub_button.wav", 0), 0u);
         EXPECT_STREQ(director()->getRunningScene()->className(), "TransitionCrossFade");
@@ -88,7 +88,7 @@ TEST_F(SelectSceneTest, MiddleRightCardIsPatientFourOnATabletToo) {
     EXPECT_NEAR(layer->getPositionX(), 17.778f, 1e-3);
     EXPECT_NEAR(layer->getScale(), 0.8889f, 1e-4);
     tapCard(layer, 4);
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_nPatientId, 4);
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_patientId, 4);
 }
 
 TEST_F(SelectSceneTest, HomeButtonSlidesInFromOffScreenAndLeadsHomeAtOnce) {

@@ -174,20 +174,20 @@ TEST_F(TitleSceneTest, MusicSwitchRoundTripStopsAndRestartsTheMusic) {
     m_audio.clear();
     tapCentreOf(title->getMusicItem());
     EXPECT_EQ(m_audio, (std::vector<std::string>{"stopBackgroundMusic"})) << "no sound effect, data kept";
-    EXPECT_FALSE(GameSharedService::getGameInstance()->m_bMusicOn);
+    EXPECT_FALSE(GameSharedService::getGameInstance()->m_musicOn);
     EXPECT_EQ(pictureOf(title->getMusicItem()->getNormalImage()), "sound_3.png");
     EXPECT_EQ(pictureOf(title->getMusicItem()->getSelectedImage()), "sound_2.png");
 
     m_audio.clear();
     tapCentreOf(title->getMusicItem());
     EXPECT_EQ(m_audio, (std::vector<std::string>{"playBackgroundMusic game.mp3 loop"}));
-    EXPECT_TRUE(GameSharedService::getGameInstance()->m_bMusicOn);
+    EXPECT_TRUE(GameSharedService::getGameInstance()->m_musicOn);
     EXPECT_EQ(pictureOf(title->getMusicItem()->getNormalImage()), "sound_1.png");
     EXPECT_EQ(engine::AudioEngine::instance().getBackgroundMusicVolume(), 1.0f) << "volume untouched";
 }
 
 TEST_F(TitleSceneTest, EnteringWithTheMusicOffShowsTheOffPicture) {
-    GameSharedService::getGameInstance()->m_bMusicOn = false;
+    GameSharedService::getGameInstance()->m_musicOn = false;
     TitleScene* title = enterTitle();
     ASSERT_TRUE(title && title->getMusicItem());
     EXPECT_EQ(pictureOf(title->getMusicItem()->getNormalImage()), "sound_3.png");

@@ -67,7 +67,7 @@ class ResultTest : public GameTest {
         m_pEarStage = engine::Layer::create();
         m_pEarStage->addChild(figure);
         figure->setPosition(engine::Vec2(25, 25));
-        GameSharedService::getGameInstance()->m_pPatientNode = figure;
+        GameSharedService::getGameInstance()->m_patientNode = figure;
         return figure;
     }
     /// Builds the result scene the way the ear scene does and runs it (one frame).

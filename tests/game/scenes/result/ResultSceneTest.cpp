@@ -67,7 +67,7 @@ TEST_F(ResultSceneTest, SceneStacksItsLayersAndTakesOverTheCarriedFigure) {
     EXPECT_EQ(figure->getZOrder(), 5);
     EXPECT_EQ(figure->getPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(m_pEarStage->getChildrenCount(), 0u) << "the figure left the ear scene's stage";
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure);
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_patientNode.get(), figure);
     // It shows where it stood in the treatment scenes: at (0, 0) of a middle-bottom pinned box.
     const engine::Rect square = worldBox(figure->getChildren().front());
     const engine::Vec2 corner = pictureToWorld(kFigureCorner.x, kFigureCorner.y);
@@ -399,15 +399,15 @@ TEST_F(ResultSceneTest, CapturesHoldTheBackgroundAndFigureButNoButtonsOrStars) {
 TEST_F(ResultSceneTest, ReplayDropsTheInsideViewAndFadesThroughBlackToTheTitle) {
     engine::Node* figure = carryFigure();
     GameSharedService* state = GameSharedService::getGameInstance();
-    state->m_pInsideViewNode = engine::Node::create();
+    state->m_insideViewNode = engine::Node::create();
     ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     engine::MenuItemSprite* replay = itemShowing(result->getBottomLayer(), "ui_rep.png");
     ASSERT_TRUE(replay);
     m_audio.clear();
     tapCentreOf(replay);
-    EXPECT_FALSE(state->m_pInsideViewNode);
-    EXPECT_EQ(state->m_pPatientNode.get(), figure) << "only the inside view is dropped";
+    EXPECT_FALSE(state->m_insideViewNode);
+    EXPECT_EQ(state->m_patientNode.get(), figure) << "only the inside view is dropped";
     ASSERT_EQ(m_audio.size(), 1u);
     EXPECT_EQ(m_audio[0].rfind("playEffect main_button.wav", 0), 0u);
     auto* fade = dynamic_cast<engine::TransitionFade*>(director()->getRunningScene());
@@ -434,7 +434,7 @@ TEST_F(ResultSceneTest, BackKeyOnlyAsksForTheExitConfirmation) {
 }
 
 TEST_F(ResultSceneTest, ArrivingCheersOnceWithConfettiAFanfareAndTheSmileThatGoesBack) {
-    GameSharedService::getGameInstance()->m_nPatientId = 2; // the girl
+    GameSharedService::getGameInstance()->m_patientId = 2; // the girl
     engine::Node* figure = carryFigure();
     engine::Sprite* mouth = engine::Sprite::create("girl_mouth_1.png");
     ASSERT_TRUE(mouth);
