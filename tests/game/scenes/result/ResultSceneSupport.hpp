@@ -49,7 +49,7 @@ inline engine::MenuItemSprite* itemShowing(engine::Node* root, const std::string
 class ResultTest : public GameTest {
   protected:
     void TearDown() override {
-        m_pEarStage.reset();
+        m_earStage.reset();
         GameTest::TearDown();
     }
 
@@ -64,8 +64,8 @@ class ResultTest : public GameTest {
             engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), kFigureSide, kFigureSide);
         square->setPosition(kFigureCorner);
         figure->addChild(square);
-        m_pEarStage = engine::Layer::create();
-        m_pEarStage->addChild(figure);
+        m_earStage = engine::Layer::create();
+        m_earStage->addChild(figure);
         figure->setPosition(engine::Vec2(25, 25));
         GameSharedService::getGameInstance()->m_patientNode = figure;
         return figure;
@@ -108,7 +108,7 @@ class ResultTest : public GameTest {
         return image.pixelAt(int(p.x * scale), image.height() - 1 - int(p.y * scale));
     }
 
-    engine::RefPtr<engine::Layer> m_pEarStage;
+    engine::RefPtr<engine::Layer> m_earStage;
     double m_entered = 0.0;
 };
 

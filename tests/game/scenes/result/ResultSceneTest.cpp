@@ -66,7 +66,7 @@ TEST_F(ResultSceneTest, SceneStacksItsLayersAndTakesOverTheCarriedFigure) {
     EXPECT_EQ(figure->getParent(), picture);
     EXPECT_EQ(figure->getZOrder(), 5);
     EXPECT_EQ(figure->getPosition(), engine::Vec2(0, 0));
-    EXPECT_EQ(m_pEarStage->getChildrenCount(), 0u) << "the figure left the ear scene's stage";
+    EXPECT_EQ(m_earStage->getChildrenCount(), 0u) << "the figure left the ear scene's stage";
     EXPECT_EQ(GameSharedService::getGameInstance()->m_patientNode.get(), figure);
     // It shows where it stood in the treatment scenes: at (0, 0) of a middle-bottom pinned box.
     const engine::Rect square = worldBox(figure->getChildren().front());
