@@ -1,6 +1,6 @@
 #include "hosts/desktop/services/GrownUpsGate.hpp"
 
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 
 #include <random>
 #include <string>
@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kNumberWords[] = {"six", "seven", "eight", "nine"}; ///< kSmallest..kLargest
 
 /// The strings table's word for `number` (kSmallest..kLargest).
-std::string numberWord(const KVSupports::KVLanguages& table, int number) {
+std::string numberWord(const localisation::LocalisedStrings& table, int number) {
     return table.valueForString(kNumberWords[number - GateQuestion::kSmallest]);
 }
 
@@ -43,17 +43,17 @@ GateQuestion GateQuestion::of(int first, int second) {
     return q;
 }
 
-std::string GateQuestion::title(const KVSupports::KVLanguages& table) { return table.valueForString("Ask a grown-up"); }
+std::string GateQuestion::title(const localisation::LocalisedStrings& table) { return table.valueForString("Ask a grown-up"); }
 
-std::string GateQuestion::instruction(const KVSupports::KVLanguages& table) {
+std::string GateQuestion::instruction(const localisation::LocalisedStrings& table) {
     return table.valueForString("For grown-ups: enter the answer in digits.");
 }
 
-std::string GateQuestion::words(const KVSupports::KVLanguages& table) const {
+std::string GateQuestion::words(const localisation::LocalisedStrings& table) const {
     return filledIn(table.valueForString("What is %1 times %2?"), numberWord(table, first), numberWord(table, second));
 }
 
-std::string GateQuestion::text(const KVSupports::KVLanguages& table) const {
+std::string GateQuestion::text(const localisation::LocalisedStrings& table) const {
     return instruction(table) + "\n" + words(table);
 }
 

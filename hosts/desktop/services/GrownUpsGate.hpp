@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace KVSupports {
-class KVLanguages;
-} // namespace KVSupports
+namespace localisation {
+class LocalisedStrings;
+} // namespace localisation
 
 namespace desktop {
 
@@ -28,14 +28,14 @@ struct GateQuestion {
     /// The question of these factors.
     static GateQuestion of(int first, int second);
 
-    /// Title of the question box in `table` (the game's: KVLanguages::curLanguages()).
-    static std::string title(const KVSupports::KVLanguages& table);
+    /// Title of the question box in `table` (the game's: LocalisedStrings::current()).
+    static std::string title(const localisation::LocalisedStrings& table);
     /// What the grown-up is asked to do, e.g. "For grown-ups: enter the answer in digits."
-    static std::string instruction(const KVSupports::KVLanguages& table);
+    static std::string instruction(const localisation::LocalisedStrings& table);
     /// The calculation in words of `table`, e.g. "What is seven times eight?" or "七掛ける八は？".
-    std::string words(const KVSupports::KVLanguages& table) const;
+    std::string words(const localisation::LocalisedStrings& table) const;
     /// The whole question as shown: the instruction, a new line, the words.
-    std::string text(const KVSupports::KVLanguages& table) const;
+    std::string text(const localisation::LocalisedStrings& table) const;
     /// Whether `typed` is the answer: exactly these digits; spaces and commas
     /// between them are allowed, anything else is wrong.
     bool opens(const std::string& typed) const;

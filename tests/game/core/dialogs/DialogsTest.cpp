@@ -9,7 +9,7 @@
 #include "game/core/dialogs/DigitPadDialog.hpp"
 #include "game/core/dialogs/SaveNotice.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 
 using namespace dialogs;
 
@@ -157,8 +157,8 @@ engine::Rect screenBox(const engine::Node* node) {
 // clear of each other and of the keys, and stay big enough to read.
 TEST_F(DialogsTest, DigitPadTextsOfEveryLanguageStandClearOfEachOtherAndTheKeys) {
     for (const char* language : {"en", "de", "fr", "es", "it", "pt", "ru", "ja", "zh", "ko"}) {
-        KVSupports::setDeviceLanguage(language);
-        KVSupports::KVLanguages table;
+        localisation::setDeviceLanguage(language);
+        localisation::LocalisedStrings table;
         std::string longest;
         for (const char* number : {"six", "seven", "eight", "nine"})
             if (table.valueForString(number).size() > longest.size()) longest = table.valueForString(number);
@@ -193,7 +193,7 @@ TEST_F(DialogsTest, DigitPadTextsOfEveryLanguageStandClearOfEachOtherAndTheKeys)
         pad->dismiss();
         frames(1);
     }
-    KVSupports::setDeviceLanguage("en");
+    localisation::setDeviceLanguage("en");
 }
 
 TEST_F(DialogsTest, ChoiceDialogAnswersWithThePressedButtonAndTheBackKeyIsTheSafeOne) {
@@ -248,8 +248,8 @@ TEST_F(DialogsTest, SaveNoticeShowsTheSavedPictureLetsTouchesThroughAndGoesByIts
     EXPECT_TRUE(director()->getOverlays().empty());
 
     // A failure says so in the player's language, without a picture.
-    KVSupports::setDeviceLanguage("ja");
-    KVSupports::KVLanguages::curLanguages()->initCurLanguage();
+    localisation::setDeviceLanguage("ja");
+    localisation::LocalisedStrings::current()->initCurLanguage();
     SaveNotice::answer(false, picture);
     SaveNotice::answer(false, "");   // a second answer replaces the first
     ASSERT_EQ(director()->getOverlays().size(), 1u);
@@ -259,8 +259,8 @@ TEST_F(DialogsTest, SaveNoticeShowsTheSavedPictureLetsTouchesThroughAndGoesByIts
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getString(), "えを ほぞんできなかったよ。");  // the shipped ja table's words
     EXPECT_FALSE(findByClass(failed, "Sprite"));
-    KVSupports::setDeviceLanguage("en");
-    KVSupports::KVLanguages::curLanguages()->initCurLanguage();
+    localisation::setDeviceLanguage("en");
+    localisation::LocalisedStrings::current()->initCurLanguage();
     frames(int((SaveNotice::kFailedSeconds + SaveNotice::kFadeSeconds) * 60) + 2);
     EXPECT_TRUE(director()->getOverlays().empty());
 }
