@@ -58,7 +58,7 @@ TEST(HeadlessGate, RecordedRepliesAnswerTheOpenQuestionAndLeaveEndsTheRun) {
     EXPECT_LT(log.find("GATE: wrong answer"), log.find("GATE: answered; opening the promotion site")) << log;
     // The second reply found no question: the replay has parted from its recording.
     EXPECT_EQ(occurrences(readText(out / "warnings.txt"), "gate-reply right at frame"), 1u);
-    EXPECT_EQ(headless::readDump(out, "asking")["sceneStack"], nlohmann::json::array({"StartScene"}));
+    EXPECT_EQ(headless::readDump(out, "asking")["sceneStack"], nlohmann::json::array({"TitleScene"}));
     EXPECT_EQ(occurrences(log, "the exit question was answered Leave"), 1u) << log;
     EXPECT_FALSE(fs::exists(out / "after-leave.json")) << "nothing is played after Leave";
 }
