@@ -168,7 +168,7 @@ def check_replay(binary, out, recording, window_gate):
                       "exit-reply stay", "exit-reply leave"], f"the dialogs' answers in the recording: {replies}")
     replay = os.path.join(out, "replay")
     run = subprocess.run([binary, "--headless", "--size", f"{WIDTH}x{HEIGHT}", "--lang", "en", "--script", recording,
-                          "--out", replay], capture_output=True, text=True, timeout=300)
+                          "--out", replay], capture_output=True, text=True, encoding="utf-8", timeout=300)
     check(run.returncode == 0, f"the replay failed: {run.stdout}{run.stderr}")
     bridge = calls(os.path.join(replay, "bridge.log"))
     check(bridge == ["openVeltoUrl", "showExitConfirmDlg", "showExitConfirmDlg"],
