@@ -15,7 +15,7 @@ import stat
 import subprocess
 import time
 
-from . import campaign, gate_question, runner
+from . import campaign, gate_question, reducer, runner
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 # Portrait phones whose design (320 points wide) is tall enough for the digit pad unscaled.
@@ -563,16 +563,12 @@ def reduce_actions(binary, actions_path, out, other, info, budget=80, also_fail=
     """Delta debugging over an action list: the shortest list whose replay fails as
     the first replay does. Writes OUT/reduced.txt; returns (first outcome, reduced lines, runs)
     or (outcome, None, 0) when the list replays clean."""
-    from . import reducer
     launch, lang, gate_seed, actions = read_actions(actions_path)
     first = replay(binary, actions_path, os.path.join(out, "first"), other, info, also_fail)
     if not first.failure:
         return first, None, 0
     log(f"failure: {first.signature}")
-    tries = [0]
-
     def fails(lines):
-        tries[0] += 1
         todo = iter(lines)
         outcome = play_run(binary, os.path.join(out, "try"), launch, lang, gate_seed, info, other,
                            lambda s: next(todo, None), also_fail)
