@@ -261,3 +261,70 @@ TEST_F(ActionTest, ABadActionIsRefusedNotRunTwice) {
     EXPECT_EQ(Sequence::create({nullptr}), nullptr);
     EXPECT_EQ(Animate::create(nullptr), nullptr);
 }
+
+namespace {
+/// A scene part that ends another node's action with `[this]`.
+struct Part : Node {
+    int calls = 0;
+    Node* runBy = nullptr;
+    bool* destroyed = nullptr;
+    ~Part() override {
+        if (destroyed) *destroyed = true;
+    }
+};
+
+/// The closure forms that keep their part alive; `withNode` passes the node that runs the action.
+FiniteTimeAction* endWith(Part* part, bool withNode) {
+    if (withNode) return CallFuncN::create(part, [part](Node* runner) { ++part->calls, part->runBy = runner; });
+    return CallFunc::create(part, [part] { ++part->calls; });
+}
+} // namespace
+
+// A part that leaves the scene before the sibling's action reaches its end
+// would be freed under the closure: the action keeps it until it is dropped.
+TEST_F(ActionTest, AClosureActionKeepsItsPartAliveUntilItHasRun) {
+    for (bool withNode : {false, true}) {
+        SCOPED_TRACE(withNode ? "CallFuncN" : "CallFunc");
+        bool destroyed = false;
+        Part* part = add<Part>();
+        part->destroyed = &destroyed;
+        Node* runner = add();
+        runner->runAction(Sequence::create({DelayTime::create(0.1f), endWith(part, withNode)}));
+        part->removeFromParentAndCleanup(true);
+        AutoreleasePool::current().drain();
+        ASSERT_FALSE(destroyed) << "the action holds the part";
+        frames(5);
+        EXPECT_EQ(part->calls, 0);
+        frames(2);
+        EXPECT_EQ(part->calls, 1);
+        EXPECT_EQ(part->runBy, withNode ? runner : nullptr);
+        EXPECT_TRUE(destroyed) << "released with the finished sequence";
+        runner->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(ActionTest, ADroppedClosureActionReleasesItsPartWithoutCalling) {
+    struct Case {
+        const char* name;
+        void (*drop)(Node* runner);
+    };
+    const Case cases[] = {
+        {"runner removed with cleanup", [](Node* runner) { runner->removeFromParentAndCleanup(true); }},
+        {"actions stopped", [](Node* runner) { runner->stopAllActions(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool destroyed = false;
+        auto* part = new Part();
+        part->destroyed = &destroyed;
+        RefPtr<Node> runner(add());
+        runner->runAction(Sequence::create({DelayTime::create(0.1f), endWith(part, false)}));
+        part->release(); // the action's hold is the only one left
+        AutoreleasePool::current().drain();
+        ASSERT_FALSE(destroyed);
+        c.drop(runner.get());
+        EXPECT_TRUE(destroyed);
+        frames(10); // nothing left to call
+        runner->removeFromParentAndCleanup(true);
+    }
+}
