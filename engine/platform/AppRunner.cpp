@@ -54,15 +54,16 @@ bool AppRunner::launch(GLContext& context, int widthPixels, int heightPixels) {
         m_renderer.reset();
         return false;
     }
-    Director* director = Director::getInstance();
-    director->setFrameSize(float(widthPixels), float(heightPixels));
-    director->setDrawHook([this](Scene* running) { drawScene(running); });
-    applyWindowTarget();
     m_app = m_factory ? m_factory() : nullptr;
     if (!m_app) {
         log("PLATFORM", "cannot start: no application");
         return false;
     }
+    Director* director = Director::getInstance();
+    director->setDesignWidth(m_app->designWidth());
+    director->setFrameSize(float(widthPixels), float(heightPixels));
+    director->setDrawHook([this](Scene* running) { drawScene(running); });
+    applyWindowTarget();
     if (!m_app->applicationDidFinishLaunching()) {
         log("PLATFORM", "cannot start: the application did not launch");
         return false;

@@ -29,8 +29,24 @@ void Director::setFrameSize(float widthPixels, float heightPixels) {
     }
     m_frameSize = Size(widthPixels, heightPixels);
     m_shapePending = false;
-    const Size shape = ViewportFit::shapeFor(m_frameSize, m_safeInsets);
+    const Size shape = shapeOfSurface();
     setDesignResolutionSize(shape.width, shape.height);
+}
+
+void Director::setDesignWidth(float points) {
+    if (!(points > 0.0f)) {
+        log("DIRECTOR", "design width %g ignored: must be positive", points);
+        return;
+    }
+    m_designWidth = points;
+    m_shapePending = false;
+    const Size shape = shapeOfSurface();
+    setDesignResolutionSize(shape.width, shape.height);
+}
+
+Size Director::shapeOfSurface() const {
+    const float width = m_designWidth > 0.0f ? m_designWidth : ViewportFit::safeWidth(m_frameSize, m_safeInsets);
+    return ViewportFit::shapeFor(m_frameSize, width, m_safeInsets);
 }
 
 void Director::resizeFrame(float widthPixels, float heightPixels) {
@@ -53,7 +69,7 @@ void Director::setSafeInsets(const SafeInsets& insets) {
 void Director::adoptSurfaceShape() {
     if (!m_shapePending) return;
     m_shapePending = false;
-    m_winSize = ViewportFit::shapeFor(m_frameSize, m_safeInsets);
+    m_winSize = shapeOfSurface();
     // The scene on screen keeps its own box until it is replaced.
     applyFit();
 }

@@ -54,10 +54,18 @@ public:
 
     // --- window --------------------------------------------------------------
     /// Surface size in pixels at launch; also applies the game's design
-    /// resolution: the box ViewportFit::shapeFor gives this surface (320
-    /// points wide, 320 x height / width high within the shapes the layouts
-    /// are made for).
+    /// resolution: the box ViewportFit::shapeFor gives this surface (the
+    /// design width wide, width x height / width high within the shapes the
+    /// layouts are made for).
     void setFrameSize(float widthPixels, float heightPixels);
+    /// Points across every scene's box. The application gives it once
+    /// (Application::designWidth, which AppRunner passes here before the
+    /// launch); the box is derived again at once. Until it is given (a tool
+    /// or test without an application) a point is one pixel of the safe part
+    /// of the surface. Not positive: ignored with a log line.
+    void setDesignWidth(float points);
+    /// The width given by setDesignWidth, or 0 when none has been.
+    float getDesignWidth() const { return m_designWidth; }
     /// The surface changed size while the game runs (a resized or full-screen
     /// window, an Android surface that turns, folds or shares the screen).
     /// The running scene keeps its box, fitted whole into the new surface,
@@ -76,8 +84,8 @@ public:
     /// scale (the smaller of frame width / width and frame height / height)
     /// and centred; a design of the frame's aspect ratio fills the surface.
     void setDesignResolutionSize(float width, float height);
-    /// Window in points for the scene built last (its box): 320 x 320·h/w of
-    /// the surface's shape when the scene was built.
+    /// Window in points for the scene built last (its box): the design width
+    /// by design width x h/w of the surface's shape when the scene was built.
     const Size& getWinSize() const { return m_winSize; }
     /// Everything the surface shows of the displayed scene, in its points:
     /// the box plus the margins around it. Backgrounds cover this.
@@ -216,6 +224,7 @@ public:
 private:
     Director();
     void applyFit();
+    Size shapeOfSurface() const;
     Size displayedDesign() const;
     float computeDeltaTime();
     bool touchesBlocked() const;
@@ -251,6 +260,7 @@ private:
     bool m_finishTransition = false;
     bool m_changeAsked = false; ///< a replace, push or pop waits for the next frame
 
+    float m_designWidth = 0.0f; ///< points; 0 until the application gives it
     Size m_frameSize{320.0f, 480.0f};
     Size m_winSize{320.0f, 480.0f};
     SafeInsets m_safeInsets;

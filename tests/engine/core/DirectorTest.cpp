@@ -424,3 +424,24 @@ TEST_F(DirectorTest, AFactoryAskedForByATimerIsBuiltNextFrameAndANullOneCancels)
     frames(1);
     EXPECT_EQ(static_cast<JScene*>(director()->getRunningScene())->name, "after");
 }
+
+// The width is the application's: the box follows it, its height the surface's shape.
+TEST_F(DirectorTest, TheDesignWidthGivenIsTheBoxsWidth) {
+    struct Case {
+        float width, frameW, frameH, winH, scale;
+    };
+    const Case cases[] = {{320, 480, 800, 533.333f, 1.5f}, {400, 480, 800, 666.667f, 1.2f}, {240, 1080, 1920, 426.667f, 4.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        director()->setFrameSize(c.frameW, c.frameH);
+        director()->setDesignWidth(c.width);
+        EXPECT_FLOAT_EQ(director()->getDesignWidth(), c.width);
+        EXPECT_FLOAT_EQ(director()->getWinSize().width, c.width);
+        EXPECT_NEAR(director()->getWinSize().height, c.winH, 1e-3f);
+        EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), c.scale);
+        EXPECT_TRUE(Scene::create()->getContentSize() == director()->getWinSize());
+    }
+    director()->setDesignWidth(0.0f); // ignored, with a log line
+    director()->setDesignWidth(-5.0f);
+    EXPECT_FLOAT_EQ(director()->getDesignWidth(), 240.0f);
+}
