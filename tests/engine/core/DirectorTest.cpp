@@ -445,3 +445,21 @@ TEST_F(DirectorTest, TheDesignWidthGivenIsTheBoxsWidth) {
     director()->setDesignWidth(-5.0f);
     EXPECT_FLOAT_EQ(director()->getDesignWidth(), 240.0f);
 }
+
+// An action's factory waits across the frame boundary, and still holds it:
+// a tap between the two frames cannot slip its own change in first.
+TEST_F(DirectorTest, AnActionsFactoryHoldsUntilItIsBuiltAgainstATapBetweenFrames) {
+    JScene* start = scene("start");
+    runScene(start);
+    int builds = 0;
+    start->runAction(CallFunc::create(start, [&] {
+        director()->replaceSceneWith([&]() -> Scene* { return ++builds, scene("from the action"); });
+    }));
+    frames(1);
+    EXPECT_EQ(builds, 0);
+    director()->replaceScene(scene("tapped")); // dropped: the action's change holds the frame
+    frames(1);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(static_cast<JScene*>(director()->getRunningScene())->name, "from the action");
+    EXPECT_EQ(director()->getSceneStack().size(), 1u);
+}
