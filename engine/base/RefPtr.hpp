@@ -22,7 +22,8 @@ public:
     ~RefPtr() { releasePtr(); }
 
     RefPtr& operator=(const RefPtr& other) {
-        reset(other.m_ptr);
+        RefPtr copy(other); // retains first, so assigning a pointer to itself keeps it alive
+        *this = std::move(copy);
         return *this;
     }
     RefPtr& operator=(RefPtr&& other) noexcept {
