@@ -21,9 +21,9 @@ public:
     RefPtr(const RefPtr<U>& other) : m_ptr(other.get()) { retainPtr(); }
     ~RefPtr() { releasePtr(); }
 
+    // cppcheck-suppress operatorEqVarError ; reset() assigns m_ptr
     RefPtr& operator=(const RefPtr& other) {
-        RefPtr copy(other); // retains first, so assigning a pointer to itself keeps it alive
-        *this = std::move(copy);
+        if (this != &other) reset(other.m_ptr);
         return *this;
     }
     RefPtr& operator=(RefPtr&& other) noexcept {

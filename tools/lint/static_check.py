@@ -58,7 +58,8 @@ def relative_in_folders(root, path):
 def parse(tool, output, root):
     """The findings in a tool's output that lie in FOLDERS, each once."""
     pattern = TIDY_LINE if tool == "tidy" else CPPCHECK_LINE
-    findings = set()
+    # By place: a template's finding comes once per instantiation, each with its own message.
+    findings = {}
     for text in output.splitlines():
         match = pattern.match(text.strip())
         if not match:
@@ -67,8 +68,8 @@ def parse(tool, output, root):
         if rel is None:
             continue
         check = match["check"].split(",")[0]
-        findings.add(Finding(tool, check, rel, int(match["line"]), match["message"]))
-    return findings
+        findings.setdefault((check, rel, int(match["line"])), match["message"])
+    return {Finding(tool, check, rel, line, message) for (check, rel, line), message in findings.items()}
 
 
 def sources(build, root):
@@ -95,7 +96,7 @@ def run_tidy(build, root, jobs):
     files = sources(build, root)
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         outputs = list(pool.map(one, files))
-    return len(files), set().union(*(parse("tidy", out, root) for out in outputs))
+    return len(files), parse("tidy", "\n".join(outputs), root)
 
 
 def run_cppcheck(build, root, jobs):

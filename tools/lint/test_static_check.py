@@ -41,6 +41,11 @@ class ParseTest(unittest.TestCase):
         line = "/src/engine/h.hpp:4:2: warning: w [bugprone-sizeof-expression]"
         self.assertEqual(len(static_check.parse("tidy", "\n".join([line] * 3), ROOT)), 1)
 
+    def test_a_template_counts_once_whatever_it_was_instantiated_with(self):
+        lines = ["engine/r.hpp:24: warning: 'RefPtr < %s >::m' is not assigned [operatorEqVarError]" % t
+                 for t in ("Node", "Sprite")]
+        self.assertEqual(len(static_check.parse("cppcheck", "\n".join(lines), ROOT)), 1)
+
 
 class CompareTest(unittest.TestCase):
     def test_against_the_baseline(self):
