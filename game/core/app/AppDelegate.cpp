@@ -8,9 +8,9 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "game/core/dialogs/SaveNotice.hpp"
-#include "game/scenes/menus/StartScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
 
 namespace {
 
@@ -20,14 +20,7 @@ constexpr const char* kPreloadedEffects[] = {"sub_button.wav", "main_button.wav"
                                              "sparkle.wav",    "fanfare.wav",     "lamp.wav",    "syringe.wav",
                                              "swab.wav",       "tweezers.wav",    "bandaid.wav", "ointment.wav"};
 
-// The window keeps the frame's aspect ratio, 320 points wide, so one uniform
-// scale fills the whole screen; a frame wider than 3:4 or taller than 9:20
-// keeps the nearest of those shapes, and the backgrounds fill the rest.
-void setUpView(engine::Director& director) {
-    const engine::Size shape = engine::ViewportFit::shapeFor(director.getFrameSize(), director.getSafeInsets());
-    director.setDesignResolutionSize(shape.width, shape.height);
-    director.setAnimationInterval(kFrameInterval);
-}
+void setUpView(engine::Director& director) { director.setAnimationInterval(kFrameInterval); }
 
 void setUpSound() {
     engine::AudioEngine& audio = engine::AudioEngine::instance();
@@ -35,11 +28,15 @@ void setUpSound() {
     for (const char* effect : kPreloadedEffects)
         audio.preloadEffect(effect);
     audio.playBackgroundMusic(AppDelegate::kMusic, true);
-    GameSharedService::getGameInstance()->m_bMusicOn = true;
+    GameSharedService::getGameInstance()->m_musicOn = true;
     audio.setBackgroundMusicVolume(AppDelegate::kMusicVolume);
 }
 
 } // namespace
+
+// The window keeps the frame's aspect ratio, this wide, so one uniform scale
+// fills the whole screen; the engine keeps 3:4 to 9:20 and the backgrounds fill the rest.
+float AppDelegate::designWidth() const { return DesignBox::kWidth; }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     // A missing picture is only logged: a child never sees a file dialog.
@@ -49,8 +46,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUpView(director);
     setUpSound();
     // Every save gets an answer the child sees and hears, whichever scene runs when the report comes.
-    WBSharers::setSaveAnswer(&dialogs::SaveNotice::answer);
-    engine::Scene* title = StartScene::scene();
+    PictureSharing::setSaveAnswer(&dialogs::SaveNotice::answer);
+    engine::Scene* title = TitleScene::scene();
     if (!title) {
         engine::log("APP", "cannot start: the title scene could not be built");
         return false;
@@ -71,12 +68,12 @@ void AppDelegate::applicationWillEnterForeground() {
 
 std::vector<engine::AutomationValue> AppDelegate::automationState() const {
     const GameSharedService* state = GameSharedService::getGameInstance();
-    const int albumCounter = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    const int albumCounter = engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0);
     return {
-        {"patientId", std::int64_t(state->m_nPatientId)},
-        {"musicOn", state->m_bMusicOn},
-        {"patientNode", static_cast<const engine::Node*>(state->m_pPatientNode.get())},
-        {"insideViewNode", static_cast<const engine::Node*>(state->m_pInsideViewNode.get())},
+        {"patientId", std::int64_t(state->m_patientId)},
+        {"musicOn", state->m_musicOn},
+        {"patientNode", static_cast<const engine::Node*>(state->m_patientNode.get())},
+        {"insideViewNode", static_cast<const engine::Node*>(state->m_insideViewNode.get())},
         {"albumCounter", std::int64_t(albumCounter)},
     };
 }
