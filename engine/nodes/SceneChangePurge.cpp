@@ -1,0 +1,20 @@
+#include "engine/nodes/SceneChangePurge.hpp"
+
+#include "engine/base/HeapPolicy.hpp"
+#include "engine/core/scene/Scene.hpp"
+#include "engine/render/TextureCache.hpp"
+
+namespace engine {
+
+void SceneChangePurge::frameDrawn(const Scene* running) {
+    if (m_due) {
+        m_due = false;
+        TextureCache::instance().removeUnusedTextures();
+        HeapPolicy::returnFreePages();
+    }
+    if (!running || running->isTransition() || running == m_settled) return;
+    m_settled = running;
+    m_due = true;
+}
+
+} // namespace engine
