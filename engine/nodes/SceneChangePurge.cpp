@@ -1,7 +1,6 @@
 #include "engine/nodes/SceneChangePurge.hpp"
 
 #include "engine/base/HeapPolicy.hpp"
-#include "engine/core/scene/Scene.hpp"
 #include "engine/render/TextureCache.hpp"
 
 namespace engine {
@@ -12,8 +11,8 @@ void SceneChangePurge::frameDrawn(const Scene* running) {
         TextureCache::instance().removeUnusedTextures();
         HeapPolicy::returnFreePages();
     }
-    if (!running || running->isTransition() || running == m_settled) return;
-    m_settled = running;
+    if (!running || running == m_lastSeen) return;
+    m_lastSeen = running;
     m_due = true;
 }
 

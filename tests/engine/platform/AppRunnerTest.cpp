@@ -276,7 +276,9 @@ TEST_F(AppRunnerTest, PicturesOnlyTheCacheHoldsGoOnceTheNextSceneHasSettled) {
         Director::getInstance()->replaceScene(c.crossFade ? TransitionCrossFade::create(0.1f, next) : next);
         for (int i = 0; i < 3; ++i) runner.drawFrame();
         if (c.crossFade) {
+            ASSERT_TRUE(Director::getInstance()->getRunningScene()->isTransition());
             EXPECT_TRUE(cache.textureForKey("old.png")) << "the leaving scene is still drawn";
+            EXPECT_FALSE(cache.textureForKey("loose.png")) << "dropped once the fade began";
         }
         for (int i = 0; i < 20; ++i) runner.drawFrame();
         ASSERT_FALSE(Director::getInstance()->getRunningScene()->isTransition());
