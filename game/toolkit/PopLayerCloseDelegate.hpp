@@ -5,7 +5,7 @@ namespace engine {
 class Node;
 }
 
-namespace KVUI {
+namespace popups {
 
 /// One operation: close the view (the node passed is informational).
 class PopLayerCloseDelegate {
@@ -15,4 +15,4 @@ class PopLayerCloseDelegate {
     virtual void closeView(engine::Node* node) = 0;
 };
 
-} // namespace KVUI
+} // namespace popups

@@ -94,8 +94,8 @@ def check_result(dump, where):
     check(drawings, f"{where}: no drawing over the picture")
 
 
-CHECKS = {"title": ("StartScene", check_title), "treatment": ("MainOperateScene", check_treatment),
-          "inside": ("CleanScene", check_inside), "result": ("DisplayScene", check_result)}
+CHECKS = {"title": ("TitleScene", check_title), "treatment": ("FaceScene", check_treatment),
+          "inside": ("InsideScene", check_inside), "result": ("ResultScene", check_result)}
 
 
 def check_shot(run_dir, name):

@@ -8,9 +8,9 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "game/core/dialogs/SaveNotice.hpp"
-#include "game/scenes/menus/StartScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
 
 namespace {
 
@@ -35,7 +35,7 @@ void setUpSound() {
     for (const char* effect : kPreloadedEffects)
         audio.preloadEffect(effect);
     audio.playBackgroundMusic(AppDelegate::kMusic, true);
-    GameSharedService::getGameInstance()->m_bMusicOn = true;
+    GameSharedService::getGameInstance()->m_musicOn = true;
     audio.setBackgroundMusicVolume(AppDelegate::kMusicVolume);
 }
 
@@ -49,8 +49,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUpView(director);
     setUpSound();
     // Every save gets an answer the child sees and hears, whichever scene runs when the report comes.
-    WBSharers::setSaveAnswer(&dialogs::SaveNotice::answer);
-    engine::Scene* title = StartScene::scene();
+    PictureSharing::setSaveAnswer(&dialogs::SaveNotice::answer);
+    engine::Scene* title = TitleScene::scene();
     if (!title) {
         engine::log("APP", "cannot start: the title scene could not be built");
         return false;
@@ -71,12 +71,12 @@ void AppDelegate::applicationWillEnterForeground() {
 
 std::vector<engine::AutomationValue> AppDelegate::automationState() const {
     const GameSharedService* state = GameSharedService::getGameInstance();
-    const int albumCounter = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    const int albumCounter = engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0);
     return {
-        {"patientId", std::int64_t(state->m_nPatientId)},
-        {"musicOn", state->m_bMusicOn},
-        {"patientNode", static_cast<const engine::Node*>(state->m_pPatientNode.get())},
-        {"insideViewNode", static_cast<const engine::Node*>(state->m_pInsideViewNode.get())},
+        {"patientId", std::int64_t(state->m_patientId)},
+        {"musicOn", state->m_musicOn},
+        {"patientNode", static_cast<const engine::Node*>(state->m_patientNode.get())},
+        {"insideViewNode", static_cast<const engine::Node*>(state->m_insideViewNode.get())},
         {"albumCounter", std::int64_t(albumCounter)},
     };
 }

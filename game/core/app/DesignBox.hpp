@@ -4,7 +4,7 @@
 #include "engine/base/Size.hpp"
 
 /// The box of design points every game scene is laid out in; the placement
-/// helpers of KVUtilities fit it into the window, which is kWidth points wide.
+/// helpers of ScreenLayout fit it into the window, which is kWidth points wide.
 struct DesignBox {
     static constexpr float kWidth = 320.0f;  ///< points
     static constexpr float kHeight = 480.0f; ///< points

@@ -1,15 +1,15 @@
 #include "game/core/app/GameSharedService.hpp"
 
-GameSharedService* GameSharedService::m_pInstance = nullptr;
+GameSharedService* GameSharedService::m_instance = nullptr;
 
 GameSharedService* GameSharedService::getGameInstance() {
-    if (!m_pInstance)
-        m_pInstance = new GameSharedService();
-    return m_pInstance;
+    if (!m_instance)
+        m_instance = new GameSharedService();
+    return m_instance;
 }
 
 void GameSharedService::choosePatient(int patientId) {
-    m_pInsideViewNode.reset();
-    m_nPatientId = patientId;
-    m_pPatientNode.reset();
+    m_insideViewNode.reset();
+    m_patientId = patientId;
+    m_patientNode.reset();
 }

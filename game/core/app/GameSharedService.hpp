@@ -14,23 +14,23 @@ class GameSharedService : public engine::Ref {
     static GameSharedService* getGameInstance();
 
     /// Chosen patient, 1..6 (boy 1, girl, old man, boy 2, vampire boy, zombie boy); 0 until a pick.
-    int m_nPatientId = 0;
+    int m_patientId = 0;
     /// The treated figure the face scene hands on to the ear and result scenes; none at start.
-    engine::RefPtr<engine::Node> m_pPatientNode;
+    engine::RefPtr<engine::Node> m_patientNode;
     /// The inside view's content, made on the first visit and re-used by later ones; none at start.
-    engine::RefPtr<engine::Node> m_pInsideViewNode;
+    engine::RefPtr<engine::Node> m_insideViewNode;
     /// The title scene's music switch; true from launch.
-    bool m_bMusicOn = true;
+    bool m_musicOn = true;
 
     /// A new patient: drops the inside-view content, stores `patientId`, then
     /// drops the carried figure (in that order).
     void choosePatient(int patientId);
     /// Replay: only the inside-view content is dropped.
-    void clearInsideView() { m_pInsideViewNode.reset(); }
+    void clearInsideView() { m_insideViewNode.reset(); }
 
   private:
     GameSharedService() = default;
     ~GameSharedService() override = default;
 
-    static GameSharedService* m_pInstance;
+    static GameSharedService* m_instance;
 };

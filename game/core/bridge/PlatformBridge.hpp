@@ -5,7 +5,9 @@
 
 /// The seven outgoing platform calls. A host implements them (JNI on Android,
 /// desktop services, or the recording backend of the headless driver) and
-/// installs its object with setPlatformBridge. Every call is made on the GL
+/// installs its object with setPlatformBridge. Each call is named after the
+/// static Java method the Android host reaches (`WBJni.openVeltoUrl`, ...),
+/// whose names are fixed, so recordings and both hosts say the same word. Every call is made on the GL
 /// thread and returns nothing: the game goes on as if the call had been made.
 class PlatformBridge {
   public:
@@ -14,7 +16,7 @@ class PlatformBridge {
     /// Ask the user whether to leave the app; leaving is the host's business.
     virtual void showExitConfirmDlg() = 0;
     /// Add the PNG at `path` (absolute, in the writable directory) to the photo
-    /// album; the host later reports the outcome through WBSharers::pictureDidSave.
+    /// album; the host later reports the outcome through PictureSharing::pictureDidSave.
     virtual void saveToAlbumWithFile(const std::string& path) = 0;
     /// Open the mail composer with the PNG at `path` (absolute) attached.
     virtual void shareByEmailWithFile(const std::string& path) = 0;

@@ -1,7 +1,7 @@
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
 
 #include "engine/base/Log.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 
 #include <cstdio>
 #include <memory>
@@ -10,11 +10,11 @@
 RecordingPlatformBridge::RecordingPlatformBridge(Sink sink) : m_sink(std::move(sink)) {}
 
 void RecordingPlatformBridge::setAlbumReply(int reply) {
-    m_nAlbumReply = reply;
+    m_albumReply = reply;
 }
 
 int RecordingPlatformBridge::albumReply() const {
-    return m_nAlbumReply;
+    return m_albumReply;
 }
 
 RecordingPlatformBridge::Sink RecordingPlatformBridge::fileSink(const std::string& path) {
@@ -43,8 +43,8 @@ void RecordingPlatformBridge::showExitConfirmDlg() {
 
 void RecordingPlatformBridge::saveToAlbumWithFile(const std::string& path) {
     write("saveToAlbumWithFile " + path);
-    write("pictureDidSave " + std::to_string(m_nAlbumReply));
-    WBSharers::pictureDidSave(m_nAlbumReply);
+    write("pictureDidSave " + std::to_string(m_albumReply));
+    PictureSharing::pictureDidSave(m_albumReply);
 }
 
 void RecordingPlatformBridge::shareByEmailWithFile(const std::string& path) {

@@ -8,7 +8,7 @@
 
 /// Writes each call as one line ("showExitConfirmDlg",
 /// "saveToAlbumWithFile /abs/0.png") to its sink. An album save is answered at
-/// once, on the calling (GL) thread, with WBSharers::pictureDidSave(albumReply),
+/// once, on the calling (GL) thread, with PictureSharing::pictureDidSave(albumReply),
 /// and that report is written as its own line ("pictureDidSave 1") after the call.
 class RecordingPlatformBridge : public PlatformBridge {
   public:
@@ -39,5 +39,5 @@ class RecordingPlatformBridge : public PlatformBridge {
     void write(const std::string& line) const;
 
     Sink m_sink;
-    int m_nAlbumReply = 1;
+    int m_albumReply = 1;
 };

@@ -15,7 +15,7 @@
 #include "engine/render/Texture2D.hpp"
 #include "game/core/dialogs/DialogTile.hpp"
 #include "game/core/dialogs/GameDialog.hpp"
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -56,7 +56,7 @@ void SaveNotice::answer(bool saved, const std::string& picturePath) {
     engine::Director* director = engine::Director::getInstance();
     for (engine::Overlay* shown : director->getOverlays())
         if (dynamic_cast<SaveNotice*>(shown)) shown->dismiss();
-    const KVSupports::KVLanguages& table = *KVSupports::KVLanguages::curLanguages();
+    const localisation::LocalisedStrings& table = *localisation::LocalisedStrings::current();
     const std::string text = table.valueForString(saved ? "Saved!" : "The picture could not be saved.");
     if (SaveNotice* notice = create(saved, picturePath, text)) director->showOverlay(notice);
     engine::AudioEngine::instance().playEffect(saved ? kSavedSound : kFailedSound);

@@ -20,7 +20,7 @@ public:
     static constexpr float kFailedSeconds = 3.2f;
     static constexpr float kFadeSeconds = 0.4f;
 
-    /// The answer to an album report (WBSharers::SaveAnswer): shows a notice
+    /// The answer to an album report (PictureSharing::SaveAnswer): shows a notice
     /// with the texts of the player's language and plays its sound; a notice
     /// still showing goes first.
     static void answer(bool saved, const std::string& picturePath);

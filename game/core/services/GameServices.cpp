@@ -20,7 +20,7 @@ void GameServices::install(GameServicesConfig config) {
         if (!config.userDefaultsFile) config.userDefaultsFile = withSlash(*config.writableDir) + "UserDefault.xml";
     }
     if (config.userDefaultsFile) engine::UserDefault::instance().setFilePath(*config.userDefaultsFile);
-    if (config.language) KVSupports::setDeviceLanguage(*config.language);
+    if (config.language) localisation::setDeviceLanguage(*config.language);
     if (config.audio) engine::AudioEngine::instance().setBackend(std::move(config.audio));
     if (config.bridge) setPlatformBridge(config.bridge);
     if (config.logSink) engine::setLogSink(std::move(config.logSink));

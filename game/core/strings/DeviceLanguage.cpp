@@ -3,7 +3,7 @@
 #include "engine/assets/FileUtils.hpp"
 #include "engine/render/FontCatalog.hpp"
 
-namespace KVSupports {
+namespace localisation {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::string deviceLanguage() {
     return language();
 }
 
-} // namespace KVSupports
+} // namespace localisation

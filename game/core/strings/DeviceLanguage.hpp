@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace KVSupports {
+namespace localisation {
 
 /// Sets the device language the host found ("en", "ja", ...: a lower-case
 /// ISO 639-1 code; the Android host passes the locale's language, the desktop
@@ -15,4 +15,4 @@ void setDeviceLanguage(const std::string& code);
 /// The language last set; "en" until a host sets one.
 std::string deviceLanguage();
 
-} // namespace KVSupports
+} // namespace localisation

@@ -4,7 +4,7 @@
 #include "engine/base/Ref.hpp"
 #include "game/doodle/brushes/BrushType.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// A brush's type is fixed when it is made; its scale starts at 1.0. The
 /// canvas reads the fields only when a different brush object is set, so
@@ -32,4 +32,4 @@ class Brush : public engine::Ref {
     int m_brushType;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

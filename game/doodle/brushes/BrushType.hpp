@@ -1,7 +1,7 @@
 #pragma once
 // BrushType: the closed set of brush kinds the canvas switches on.
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Brush type numbers; the scene, the pens menu and the canvas rely on exactly these.
 enum BrushType : int {
@@ -14,4 +14,4 @@ enum BrushType : int {
     kBrushTypeEraser = 6,
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

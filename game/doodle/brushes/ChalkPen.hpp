@@ -4,7 +4,7 @@
 #include "engine/base/Color3B.hpp"
 #include "game/doodle/brushes/Brush.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Dabs of the chalk picture tinted with the colour, spaced apart and randomly rotated.
 class ChalkPen : public Brush {
@@ -21,4 +21,4 @@ class ChalkPen : public Brush {
     engine::Color3B m_color;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -4,7 +4,7 @@
 #include "engine/base/Color3B.hpp"
 #include "game/doodle/brushes/Brush.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// An outlined line: a double-size dab of the outside colour with a
 /// normal-size core of the inside colour over it.
@@ -24,4 +24,4 @@ class DoubleColorPen : public Brush {
     engine::Color3B m_insideColor;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -3,7 +3,7 @@
 
 #include "game/doodle/brushes/Brush.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Removes existing paint in proportion to the dab's alpha.
 class Eraser : public Brush {
@@ -15,4 +15,4 @@ class Eraser : public Brush {
     Eraser() : Brush(kBrushTypeEraser) {}
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

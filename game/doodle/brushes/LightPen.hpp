@@ -4,7 +4,7 @@
 #include "engine/base/Color3B.hpp"
 #include "game/doodle/brushes/Brush.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// A glowing line: a dab of the main colour plus a faint dab of the shadow
 /// colour, with a core of the center colour drawn over them.
@@ -27,4 +27,4 @@ class LightPen : public Brush {
     engine::Color3B m_centerColor;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -3,7 +3,7 @@
 
 #include "game/doodle/brushes/Brush.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Dabs of the pen picture; the canvas picks the colour per touch event.
 class RandomColorPen : public Brush {
@@ -15,4 +15,4 @@ class RandomColorPen : public Brush {
     RandomColorPen() : Brush(kBrushTypeRandomColorPen) {}
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

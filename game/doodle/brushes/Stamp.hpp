@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Its file name is a sprite frame name of the stamp atlas ("stamp_7.png"),
 /// not a path. Its scale stays 1.0.
@@ -23,4 +23,4 @@ class Stamp : public Brush {
     std::string m_fileName;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

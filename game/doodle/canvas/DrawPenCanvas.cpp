@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace PlumoDraw {
+namespace doodle {
 
 using engine::Vec2;
 
@@ -108,7 +108,7 @@ int DrawPenCanvas::chalkSpacing() const {
 }
 
 void DrawPenCanvas::randomlyTint(engine::Sprite* sprite) {
-    const engine::Color3B color = ZRSingleton<ResourcesLoader>::instance().randomColor();
+    const engine::Color3B color = Singleton<ResourcesLoader>::instance().randomColor();
     if (sprite)
         sprite->setColor(color);
 }
@@ -213,4 +213,4 @@ void DrawPenCanvas::mergeAuxLayer() {
     m_auxRenderTexture->clear(0.0f, 0.0f, 0.0f, 0.0f);
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -8,7 +8,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "game/doodle/brushes/Brush.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// An untextured sprite holding the main layer (the picture) and, above it,
 /// the auxiliary layer (the cores of the highlighter and the two-colour pen
@@ -90,4 +90,4 @@ class DrawPenCanvas : public engine::Sprite, public engine::StandardTouchDelegat
     engine::Vec2 m_lastPoint;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

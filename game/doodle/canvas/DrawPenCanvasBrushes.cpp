@@ -8,7 +8,7 @@
 
 #include "engine/base/Log.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 namespace {
 
 using engine::BlendFunc;
@@ -100,4 +100,4 @@ void DrawPenCanvas::buildBrushSprites(Brush* brush) {
     }
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

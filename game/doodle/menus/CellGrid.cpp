@@ -3,12 +3,12 @@
 #include "engine/nodes/Scale9Sprite.hpp"
 #include "game/doodle/menus/GridLayout.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 using engine::ControlState;
 
-ZRPlusControlButton* CellGrid::makeCell(int position, engine::Scale9Sprite* normal, engine::Scale9Sprite* selected) {
-    ZRPlusControlButton* cell = ZRPlusControlButton::create();
+CellButton* CellGrid::makeCell(int position, engine::Scale9Sprite* normal, engine::Scale9Sprite* selected) {
+    CellButton* cell = CellButton::create();
     if (!cell || !normal)
         return nullptr;
     cell->setTag(kCellTagBase + position);
@@ -31,7 +31,7 @@ void CellGrid::setSelectedIndex(int index) {
         m_allButtons[static_cast<std::size_t>(index)]->setEnabled(false);
 }
 
-void CellGrid::setAllButtons(std::vector<engine::RefPtr<ZRPlusControlButton>> buttons) {
+void CellGrid::setAllButtons(std::vector<engine::RefPtr<CellButton>> buttons) {
     for (const auto& old : m_allButtons)
         old->removeFromParentAndCleanup(true);
     m_allButtons = std::move(buttons);
@@ -55,4 +55,4 @@ void CellGrid::penCellSelectedCallback(engine::Ref* sender, engine::ControlEvent
     m_valueChanged.invoke(this);
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

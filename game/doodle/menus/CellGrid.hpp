@@ -5,7 +5,7 @@
 #include "engine/core/scene/Node.hpp"
 #include "engine/ui/Control.hpp"
 #include "game/doodle/support/Listener.hpp"
-#include "game/doodle/widgets/ZRPlusControlButton.hpp"
+#include "game/doodle/widgets/CellButton.hpp"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace engine {
 class Scale9Sprite;
 }
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Cells laid out in rows, acting on touch down; the selected cell is
 /// disabled, showing its selected look and ignoring taps. A tap selects the
@@ -32,9 +32,9 @@ class CellGrid : public engine::Node {
     /// Enables every cell, then disables (selects) cell `index`; an index
     /// outside the cells selects none.
     virtual void setSelectedIndex(int index);
-    virtual const std::vector<engine::RefPtr<ZRPlusControlButton>>& getAllButtons() const { return m_allButtons; }
+    virtual const std::vector<engine::RefPtr<CellButton>>& getAllButtons() const { return m_allButtons; }
     /// Replaces the cells (the old ones are detached with cleanup) and adds the new ones as children.
-    virtual void setAllButtons(std::vector<engine::RefPtr<ZRPlusControlButton>> buttons);
+    virtual void setAllButtons(std::vector<engine::RefPtr<CellButton>> buttons);
     virtual const std::vector<int>& getLayout() const { return m_layout; }
     /// Stores the row lengths (top row first) and places the cells.
     virtual void setLayout(std::vector<int> rows);
@@ -45,7 +45,7 @@ class CellGrid : public engine::Node {
   protected:
     /// Cell `position` with its `normal` and `selected` faces, acting on touch
     /// down; null when the cell or its normal face cannot be made.
-    ZRPlusControlButton* makeCell(int position, engine::Scale9Sprite* normal, engine::Scale9Sprite* selected);
+    CellButton* makeCell(int position, engine::Scale9Sprite* normal, engine::Scale9Sprite* selected);
     /// Whether the selected cell shows it (and ignores taps); true unless a grid says otherwise.
     virtual bool showsSelection() const { return true; }
     /// Forgets the selection (the cells are about to change).
@@ -54,8 +54,8 @@ class CellGrid : public engine::Node {
   private:
     Listener m_valueChanged;
     int m_selectedIndex = -1;
-    std::vector<engine::RefPtr<ZRPlusControlButton>> m_allButtons;
+    std::vector<engine::RefPtr<CellButton>> m_allButtons;
     std::vector<int> m_layout;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

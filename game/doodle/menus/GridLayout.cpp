@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace PlumoDraw {
+namespace doodle {
 
 void layoutGrid(const std::vector<engine::Node*>& cells, const std::vector<int>& rows, const engine::Size& size) {
     if (rows.empty())
@@ -23,4 +23,4 @@ void layoutGrid(const std::vector<engine::Node*>& cells, const std::vector<int>&
     }
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

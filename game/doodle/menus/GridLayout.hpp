@@ -6,11 +6,11 @@
 
 #include <vector>
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Columns = the largest row entry; each cell's box is size ÷ (columns,
 /// rows); the k-th cell of row r is centred at (w·(k + 0.5), h·(rows − r − 0.5)).
 /// Stops when the cells run out; extra cells stay where they are.
 void layoutGrid(const std::vector<engine::Node*>& cells, const std::vector<int>& rows, const engine::Size& size);
 
-} // namespace PlumoDraw
+} // namespace doodle

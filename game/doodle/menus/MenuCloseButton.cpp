@@ -2,11 +2,11 @@
 
 #include "engine/nodes/Scale9Sprite.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
-ZRMenuControlButton* makeMenuCloseButton() {
+PopupButton* makeMenuCloseButton() {
     engine::Scale9Sprite* face = engine::Scale9Sprite::createWithSpriteFrameName("draw_gbbtn.png");
-    ZRMenuControlButton* button = face ? ZRMenuControlButton::create(face) : nullptr;
+    PopupButton* button = face ? PopupButton::create(face) : nullptr;
     if (!button)
         return nullptr;
     button->setPreferredSize(face->getContentSize());
@@ -14,4 +14,4 @@ ZRMenuControlButton* makeMenuCloseButton() {
     return button;
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

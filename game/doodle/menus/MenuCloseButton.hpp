@@ -1,13 +1,13 @@
 #pragma once
 // MenuCloseButton: the round close button of the doodle panels.
 
-#include "game/doodle/widgets/ZRMenuControlButton.hpp"
+#include "game/doodle/widgets/PopupButton.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
-/// A ZRMenuControlButton on the nine-slice frame "draw_gbbtn.png" at that
+/// A PopupButton on the nine-slice frame "draw_gbbtn.png" at that
 /// frame's own size, anchored at its centre. The caller wires, places and
 /// adds it. Null when the frame is not loaded.
-ZRMenuControlButton* makeMenuCloseButton();
+PopupButton* makeMenuCloseButton();
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -3,7 +3,7 @@
 
 #include "engine/base/Color3B.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// an outline colour and a core colour of the two-colour pen palette.
 struct DoubleColor {
@@ -11,4 +11,4 @@ struct DoubleColor {
     engine::Color3B inside;  ///< the core
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -3,7 +3,7 @@
 
 #include "engine/base/Color3B.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// one colour cell of the two-colour pen's grid.
 struct DoubleColorPenFile {
@@ -11,4 +11,4 @@ struct DoubleColorPenFile {
     engine::Color3B insideColor;  ///< core colour
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -3,11 +3,11 @@
 
 #include "engine/base/Color3B.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// one colour cell of the highlighter's colour grid.
 struct LightPenFile {
     engine::Color3B color; ///< a used colour
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace PlumoDraw {
+namespace doodle {
 namespace {
 
 using engine::Color3B;
@@ -75,4 +75,4 @@ Color3B ResourcesLoader::getUsedColorAtIndex(int index) const {
     return m_usedColors[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

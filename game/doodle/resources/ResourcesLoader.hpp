@@ -8,15 +8,15 @@
 #include "game/doodle/resources/LightPenFile.hpp"
 #include "game/doodle/resources/NormalPenFile.hpp"
 #include "game/doodle/resources/StampFile.hpp"
-#include "game/doodle/support/ZRSingleton.hpp"
+#include "game/doodle/support/Singleton.hpp"
 
 #include <vector>
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Built once from constant tables and read-only afterwards, except for the
 /// memory of the last random colour. Reach it through
-/// ZRSingleton<ResourcesLoader>::instance(); main thread only.
+/// Singleton<ResourcesLoader>::instance(); main thread only.
 class ResourcesLoader {
   public:
     /// Number of entries of every list but the random colours.
@@ -54,4 +54,4 @@ class ResourcesLoader {
     std::vector<StampFile> m_stampFiles;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

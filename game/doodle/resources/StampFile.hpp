@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// one cell of the stamp grid: the stamp's sprite frame name.
 struct StampFile {
     std::string fileName; ///< "stamp_1.png" .. "stamp_24.png"
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

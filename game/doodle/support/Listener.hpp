@@ -5,7 +5,7 @@
 #include "engine/base/WeakPtr.hpp"
 #include "engine/core/schedule/MemberCallback.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// The module's one callback pattern: fires only when both halves are set.
 struct Listener {
@@ -19,4 +19,4 @@ struct Listener {
     }
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

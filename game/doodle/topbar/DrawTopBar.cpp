@@ -2,11 +2,11 @@
 
 #include "engine/nodes/Sprite.hpp"
 #include "game/doodle/resources/ResourcesLoader.hpp"
-#include "game/doodle/support/WBConstant.hpp"
+#include "game/doodle/support/LayoutScale.hpp"
 #include "game/doodle/topbar/PenPictures.hpp"
 #include "game/doodle/widgets/ButtonFace.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 using engine::ControlState;
 
@@ -93,7 +93,7 @@ void DrawTopBar::reloadBackButton() {
         return;
     m_backButton->setPreferredSize(normal->getContentSize());
     m_backButton->setBackgroundSpriteForState(pressed, ControlState::Highlighted);
-    place(m_backButton, 4 * WBConstant::s_scale);
+    place(m_backButton, 4 * LayoutScale::s_scale);
 }
 
 void DrawTopBar::reloadPenButton() {
@@ -102,21 +102,21 @@ void DrawTopBar::reloadPenButton() {
                              makePenFace(kToolSelected, m_penTypeSelectedIndex, m_penColorSelectedIndex, 1.0f));
     if (!m_penButton)
         return;
-    place(m_penButton, 56 * WBConstant::s_scale);
+    place(m_penButton, 56 * LayoutScale::s_scale);
     if (m_selectedButtonType == kSelectedPen)
         m_penButton->setSelected(true);
 }
 
 void DrawTopBar::reloadStampButton() {
     drop(m_stampButton);
-    const auto& stamps = ZRSingleton<ResourcesLoader>::instance().getStampFiles();
+    const auto& stamps = Singleton<ResourcesLoader>::instance().getStampFiles();
     const int last = static_cast<int>(stamps.size()) - 1;
     const std::string& frame = stamps[static_cast<std::size_t>(std::clamp(m_stampSelectedIndex, 0, last))].fileName;
     m_stampButton = toolButton(makeButtonFace(kToolNormal, {{frame, 0.5f, {}}}),
                                makeButtonFace(kToolSelected, {{frame, 0.65f, {}}}));
     if (!m_stampButton)
         return;
-    place(m_stampButton, 108 * WBConstant::s_scale);
+    place(m_stampButton, 108 * LayoutScale::s_scale);
     if (m_selectedButtonType == kSelectedStamp)
         m_stampButton->setSelected(true);
 }
@@ -127,9 +127,9 @@ void DrawTopBar::reloadEraserButton() {
                                 makeButtonFace(kToolSelected, {{"draw_xp.png", 1.0f, {}}}));
     if (!m_eraserButton)
         return;
-    place(m_eraserButton, 160 * WBConstant::s_scale);
+    place(m_eraserButton, 160 * LayoutScale::s_scale);
     if (m_selectedButtonType == kSelectedEraser)
         m_eraserButton->setSelected(true);
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -6,7 +6,7 @@
 #include "engine/core/scene/Layer.hpp"
 #include "game/doodle/topbar/DrawTopBarButton.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Builds and shows the buttons; the scene wires their actions and tells the
 /// bar what to show. The pen button shows the current pen kind tinted in its
@@ -64,4 +64,4 @@ class DrawTopBar : public engine::Layer {
     int m_stampSelectedIndex = 0;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -5,17 +5,17 @@
 
 #include <algorithm>
 
-namespace PlumoDraw {
+namespace doodle {
 
 namespace {
 DoubleColor pairAt(int index) {
-    const auto& pairs = ZRSingleton<ResourcesLoader>::instance().getDoubleColors();
+    const auto& pairs = Singleton<ResourcesLoader>::instance().getDoubleColors();
     return pairs[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(pairs.size()) - 1))];
 }
 } // namespace
 
 engine::Scale9Sprite* makePenFace(const std::string& background, int penType, int colorIndex, float scale) {
-    const engine::Color3B used = ZRSingleton<ResourcesLoader>::instance().getUsedColorAtIndex(colorIndex);
+    const engine::Color3B used = Singleton<ResourcesLoader>::instance().getUsedColorAtIndex(colorIndex);
     switch (penType) {
     case 0:
         return makeButtonFace(background, {{"draw_qbicd.png", scale, used}, {"draw_qbic.png", scale, {}}});
@@ -36,4 +36,4 @@ engine::Scale9Sprite* makePenFace(const std::string& background, int penType, in
     }
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

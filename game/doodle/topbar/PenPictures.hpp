@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// The nine-slice `background` with the pictures of pen type `penType`
 /// (0..4) at `scale`, the tinted layers in the catalogue colour at
@@ -13,4 +13,4 @@ namespace PlumoDraw {
 /// clamped to the lists). Null when the background is missing.
 engine::Scale9Sprite* makePenFace(const std::string& background, int penType, int colorIndex, float scale);
 
-} // namespace PlumoDraw
+} // namespace doodle

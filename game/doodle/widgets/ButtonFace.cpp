@@ -2,7 +2,7 @@
 
 #include "engine/nodes/Sprite.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 engine::Scale9Sprite* makeButtonFace(const std::string& background, std::initializer_list<FacePicture> pictures,
                                      float lowered) {
@@ -23,4 +23,4 @@ engine::Scale9Sprite* makeButtonFace(const std::string& background, std::initial
     return face;
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

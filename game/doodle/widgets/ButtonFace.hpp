@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// One picture (a sprite frame) on a button background.
 struct FacePicture {
@@ -23,4 +23,4 @@ struct FacePicture {
 engine::Scale9Sprite* makeButtonFace(const std::string& background, std::initializer_list<FacePicture> pictures,
                                      float lowered = 0.0f);
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -2,7 +2,7 @@
 
 #include "engine/render/Renderer.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 namespace {
 
@@ -52,4 +52,4 @@ engine::RenderTexture* makeSilhouette(engine::Sprite* sprite, const engine::Colo
     return picture;
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -5,7 +5,7 @@
 #include "engine/nodes/RenderTexture.hpp"
 #include "engine/nodes/Sprite.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Renders `sprite` into a new render texture of its content size cleared
 /// to `color`, with the blend that keeps the colour scaled by the sprite's
@@ -14,4 +14,4 @@ namespace PlumoDraw {
 /// visibility; null without a GL renderer or for an empty sprite.
 engine::RenderTexture* makeSilhouette(engine::Sprite* sprite, const engine::Color4F& color);
 
-} // namespace PlumoDraw
+} // namespace doodle

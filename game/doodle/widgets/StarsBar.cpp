@@ -1,14 +1,14 @@
 #include "game/doodle/widgets/StarsBar.hpp"
 
 #include "engine/nodes/Sprite.hpp"
-#include "game/doodle/support/WBConstant.hpp"
+#include "game/doodle/support/LayoutScale.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 bool StarsBar::init() {
     if (!Node::init())
         return false;
-    const float s = WBConstant::s_scale;
+    const float s = LayoutScale::s_scale;
     setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     setContentSize(engine::Size(320 * s, 80 * s));
     const struct {
@@ -24,4 +24,4 @@ bool StarsBar::init() {
     return true;
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

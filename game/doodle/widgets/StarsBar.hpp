@@ -3,7 +3,7 @@
 
 #include "engine/core/scene/Node.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// 320·s x 80·s points, anchor (0.5, 0.5), with the frames "ui_xx1.png",
 /// "ui_xx2.png" and "ui_xx3.png" (from the common atlas). No behaviour.
@@ -14,4 +14,4 @@ class StarsBar : public engine::Node {
     const char* className() const override { return "StarsBar"; }
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -10,10 +10,10 @@
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
-#include "game/scenes/ear/EndoscopeScene.hpp"
-#include "game/scenes/inside/CleanScene.hpp"
-#include "game/scenes/result/DisplayScene.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/scenes/ear/EarScene.hpp"
+#include "game/scenes/inside/InsideScene.hpp"
+#include "game/scenes/result/ResultScene.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 
@@ -37,68 +37,68 @@ constexpr float kResultFade = 0.3f;
 
 } // namespace
 
-void EndoscopeScene::didStartMovingSprite(TQTouchableSprite* tool) {
-    checkneikuiToolPosition(tool);
+void EarScene::didStartMovingSprite(TouchableSprite* tool) {
+    limitEndoscope(tool);
     restartHelpPicture();
-    if (m_pTargetMarker)
-        m_pTargetMarker->setVisible(true);
+    if (m_targetMarker)
+        m_targetMarker->setVisible(true);
     // No leaving the scene in the middle of a drag.
-    if (m_pNextArrow)
-        m_pNextArrow->setVisible(false);
+    if (m_nextArrow)
+        m_nextArrow->setVisible(false);
 }
 
-void EndoscopeScene::restartHelpPicture() {
-    m_pHelpPicture->stopAllActions();
-    m_pHelpPicture->setScale(kHelpStartScale);
-    m_pHelpPicture->setOpacity(0);
+void EarScene::restartHelpPicture() {
+    m_helpPicture->stopAllActions();
+    m_helpPicture->setScale(kHelpStartScale);
+    m_helpPicture->setOpacity(0);
     if (engine::Texture2D* texture = engine::TextureCache::instance().addImage("help_12.png"))
-        m_pHelpPicture->setTexture(texture);
-    m_pHelpPicture->runAction(engine::Sequence::create(
+        m_helpPicture->setTexture(texture);
+    m_helpPicture->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::FadeIn::create(kHelpGrowTime), engine::ScaleTo::create(kHelpGrowTime, kHelpGrowScale)}),
          engine::ScaleTo::create(kHelpGrowTime, 1.0f)}));
 }
 
-void EndoscopeScene::didMoveSprite(TQTouchableSprite* tool) {
-    checkneikuiToolPosition(tool);
+void EarScene::didMoveSprite(TouchableSprite* tool) {
+    limitEndoscope(tool);
     if (tipReachesTarget(tool))
         slideIntoEar(tool);
 }
 
-bool EndoscopeScene::tipReachesTarget(const TQTouchableSprite* tool) const {
+bool EarScene::tipReachesTarget(const TouchableSprite* tool) const {
     // The box follows the pulse, so the catch area grows and shrinks with it.
-    return m_pTargetMarker && m_pTargetMarker->boundingBox().containsPoint(tool->getPosition());
+    return m_targetMarker && m_targetMarker->boundingBox().containsPoint(tool->getPosition());
 }
 
-void EndoscopeScene::slideIntoEar(TQTouchableSprite* tool) {
+void EarScene::slideIntoEar(TouchableSprite* tool) {
     // Switching touch off ends the drag at once, without an end call.
     tool->setTouchEnabled(false);
-    m_pTargetMarker->setVisible(false);
-    const Vec2 target = m_pTargetMarker->getPosition() + Vec2(m_pTargetMarker->getContentSize().width * 0.5f, 0.0f);
+    m_targetMarker->setVisible(false);
+    const Vec2 target = m_targetMarker->getPosition() + Vec2(m_targetMarker->getContentSize().width * 0.5f, 0.0f);
     tool->runAction(engine::Sequence::create({engine::MoveTo::create(kSlideInTime, target),
-                                              engine::CallFuncN::create(this, &EndoscopeScene::neikuijinCallback)}));
+                                              engine::CallFuncN::create(this, &EarScene::endoscopeInEar)}));
 }
 
-void EndoscopeScene::didEndMovingSprite(TQTouchableSprite* tool) {
-    m_pHelpPicture->stopAllActions();
-    m_pHelpPicture->runAction(engine::FadeOut::create(kHelpFadeOutTime));
-    if (m_pTargetMarker)
-        m_pTargetMarker->setVisible(false);
+void EarScene::didEndMovingSprite(TouchableSprite* tool) {
+    m_helpPicture->stopAllActions();
+    m_helpPicture->runAction(engine::FadeOut::create(kHelpFadeOutTime));
+    if (m_targetMarker)
+        m_targetMarker->setVisible(false);
     sendHome(tool);
 }
 
-void EndoscopeScene::sendHome(TQTouchableSprite* tool) {
+void EarScene::sendHome(TouchableSprite* tool) {
     // Not to be caught again on its way home.
     tool->setTouchEnabled(false);
     const auto found = std::find_if(m_tools.begin(), m_tools.end(),
-                                    [tool](const engine::RefPtr<TQTouchableSprite>& t) { return t.get() == tool; });
+                                    [tool](const engine::RefPtr<TouchableSprite>& t) { return t.get() == tool; });
     if (found == m_tools.end())
         return;
     const Vec2 home = m_homePositions[std::size_t(found - m_tools.begin())];
     tool->runAction(engine::Sequence::create({engine::MoveTo::create(kSlideHomeTime, home),
-                                              engine::CallFuncN::create(this, &EndoscopeScene::toolBackDeskCallback)}));
+                                              engine::CallFuncN::create(this, &EarScene::toolBackHome)}));
 }
 
-void EndoscopeScene::checkneikuiToolPosition(engine::Node* sprite) {
+void EarScene::limitEndoscope(engine::Node* sprite) {
     // The side limits follow the endoscope's own width, not the screen's.
     const float w = sprite->getContentSize().width;
     Vec2 p = sprite->getPosition();
@@ -113,26 +113,26 @@ void EndoscopeScene::checkneikuiToolPosition(engine::Node* sprite) {
     sprite->setPosition(p);
 }
 
-void EndoscopeScene::neikuijinCallback(engine::Node*) {
-    if (m_pTargetMarker)
-        m_pTargetMarker->setVisible(false);
-    if (engine::Scene* inside = CleanScene::scene())
+void EarScene::endoscopeInEar(engine::Node*) {
+    if (m_targetMarker)
+        m_targetMarker->setVisible(false);
+    if (engine::Scene* inside = InsideScene::scene())
         engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kInsideFade, inside));
 }
 
-void EndoscopeScene::toolBackDeskCallback(engine::Node* node) {
-    if (auto* tool = dynamic_cast<TQTouchableSprite*>(node))
+void EarScene::toolBackHome(engine::Node* node) {
+    if (auto* tool = dynamic_cast<TouchableSprite*>(node))
         tool->setTouchEnabled(true);
-    if (m_pNextArrow)
-        m_pNextArrow->setVisible(true);
+    if (m_nextArrow)
+        m_nextArrow->setVisible(true);
 }
 
-void EndoscopeScene::topMenuCallBack(engine::Ref* item) {
+void EarScene::arrowTapped(engine::Ref* item) {
     engine::AudioEngine::instance().playEffect("main_button.wav");
     auto* node = dynamic_cast<engine::Node*>(item);
     if (!node || node->getTag() != kNextArrowTag)
         return;
-    engine::Node* figure = GameSharedService::getGameInstance()->m_pPatientNode.get();
-    if (engine::Scene* result = DisplayScene::scene(figure))
+    engine::Node* figure = GameSharedService::getGameInstance()->m_patientNode.get();
+    if (engine::Scene* result = ResultScene::scene(figure))
         engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kResultFade, result));
 }

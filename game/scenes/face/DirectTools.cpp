@@ -16,7 +16,7 @@
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <cstdio>
 
@@ -63,7 +63,7 @@ Vec2 DirectTools::toolPointInHead(const engine::Node* tool) const {
 }
 
 void DirectTools::decorate() {
-    if (TQTouchableSprite* lamp = m_bench.tray.tool(kLamp)) {
+    if (TouchableSprite* lamp = m_bench.tray.tool(kLamp)) {
         m_lampGlow = pictureSprite("hongwaideng1.png");
         const engine::Size glow = m_lampGlow->getContentSize();
         const float g = glow.width;
@@ -76,7 +76,7 @@ void DirectTools::decorate() {
         m_lampHitBox->setPosition(Vec2(0.15f * g, 0.15f * g));
         m_lampGlow->addChild(m_lampHitBox);
     }
-    if (TQTouchableSprite* pen = m_bench.tray.tool(kLaserPen)) {
+    if (TouchableSprite* pen = m_bench.tray.tool(kLaserPen)) {
         m_laserDot = pictureSprite("jiguan2.png");
         m_laserDot->setPosition(Vec2(0.5f * 42.0f, 0.5f * 864.0f));
         m_laserDot->setVisible(false);
@@ -89,14 +89,14 @@ void DirectTools::decorate() {
         m_laserBeam->setOpacity(0);
         pen->addChild(m_laserBeam, -1);
     }
-    if (TQTouchableSprite* hose = m_bench.tray.tool(kHose)) {
+    if (TouchableSprite* hose = m_bench.tray.tool(kHose)) {
         // Only the gun's grip, the left half, picks the hose up.
         const engine::Size size = hose->getContentSize();
         hose->setRect(engine::Rect(0.0f, 0.0f, 0.5f * size.width, size.height));
     }
 }
 
-bool DirectTools::pickUp(TQTouchableSprite* tool, int index) {
+bool DirectTools::pickUp(TouchableSprite* tool, int index) {
     switch (index) {
     case kLamp: lampLight(true); return true;
     case kLaserPen: laserLight(true); return true;
@@ -105,7 +105,7 @@ bool DirectTools::pickUp(TQTouchableSprite* tool, int index) {
     }
 }
 
-bool DirectTools::move(TQTouchableSprite* tool, int index) {
+bool DirectTools::move(TouchableSprite* tool, int index) {
     switch (index) {
     case kLamp: fadeForeheadMarks(); break;
     case kSprayBottle: return sprayNose(tool);
@@ -170,7 +170,7 @@ void DirectTools::laserLight(bool on) {
                               : engine::FadeOut::create(kLightFade));
 }
 
-void DirectTools::burnFreckle(TQTouchableSprite* pen) {
+void DirectTools::burnFreckle(TouchableSprite* pen) {
     const Vec2 tip = convertPoint(pen, m_laserBeam->getPosition(), m_bench.stage.head);
     for (const auto& freckle : m_bench.blemishes.freckleSprites()) {
         if (Blemishes::untreatedMark(freckle) && freckle->boundingBox().containsPoint(tip)) {
@@ -186,7 +186,7 @@ void DirectTools::burnFreckle(TQTouchableSprite* pen) {
 
 // --- spray bottle: red nose ------------------------------------------------------------
 
-bool DirectTools::sprayNose(TQTouchableSprite* bottle) {
+bool DirectTools::sprayNose(TouchableSprite* bottle) {
     Sprite* nose = m_bench.blemishes.redNoseSprite();
     if (m_bench.blemishes.noseSprayCount() >= Blemishes::kMaxNoseSprays || m_noseSpraying || !nose ||
         !nose->boundingBox().containsPoint(toolPointInHead(bottle)))
@@ -204,10 +204,10 @@ bool DirectTools::sprayNose(TQTouchableSprite* bottle) {
     return true;
 }
 
-void DirectTools::playPenwuParticle() { showPicture(m_bench.tray.tool(kSprayBottle), "penhu1.png"); }
+void DirectTools::showSprayBottleIdle() { showPicture(m_bench.tray.tool(kSprayBottle), "penhu1.png"); }
 
 void DirectTools::resetSprayBottle() {
-    TQTouchableSprite* bottle = m_bench.tray.tool(kSprayBottle);
+    TouchableSprite* bottle = m_bench.tray.tool(kSprayBottle);
     showPicture(bottle, "penhu1.png");
     bottle->removeAllChildrenWithCleanup(true);
     m_bench.cues.stop(Cue::kSprayIdle);
@@ -215,7 +215,7 @@ void DirectTools::resetSprayBottle() {
 
 // --- pimple remover and ointment -----------------------------------------------------------
 
-void DirectTools::popPimples(TQTouchableSprite* remover) {
+void DirectTools::popPimples(TouchableSprite* remover) {
     using namespace engine;
     const Vec2 point = toolPointInHead(remover);
     for (const auto& pimple : m_bench.blemishes.pimpleSprites()) {
@@ -235,7 +235,7 @@ void DirectTools::popPimples(TQTouchableSprite* remover) {
     }
 }
 
-void DirectTools::healScars(TQTouchableSprite* ointment) {
+void DirectTools::healScars(TouchableSprite* ointment) {
     using namespace engine;
     const Vec2 point = toolPointInHead(ointment);
     // A fresh scar is still fading in (opacity <= 250) and cannot be treated yet.
@@ -257,7 +257,7 @@ void DirectTools::healScars(TQTouchableSprite* ointment) {
 
 // --- band-aid: cuts ---------------------------------------------------------------------------
 
-void DirectTools::coverCuts(TQTouchableSprite* bandAid) {
+void DirectTools::coverCuts(TouchableSprite* bandAid) {
     using namespace engine;
     const Vec2 point = toolPointInHead(bandAid);
     for (const auto& cut : m_bench.blemishes.cutSprites()) {
@@ -280,8 +280,8 @@ void DirectTools::coverCuts(TQTouchableSprite* bandAid) {
     }
 }
 
-void DirectTools::chuangketieCanUsing(engine::Node* node) {
-    if (auto* bandAid = dynamic_cast<TQTouchableSprite*>(node))
+void DirectTools::bandAidRisen(engine::Node* node) {
+    if (auto* bandAid = dynamic_cast<TouchableSprite*>(node))
         bandAid->setTouchEnabled(true);
     m_bandAidRising = false;
     m_bench.tray.showArrows(true, true);
@@ -289,7 +289,7 @@ void DirectTools::chuangketieCanUsing(engine::Node* node) {
 
 // --- water hose and towel ------------------------------------------------------------------------
 
-void DirectTools::waterOn(TQTouchableSprite* hose) {
+void DirectTools::waterOn(TouchableSprite* hose) {
     // A water still running from an earlier pick-up goes first: only the newest hit box counts.
     if (m_waterOn)
         waterOff();
@@ -300,7 +300,7 @@ void DirectTools::waterOn(TQTouchableSprite* hose) {
     m_waterHitBox->setPosition(Vec2(-0.45f * size.width, 0.97f * size.height));
     hose->addChild(m_waterHitBox);
     m_waterOn = true;
-    playPneshuiSound();
+    playHoseSound();
     m_bench.cues.repeat(Cue::kWaterSound, kWaterSoundInterval);
 }
 
@@ -318,9 +318,9 @@ void DirectTools::waterOff() {
     m_waterOn = false;
 }
 
-void DirectTools::playPneshuiSound() { m_waterSoundId = engine::AudioEngine::instance().playEffect("shui.mp3"); }
+void DirectTools::playHoseSound() { m_waterSoundId = engine::AudioEngine::instance().playEffect("shui.mp3"); }
 
-void DirectTools::washDirt(TQTouchableSprite* hose) {
+void DirectTools::washDirt(TouchableSprite* hose) {
     using namespace engine;
     if (!m_waterHitBox)
         return;
@@ -335,7 +335,7 @@ void DirectTools::washDirt(TQTouchableSprite* hose) {
     }
 }
 
-void DirectTools::wetSideUnder(TQTouchableSprite* hose) {
+void DirectTools::wetSideUnder(TouchableSprite* hose) {
     const Vec2 at = toolPointInHead(hose);
     const int side = at.x > 0.5f * m_bench.stage.head->getContentSize().width ? 1 : 0;
     const SpriteList& drops = m_bench.blemishes.waterDropSprites();
@@ -347,7 +347,7 @@ void DirectTools::wetSideUnder(TQTouchableSprite* hose) {
     drop->runAction(engine::FadeIn::create(0.5f));
 }
 
-void DirectTools::dryWaterDrops(TQTouchableSprite* towel) {
+void DirectTools::dryWaterDrops(TouchableSprite* towel) {
     const Vec2 point = toolPointInHead(towel);
     const SpriteList& drops = m_bench.blemishes.waterDropSprites();
     for (std::size_t i = 0; i < drops.size() && i < m_bench.blemishes.waterDropWet().size(); ++i) {
@@ -359,6 +359,6 @@ void DirectTools::dryWaterDrops(TQTouchableSprite* towel) {
     }
 }
 
-void DirectTools::waterFadeOutCallback(engine::Node* node) { node->setOpacity(0); }
+void DirectTools::dropDried(engine::Node* node) { node->setOpacity(0); }
 
 } // namespace face

@@ -14,7 +14,7 @@ class ParticleSystem;
 class Sprite;
 } // namespace engine
 
-class TQTouchableSprite;
+class TouchableSprite;
 
 namespace face {
 
@@ -32,9 +32,9 @@ class DirectTools {
     static bool isDirectTool(int index);
 
     /// Lamp light, laser light or water on; true when the tool has such an effect.
-    bool pickUp(TQTouchableSprite* tool, int index);
+    bool pickUp(TouchableSprite* tool, int index);
     /// The tool's rule, once per movement event; true when the spray bottle sprayed the nose.
-    bool move(TQTouchableSprite* tool, int index);
+    bool move(TouchableSprite* tool, int index);
     /// Lights off, spray bottle reset, water off (unless `sceneBusy`).
     void release(int index, bool sceneBusy);
     /// The hose has flown home: a water that kept running while the scene was busy stops now.
@@ -45,11 +45,11 @@ class DirectTools {
     bool busy() const { return m_bandAidRising; }
 
     // the scene's callbacks
-    void playPenwuParticle();
+    void showSprayBottleIdle();
     void noseSprayOver() { m_noseSpraying = false; }
-    void chuangketieCanUsing(engine::Node* bandAid);
-    void playPneshuiSound();
-    static void waterFadeOutCallback(engine::Node* drop);
+    void bandAidRisen(engine::Node* bandAid);
+    void playHoseSound();
+    static void dropDried(engine::Node* drop);
 
     engine::Sprite* lampGlow() const { return m_lampGlow; }
     engine::LayerColor* lampHitBox() const { return m_lampHitBox; }
@@ -63,16 +63,16 @@ class DirectTools {
     void lampLight(bool on);
     void fadeForeheadMarks();
     void laserLight(bool on);
-    void burnFreckle(TQTouchableSprite* pen);
-    bool sprayNose(TQTouchableSprite* bottle);
-    void popPimples(TQTouchableSprite* remover);
-    void healScars(TQTouchableSprite* ointment);
-    void coverCuts(TQTouchableSprite* bandAid);
-    void waterOn(TQTouchableSprite* hose);
+    void burnFreckle(TouchableSprite* pen);
+    bool sprayNose(TouchableSprite* bottle);
+    void popPimples(TouchableSprite* remover);
+    void healScars(TouchableSprite* ointment);
+    void coverCuts(TouchableSprite* bandAid);
+    void waterOn(TouchableSprite* hose);
     void waterOff();
-    void washDirt(TQTouchableSprite* hose);
-    void wetSideUnder(TQTouchableSprite* hose);
-    void dryWaterDrops(TQTouchableSprite* towel);
+    void washDirt(TouchableSprite* hose);
+    void wetSideUnder(TouchableSprite* hose);
+    void dryWaterDrops(TouchableSprite* towel);
 
     Workbench m_bench;
     engine::Sprite* m_lampGlow = nullptr;

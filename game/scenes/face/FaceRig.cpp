@@ -98,9 +98,9 @@ void FaceRig::buildBrowsAndMouth(const PatientLook& look) {
 
 // --- expressions -------------------------------------------------------------
 
-void FaceRig::playZhengChangAction() { m_cues.repeat(Cue::kBlink, float(randomBelow(kBlinkSpread)) + kBlinkBase); }
+void FaceRig::startBlinking() { m_cues.repeat(Cue::kBlink, float(randomBelow(kBlinkSpread)) + kBlinkBase); }
 
-void FaceRig::playZhayanAnimation() {
+void FaceRig::blink() {
     m_leftPupil->setVisible(false);
     m_rightPupil->setVisible(false);
     showPicture(m_leftEye, facePicture("eye_left_2"));
@@ -116,7 +116,7 @@ void FaceRig::smile() {
     m_mouth->runAction(engine::Sequence::create({smiling, m_cues.call(Cue::kSmileEnd)}));
 }
 
-void FaceRig::playTongkuAnimation() {
+void FaceRig::showPain() {
     const std::pair<Sprite*, const char*> parts[] = {
         {m_mouth, "mouth_4"}, {m_leftBrow, "brow_left_4"}, {m_rightBrow, "brow_right_4"}};
     for (const auto& [part, picture] : parts) {
@@ -136,7 +136,7 @@ void FaceRig::stopExpressions() {
 
 // --- pupils ------------------------------------------------------------------
 
-void FaceRig::moveYanzhuToFollowToucheEvent(const Vec2& point, engine::Node* node) {
+void FaceRig::turnPupilsToward(const Vec2& point, engine::Node* node) {
     if (!m_leftEye)
         return;
     const Vec2 target = node ? node->convertToWorldSpace(point) : point;

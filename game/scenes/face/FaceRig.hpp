@@ -35,17 +35,17 @@ class FaceRig {
     std::string facePicture(const char* part) const;
 
     /// (Re)starts the periodic blink every 3 + (random mod 10) seconds.
-    void playZhengChangAction();
+    void startBlinking();
     /// One blink: eyes shut and pupils hidden; the scene's neutral face returns 0.4 s later.
-    void playZhayanAnimation();
+    void blink();
     /// Smile brows and a 0.9 s smiling mouth, ended by the scene's kSmileEnd.
     void smile();
     /// The pain face on mouth and brows, until stopExpressions().
-    void playTongkuAnimation();
+    void showPain();
     /// Stops mouth and brow animations (the blink timer keeps running).
     void stopExpressions();
     /// Turns both pupils toward `point`, given in `node`'s space (world space when null).
-    void moveYanzhuToFollowToucheEvent(const engine::Vec2& point, engine::Node* node);
+    void turnPupilsToward(const engine::Vec2& point, engine::Node* node);
     /// The point 3 world points from `centre` toward `target`; `centre` itself when they coincide.
     static engine::Vec2 calculateRoundPosition(const engine::Vec2& target, const engine::Vec2& centre);
 

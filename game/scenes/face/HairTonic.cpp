@@ -10,7 +10,7 @@
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 using engine::Sprite;
 using engine::Vec2;
@@ -39,7 +39,7 @@ void HairTonic::createSwabIndicator() {
         Sequence::create({ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 0.9f)})));
 }
 
-bool HairTonic::grow(TQTouchableSprite* tonic) {
+bool HairTonic::grow(TouchableSprite* tonic) {
     const Vec2 point = convertPoint(tonic->getParent(), tonic->getPosition(), m_bench.stage.head);
     const SpriteList& patches = m_bench.blemishes.scalpPatchSprites();
     bool sprayed = false;
@@ -62,7 +62,7 @@ bool HairTonic::grow(TQTouchableSprite* tonic) {
     return sprayed;
 }
 
-void HairTonic::sprayPatch(TQTouchableSprite* tonic, int i) {
+void HairTonic::sprayPatch(TouchableSprite* tonic, int i) {
     using namespace engine;
     m_spraying = true;
     const int stage = m_bench.blemishes.advancePatch(i);
@@ -83,6 +83,6 @@ void HairTonic::sprayPatch(TQTouchableSprite* tonic, int i) {
 
 void HairTonic::released() { m_swabIndicator->setVisible(false); }
 
-void HairTonic::playXifayeParticle() { showPicture(m_bench.tray.tool(kTonic), "shengfaye1.png"); }
+void HairTonic::showTonicIdle() { showPicture(m_bench.tray.tool(kTonic), "shengfaye1.png"); }
 
 } // namespace face

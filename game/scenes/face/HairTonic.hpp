@@ -7,7 +7,7 @@ namespace engine {
 class Sprite;
 }
 
-class TQTouchableSprite;
+class TouchableSprite;
 
 namespace face {
 
@@ -20,18 +20,18 @@ class HairTonic {
     /// The pulsing swab on the head, hidden until the tonic needs it.
     void createSwabIndicator();
     /// Movement rule; true when a patch was sprayed.
-    bool grow(TQTouchableSprite* tonic);
+    bool grow(TouchableSprite* tonic);
     /// The tonic is let go: the swab indicator goes.
     void released();
     /// The tonic's idle picture again (every 0.3 s after a spray).
-    void playXifayeParticle();
+    void showTonicIdle();
     /// A spray step is over: the next one may start.
     void sprayOver() { m_spraying = false; }
 
     engine::Sprite* swabIndicator() const { return m_swabIndicator; }
 
   private:
-    void sprayPatch(TQTouchableSprite* tonic, int patch);
+    void sprayPatch(TouchableSprite* tonic, int patch);
 
     Workbench m_bench;
     engine::Sprite* m_swabIndicator = nullptr;

@@ -15,7 +15,7 @@
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/PatientLook.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 
@@ -41,14 +41,14 @@ const char* closeUpPicture(int patientId) {
 
 } // namespace
 
-void SwabCloseUp::move(TQTouchableSprite* swab) {
+void SwabCloseUp::move(TouchableSprite* swab) {
     if (m_closeUpActive)
         wipeCloseUp(swab);
     else
         openCloseUp(swab);
 }
 
-void SwabCloseUp::openCloseUp(TQTouchableSprite* swab) {
+void SwabCloseUp::openCloseUp(TouchableSprite* swab) {
     using namespace engine;
     const Vec2 point = convertPoint(swab->getParent(), swab->getPosition(), m_bench.stage.head);
     const SpriteList& patches = m_bench.blemishes.scalpPatchSprites();
@@ -82,7 +82,7 @@ void SwabCloseUp::openCloseUp(TQTouchableSprite* swab) {
     m_closeUpPanel->addChild(m_closeUpSwelling);
 }
 
-void SwabCloseUp::texiaoTipCallback() {
+void SwabCloseUp::closeUpShown() {
     using namespace engine;
     m_swabHintShown = true;
     const float w = m_closeUpPanel->getContentSize().width;
@@ -95,7 +95,7 @@ void SwabCloseUp::texiaoTipCallback() {
         {MoveTo::create(0.3f, Vec2(0.3f * w, 0.3f * w)), MoveTo::create(0.3f, Vec2(0.7f * w, 0.7f * w))})));
 }
 
-void SwabCloseUp::wipeCloseUp(TQTouchableSprite* swab) {
+void SwabCloseUp::wipeCloseUp(TouchableSprite* swab) {
     using namespace engine;
     const Vec2 q = convertPoint(m_bench.stage.toolTray, swab->getPosition(), m_bench.stage.deskLayer);
     if (!(m_swabHintShown && m_closeUpPanel->boundingBox().containsPoint(q))) {
@@ -129,7 +129,7 @@ void SwabCloseUp::pauseWipe() {
         actions->pauseTarget(m_wipedPatch.get());
 }
 
-void SwabCloseUp::hongzhongRemove() {
+void SwabCloseUp::swellingGone() {
     using namespace engine;
     m_closeUpSwelling->stopAllActions();
     addParticles("pop.plist", m_bench.stage.deskLayer, 10, m_closeUpPanel->getPosition(), 0.8f);
@@ -140,14 +140,14 @@ void SwabCloseUp::hongzhongRemove() {
          m_bench.cues.call(Cue::kCloseUpClosed)}));
 }
 
-void SwabCloseUp::texiaoTipRemoveCallback() {
+void SwabCloseUp::closeUpClosed() {
     using namespace engine;
     m_closeUpPanel->removeFromParentAndCleanup(true);
     m_closeUpPanel = m_closeUpSwelling = m_swabHint = nullptr;
     m_closeUpActive = m_wipeStarted = m_swabHintShown = false;
     m_swabReturning = true;
     m_bench.blemishes.preparePatch(m_closeUpPatch);
-    TQTouchableSprite* swab = m_bench.tray.tool(kSwab);
+    TouchableSprite* swab = m_bench.tray.tool(kSwab);
     swab->setTouchEnabled(false);
     swab->stopAllActions();
     swab->runAction(Sequence::create({MoveTo::create(0.3f, m_bench.tray.trayPosition(kSwab)), m_bench.cues.call(Cue::kToolHome)}));

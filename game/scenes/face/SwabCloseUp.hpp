@@ -10,7 +10,7 @@ class Node;
 class Sprite;
 } // namespace engine
 
-class TQTouchableSprite;
+class TouchableSprite;
 
 namespace face {
 
@@ -24,26 +24,26 @@ class SwabCloseUp {
     void setPatient(int patientId) { m_patientId = patientId; }
 
     /// Movement rule: opens the close-up over an unprepared patch, or wipes while it is open.
-    void move(TQTouchableSprite* swab);
+    void move(TouchableSprite* swab);
     /// The swab is let go: a wipe under way pauses.
     void released();
     /// The swab is home after the close-up: the other tools work again.
     void arrivedHome() { m_swabReturning = false; }
 
     /// The close-up has faded in: the animated swab shows how to wipe.
-    void texiaoTipCallback();
+    void closeUpShown();
     /// The swelling is wiped away: a pop, then the close-up closes.
-    void hongzhongRemove();
+    void swellingGone();
     /// The close-up has closed: the patch is prepared, the swab flies home.
-    void texiaoTipRemoveCallback();
+    void closeUpClosed();
 
     bool closeUpActive() const { return m_closeUpActive; }
     bool swabReturning() const { return m_swabReturning; }
     engine::Sprite* closeUpPanel() const { return m_closeUpPanel; }
 
   private:
-    void openCloseUp(TQTouchableSprite* swab);
-    void wipeCloseUp(TQTouchableSprite* swab);
+    void openCloseUp(TouchableSprite* swab);
+    void wipeCloseUp(TouchableSprite* swab);
     void pauseWipe();
 
     Workbench m_bench;

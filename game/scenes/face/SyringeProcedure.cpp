@@ -13,8 +13,8 @@
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/KVUtilities.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 using engine::Vec2;
 
@@ -42,7 +42,7 @@ void SyringeProcedure::createHintArrow() {
          Spawn::create({ScaleTo::create(0.3f, 0.5f), FadeTo::create(0.3f, 100)})})));
 }
 
-bool SyringeProcedure::engage(TQTouchableSprite* syringe) {
+bool SyringeProcedure::engage(TouchableSprite* syringe) {
     using namespace engine;
     const Vec2 point = convertPoint(syringe->getParent(), syringe->getPosition(), m_bench.stage.head);
     Sprite* blister = Blemishes::firstUnder(m_bench.blemishes.blisterSprites(), point);
@@ -77,8 +77,8 @@ void SyringeProcedure::settled(engine::Node* syringe) {
 
 void SyringeProcedure::tap(engine::TouchSet* touches) {
     using namespace engine;
-    TQTouchableSprite* syringe = m_bench.tray.tool(kSyringe);
-    const Vec2 point = KVUtilities::getLocationByTouchesInNode(touches, m_bench.stage.toolTray);
+    TouchableSprite* syringe = m_bench.tray.tool(kSyringe);
+    const Vec2 point = ScreenLayout::getLocationByTouchesInNode(touches, m_bench.stage.toolTray);
     // Only a syringe that has settled on its blister takes the tap, and only once.
     if (!m_engaged || !m_settled || !syringe->boundingBox().containsPoint(point))
         return;
@@ -95,7 +95,7 @@ void SyringeProcedure::tap(engine::TouchSet* touches) {
 }
 
 void SyringeProcedure::complete() {
-    TQTouchableSprite* syringe = m_bench.tray.tool(kSyringe);
+    TouchableSprite* syringe = m_bench.tray.tool(kSyringe);
     m_engaged = false;
     m_bench.tray.showArrows(true, true);
     // The blister stays on the head at scale 0; it only leaves the list.

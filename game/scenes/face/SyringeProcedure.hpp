@@ -11,7 +11,7 @@ class Sprite;
 class TouchSet;
 } // namespace engine
 
-class TQTouchableSprite;
+class TouchableSprite;
 
 namespace face {
 
@@ -24,7 +24,7 @@ class SyringeProcedure {
     /// The pulsing arrow of the desk layer that the syringe later takes over.
     void createHintArrow();
     /// Movement rule: settles on the first blister under the syringe; true when it did.
-    bool engage(TQTouchableSprite* syringe);
+    bool engage(TouchableSprite* syringe);
     /// The syringe has arrived on its blister: the arrow beside it says "press".
     void settled(engine::Node* syringe);
     /// A touch of the scene: a tap on the settled syringe drains the blister.

@@ -14,7 +14,7 @@
 #include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <cstdio>
 
@@ -79,9 +79,9 @@ void ToolTray::showTables(int page, int otherPage) {
         m_tables[i]->setVisible(int(i) == page || int(i) == otherPage);
 }
 
-TQTouchableSprite* ToolTray::addTool(int index, const char* picture, engine::Node* parent, const Vec2& anchor,
-                                     const Vec2& position, TQTouchableSpriteDelegate* delegate) {
-    TQTouchableSprite* tool = TQTouchableSprite::spriteWithFileName(picture);
+TouchableSprite* ToolTray::addTool(int index, const char* picture, engine::Node* parent, const Vec2& anchor,
+                                     const Vec2& position, TouchableSpriteDelegate* delegate) {
+    TouchableSprite* tool = TouchableSprite::spriteWithFileName(picture);
     if (!tool) {
         engine::log("FACE", "cannot make tool %d from '%s'", index, picture);
         return nullptr;
@@ -97,7 +97,7 @@ TQTouchableSprite* ToolTray::addTool(int index, const char* picture, engine::Nod
     return tool;
 }
 
-engine::Layer* ToolTray::build(float topStripHeight, TQTouchableSpriteDelegate* d) {
+engine::Layer* ToolTray::build(float topStripHeight, TouchableSpriteDelegate* d) {
     m_topStripHeight = topStripHeight;
     m_tools.clear();
     m_trayPositions.clear();
@@ -157,14 +157,14 @@ int ToolTray::toolIndex(const engine::Node* tool) {
 
 void ToolTray::applyMovementLimit(engine::Node* tool, int index) {
     if (index == kLamp)
-        toolCheckZiwaideng(tool);
+        limitLamp(tool);
     else if (index == kLaserPen)
-        toolCheckJiguangbi(tool);
+        limitLaserPen(tool);
     else if (index == kHose)
-        toolCheckPenshuiMoveCheck(tool);
+        limitHose(tool);
 }
 
-void ToolTray::toolCheckZiwaideng(engine::Node* tool) {
+void ToolTray::limitLamp(engine::Node* tool) {
     Vec2 p = tool->getPosition();
     const float width = tool->getContentSize().width;
     if (p.x < 0.1f * W)
@@ -174,7 +174,7 @@ void ToolTray::toolCheckZiwaideng(engine::Node* tool) {
     tool->setPosition(p);
 }
 
-void ToolTray::toolCheckJiguangbi(engine::Node* tool) {
+void ToolTray::limitLaserPen(engine::Node* tool) {
     Vec2 p = tool->getPosition();
     const float height = tool->getContentSize().height;
     if (p.y < 0.15f * H)
@@ -184,7 +184,7 @@ void ToolTray::toolCheckJiguangbi(engine::Node* tool) {
     tool->setPosition(p);
 }
 
-void ToolTray::toolCheckPenshuiMoveCheck(engine::Node* tool) {
+void ToolTray::limitHose(engine::Node* tool) {
     Vec2 p = tool->getPosition();
     const float height = tool->getContentSize().height;
     if (p.y > 0.9f * height)
@@ -202,7 +202,7 @@ void ToolTray::toolCheckPenshuiMoveCheck(engine::Node* tool) {
 
 void ToolTray::hold(engine::Node* tool) { tool->setZOrder(kHeldZ); }
 
-void ToolTray::sendHome(TQTouchableSprite* tool, int index) {
+void ToolTray::sendHome(TouchableSprite* tool, int index) {
     tool->setZOrder(kToolZ);
     tool->setTouchEnabled(false);
     tool->runAction(engine::Sequence::create(
@@ -252,7 +252,7 @@ void ToolTray::slideTrayTo(int page) {
 }
 
 void ToolTray::slideLamp(float shareOfWidth) {
-    TQTouchableSprite* lamp = m_tools[kLamp];
+    TouchableSprite* lamp = m_tools[kLamp];
     lamp->stopAllActions();
     lamp->runAction(
         engine::MoveTo::create(kPageSlideTime, Vec2(shareOfWidth * lamp->getContentSize().width, lamp->getPositionY())));
@@ -287,7 +287,7 @@ void ToolTray::pageNext() {
     showArrows(false, false);
 }
 
-void ToolTray::toolLayerMoveCallBack() {
+void ToolTray::traySlid() {
     showTables(m_pageIndex, m_pageIndex);
     switch (m_pageIndex) {
     case 0:

@@ -14,8 +14,8 @@ class Ref;
 class Sprite;
 } // namespace engine
 
-class TQTouchableSprite;
-class TQTouchableSpriteDelegate;
+class TouchableSprite;
+class TouchableSpriteDelegate;
 
 namespace face {
 
@@ -42,27 +42,27 @@ class ToolTray {
     /// Both arrows in one menu of the top layer, calling `target`'s `selector`.
     void createArrows(float topStripHeight, engine::Ref* target, engine::MenuCallback selector);
     /// The tray layer in the desk layer, its three tables and the twelve tools with `delegate`.
-    engine::Layer* build(float topStripHeight, TQTouchableSpriteDelegate* delegate);
+    engine::Layer* build(float topStripHeight, TouchableSpriteDelegate* delegate);
     /// "help_0.png" in the top layer, invisible until a tool is picked up.
     void createHelpBubble();
 
     /// The tool index of a tool (or its stand-in) by tag, -1 for anything else.
     static int toolIndex(const engine::Node* tool);
-    TQTouchableSprite* tool(int index) const { return m_tools[index]; }
-    const std::vector<TQTouchableSprite*>& tools() const { return m_tools; }
+    TouchableSprite* tool(int index) const { return m_tools[index]; }
+    const std::vector<TouchableSprite*>& tools() const { return m_tools; }
     engine::Vec2 trayPosition(int index) const { return m_trayPositions[index]; }
     const std::vector<engine::Vec2>& trayPositions() const { return m_trayPositions; }
 
     /// Lamp, laser pen and water hose may only move within their limits (parent space).
     static void applyMovementLimit(engine::Node* tool, int index);
-    static void toolCheckZiwaideng(engine::Node* tool);
-    static void toolCheckJiguangbi(engine::Node* tool);
-    static void toolCheckPenshuiMoveCheck(engine::Node* tool);
+    static void limitLamp(engine::Node* tool);
+    static void limitLaserPen(engine::Node* tool);
+    static void limitHose(engine::Node* tool);
 
     /// The held tool rises above everything on the tray.
     static void hold(engine::Node* tool);
     /// Touch off, then the tool flies home in 0.2 s and the scene hears kToolHome.
-    void sendHome(TQTouchableSprite* tool, int index);
+    void sendHome(TouchableSprite* tool, int index);
 
     void showArrows(bool back, bool next);
     void showTools(int first, int last, bool visible);
@@ -80,7 +80,7 @@ class ToolTray {
     /// The next arrow before the last page: one page on.
     void pageNext();
     /// The slide has ended: only this page's tools stay visible.
-    void toolLayerMoveCallBack();
+    void traySlid();
 
     engine::Layer* toolTray() const { return m_toolTray; }
     engine::MenuItemImage* backArrow() const { return m_backArrow; }
@@ -90,8 +90,8 @@ class ToolTray {
   private:
     void addTrayTable(int page);
     void showTables(int page, int otherPage);
-    TQTouchableSprite* addTool(int index, const char* picture, engine::Node* parent, const engine::Vec2& anchor,
-                               const engine::Vec2& position, TQTouchableSpriteDelegate* delegate);
+    TouchableSprite* addTool(int index, const char* picture, engine::Node* parent, const engine::Vec2& anchor,
+                               const engine::Vec2& position, TouchableSpriteDelegate* delegate);
     void slideTrayTo(int page);
     void slideLamp(float shareOfWidth);
 
@@ -99,7 +99,7 @@ class ToolTray {
     const FaceStage& m_stage;
     float m_topStripHeight = 0.0f;
     engine::Layer* m_toolTray = nullptr;
-    std::vector<TQTouchableSprite*> m_tools; ///< children of the tray (the lamp: of the desk layer)
+    std::vector<TouchableSprite*> m_tools; ///< children of the tray (the lamp: of the desk layer)
     std::vector<engine::Vec2> m_trayPositions;
     std::vector<engine::Sprite*> m_tables; ///< children of the tray, one a page
     engine::MenuItemImage* m_backArrow = nullptr;

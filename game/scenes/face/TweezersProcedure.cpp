@@ -13,9 +13,9 @@
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
-#include "game/toolkit/KVPopLayer.hpp"
-#include "game/toolkit/TQShakeAccelerateSprite.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchShield.hpp"
+#include "game/toolkit/ShakeSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ constexpr int kRestingZ = 1;
 
 } // namespace
 
-bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSpriteDelegate* shakeDelegate) {
+bool TweezersProcedure::grip(TouchableSprite* tweezers, ShakeSpriteDelegate* shakeDelegate) {
     using namespace engine;
     const Vec2 point = convertPoint(tweezers->getParent(), tweezers->getPosition(), m_bench.stage.head);
     const SpriteList& hairs = m_bench.blemishes.hairSprites();
@@ -48,7 +48,7 @@ bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSprit
     m_pulledHairs.push_back(m_heldHair);
     m_pulling = true;
 
-    m_shakeTweezers = TQShakeAccelerateSprite::spriteWithFileName("niezi2.png");
+    m_shakeTweezers = ShakeSprite::spriteWithFileName("niezi2.png");
     if (!m_shakeTweezers) {
         // Without its stand-in the pull cannot happen: give the tweezers back rather than block the scene.
         m_pulling = false;
@@ -72,7 +72,7 @@ bool TweezersProcedure::grip(TQTouchableSprite* tweezers, TQShakeAccelerateSprit
 }
 
 void TweezersProcedure::showShakeHint() {
-    KVUI::KVPopLayer* hint = KVUI::KVPopLayer::create();
+    popups::TouchShield* hint = popups::TouchShield::create();
     if (!hint)
         return;
     // Until the shake, every touch lands on this layer and nothing else.
@@ -96,9 +96,9 @@ void TweezersProcedure::bounceShakeTip(engine::Node* tip) {
          MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), m_bench.cues.call(Cue::kShakeTipBounced)}));
 }
 
-void TweezersProcedure::baBimaoShakeActionCallBack(engine::Node* tip) { bounceShakeTip(tip); }
+void TweezersProcedure::shakeTipBounced(engine::Node* tip) { bounceShakeTip(tip); }
 
-void TweezersProcedure::toolNieziMoveTopBimaoCallback() {
+void TweezersProcedure::tweezersAtHair() {
     using namespace engine;
     showPicture(m_shakeTweezers, "niezi1.png");
     m_shakeTweezers->runAction(Sequence::create(
@@ -107,7 +107,7 @@ void TweezersProcedure::toolNieziMoveTopBimaoCallback() {
     m_heldHair->runAction(Sequence::create({RotateTo::create(0.2f, 0.0f), m_bench.cues.call(Cue::kHairLifted)}));
 }
 
-void TweezersProcedure::toolNieziMoveDownCallback() {
+void TweezersProcedure::hairLifted() {
     // The face's hair is swapped for one hanging from the tweezers.
     engine::AudioEngine::instance().playEffect("tweezers.wav");
     m_heldHair->setVisible(false);
@@ -117,9 +117,9 @@ void TweezersProcedure::toolNieziMoveDownCallback() {
     m_shakeTweezers->addChild(hanging, -1);
 }
 
-void TweezersProcedure::toolNieziMoveBottomBimaoCallback() { m_shakeTweezers->setAccelerometerEnabled(true); }
+void TweezersProcedure::tweezersDown() { m_shakeTweezers->setAccelerometerEnabled(true); }
 
-void TweezersProcedure::shakenOut(TQShakeAccelerateSprite* standIn) {
+void TweezersProcedure::shakenOut(ShakeSprite* standIn) {
     using namespace engine;
     m_bench.stage.popupLayer->removeAllChildrenWithCleanup(true);
     dialogs::Sparkle::burstAt(standIn->getParent(), standIn->getPosition());
@@ -132,7 +132,7 @@ void TweezersProcedure::shakenOut(TQShakeAccelerateSprite* standIn) {
 }
 
 bool TweezersProcedure::returned() {
-    TQTouchableSprite* tweezers = m_bench.tray.tool(kTweezers);
+    TouchableSprite* tweezers = m_bench.tray.tool(kTweezers);
     const bool pullEnded = m_pulling;
     if (m_pulling) {
         m_pulling = false;

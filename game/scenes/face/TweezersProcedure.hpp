@@ -12,9 +12,9 @@ class Node;
 class Sprite;
 } // namespace engine
 
-class TQShakeAccelerateSprite;
-class TQShakeAccelerateSpriteDelegate;
-class TQTouchableSprite;
+class ShakeSprite;
+class ShakeSpriteDelegate;
+class TouchableSprite;
 
 namespace face {
 
@@ -26,30 +26,30 @@ class TweezersProcedure {
 
     /// Movement rule: grips the first hair under the tweezers not pulled yet;
     /// true when one was found. `shakeDelegate` hears the shake.
-    bool grip(TQTouchableSprite* tweezers, TQShakeAccelerateSpriteDelegate* shakeDelegate);
+    bool grip(TouchableSprite* tweezers, ShakeSpriteDelegate* shakeDelegate);
     /// The stand-in has reached the hair: it closes and straightens it.
-    void toolNieziMoveTopBimaoCallback();
+    void tweezersAtHair();
     /// The hair now hangs from the tweezers instead of the face.
-    void toolNieziMoveDownCallback();
+    void hairLifted();
     /// The grip is done: shaking counts from now on.
-    void toolNieziMoveBottomBimaoCallback();
+    void tweezersDown();
     /// The shake hint bounces once more.
-    void baBimaoShakeActionCallBack(engine::Node* tip);
+    void shakeTipBounced(engine::Node* tip);
     /// Shaken enough: the hint goes and the stand-in flies to the tweezers' tray place.
-    void shakenOut(TQShakeAccelerateSprite* standIn);
+    void shakenOut(ShakeSprite* standIn);
     /// The tweezers (or their stand-in) are home; true when a pull has just ended.
     bool returned();
     /// From the grip until the tweezers are home every tool waits.
     bool busy() const { return m_pulling; }
 
-    TQShakeAccelerateSprite* shakeTweezers() const { return m_shakeTweezers; }
+    ShakeSprite* shakeTweezers() const { return m_shakeTweezers; }
 
   private:
     void showShakeHint();
     void bounceShakeTip(engine::Node* tip);
 
     Workbench m_bench;
-    TQShakeAccelerateSprite* m_shakeTweezers = nullptr;
+    ShakeSprite* m_shakeTweezers = nullptr;
     engine::RefPtr<engine::Sprite> m_heldHair;
     std::vector<engine::RefPtr<engine::Sprite>> m_pulledHairs;
     bool m_pulling = false;

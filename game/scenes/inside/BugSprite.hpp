@@ -20,11 +20,11 @@ class BugSprite : public engine::Sprite {
     const char* className() const override { return "BugSprite"; }
 
     /// 1: drawn mirrored vertically and circling with growing angle (counter-clockwise); 0: clockwise.
-    int m_bFlipped = 0;
+    int m_flipped = 0;
     /// kCrawler or kSlowBug; 0 until set.
-    int m_nKind = 0;
+    int m_kind = 0;
     /// Start angle on its circle, degrees counter-clockwise from +x; set once at creation.
-    float m_fAngle = 0.0f;
+    float m_angle = 0.0f;
 
   protected:
     BugSprite() = default;

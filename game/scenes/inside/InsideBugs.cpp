@@ -57,46 +57,46 @@ void InsideBugs::initBugs() {
             },
             // Twice the bug's size round it, so no two bugs start on top of each other.
             [&](const RingSpot& s) {
-                return !InsideContent::bInserRect(m_bugList, engine::Rect(s.position.x - m, s.position.y - m, 2.0f * m, 2.0f * m));
+                return !InsideContent::overlapsAny(m_bugList, engine::Rect(s.position.x - m, s.position.y - m, 2.0f * m, 2.0f * m));
             },
             InsideContent::kMaxPlacementTries);
         bug->setPosition(spot.position);
         m_content.node()->addChild(bug, kBugZ, tag);
-        bug->m_nKind = kind;
+        bug->m_kind = kind;
         if (flipped) {
             bug->setScaleY(-1.0f);
-            bug->m_bFlipped = 1;
+            bug->m_flipped = 1;
         }
         // The engine turns clockwise: the bug's x axis points along its angle.
         bug->setRotation(-spot.angle);
-        bug->m_fAngle = spot.angle;
+        bug->m_angle = spot.angle;
         if (engine::Action* crawl = crawlAnimation(kind))
             bug->runAction(crawl);
         m_bugList.emplace_back(bug);
         // The first lap keeps the radius the bug was placed on.
-        runLaps(bug, createBusRunningTrack(bug, kCentre, spot.radius, 0, 0));
+        runLaps(bug, createBugLap(bug, kCentre, spot.radius, 0, 0));
     }
 }
 
-engine::FiniteTimeAction* InsideBugs::createBusRunningTrack(BugSprite* bug, const Vec2& centre, int radius,
+engine::FiniteTimeAction* InsideBugs::createBugLap(BugSprite* bug, const Vec2& centre, int radius,
                                                             int maxRadius, int minRadius) {
     const int speed = randomBelow(kStepTimeSpread);
     if (radius < 0)
         radius = maxRadius > minRadius ? randomBelow(maxRadius - minRadius) + minRadius : minRadius;
-    bug->setRotation(-bug->m_fAngle);
-    if (bug->m_nKind != BugSprite::kCrawler && bug->m_nKind != BugSprite::kSlowBug)
+    bug->setRotation(-bug->m_angle);
+    if (bug->m_kind != BugSprite::kCrawler && bug->m_kind != BugSprite::kSlowBug)
         return nullptr;
     const float t = float(speed) + kStepTimeBase;
     float direction = 0.0f;
-    if (bug->m_bFlipped == 0)
+    if (bug->m_flipped == 0)
         direction = -1.0f; // clockwise on screen
-    else if (bug->m_bFlipped == 1)
+    else if (bug->m_flipped == 1)
         direction = 1.0f;
     else
         return nullptr;
     std::vector<engine::FiniteTimeAction*> steps;
     for (int k = 1; k <= kStepsPerLap; ++k) {
-        const float theta = bug->m_fAngle + direction * kStepDegrees * float(k);
+        const float theta = bug->m_angle + direction * kStepDegrees * float(k);
         // Rotate-to turns the shorter way: 45 degrees a step.
         steps.push_back(engine::Spawn::create({engine::MoveTo::create(t, m_content.pointOnRing(centre, float(radius), theta)),
                                                engine::RotateTo::create(t, -theta)}));
@@ -110,26 +110,26 @@ void InsideBugs::runLaps(BugSprite* bug, engine::FiniteTimeAction* lap) {
     bug->runAction(engine::Sequence::create({lap, m_cues.call(Cue::kLapDone, lap)}));
 }
 
-void InsideBugs::bugAction(engine::Node* node) {
+void InsideBugs::lapDone(engine::Node* node) {
     auto* bug = dynamic_cast<BugSprite*>(node);
     if (!bug)
         return;
     // The lap ended at the start angle on the old circle; the first step of
     // the next one carries the bug onto its new circle.
-    runLaps(bug, createBusRunningTrack(bug, kCentre, -1, kMaxRadius, kMinRadius));
+    runLaps(bug, createBugLap(bug, kCentre, -1, kMaxRadius, kMinRadius));
 }
 
 void InsideBugs::initBugsFormSave(BugSprite* bug) {
     const int d = randomBelow(kMaxRadius - kMinRadius) + kMinRadius;
-    bug->setPosition(m_content.pointOnRing(kCentre, float(d), bug->m_fAngle));
-    if (bug->m_nKind == BugSprite::kCrawler || bug->m_nKind == BugSprite::kSlowBug) {
-        if (bug->m_bFlipped == 1)
+    bug->setPosition(m_content.pointOnRing(kCentre, float(d), bug->m_angle));
+    if (bug->m_kind == BugSprite::kCrawler || bug->m_kind == BugSprite::kSlowBug) {
+        if (bug->m_flipped == 1)
             bug->setScaleY(-1.0f);
-        bug->setRotation(-bug->m_fAngle);
+        bug->setRotation(-bug->m_angle);
     }
-    if (engine::Action* crawl = crawlAnimation(bug->m_nKind))
+    if (engine::Action* crawl = crawlAnimation(bug->m_kind))
         bug->runAction(crawl);
-    runLaps(bug, createBusRunningTrack(bug, kCentre, d, 0, 0));
+    runLaps(bug, createBugLap(bug, kCentre, d, 0, 0));
 }
 
 void InsideBugs::relist() {

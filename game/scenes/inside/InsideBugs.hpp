@@ -29,10 +29,10 @@ class InsideBugs {
     /// One lap of eight 45-degree steps round `centre` (content layer space), or
     /// null for a bug of unknown kind or mirroring. A negative `radius` draws one
     /// from minRadius..maxRadius - 1.
-    engine::FiniteTimeAction* createBusRunningTrack(BugSprite* bug, const engine::Vec2& centre, int radius,
+    engine::FiniteTimeAction* createBugLap(BugSprite* bug, const engine::Vec2& centre, int radius,
                                                    int maxRadius, int minRadius);
     /// End of a lap: the next lap on a fresh random radius.
-    void bugAction(engine::Node* bug);
+    void lapDone(engine::Node* bug);
     /// A bug found in saved content: a fresh radius at its start angle, animation and laps again.
     void initBugsFormSave(BugSprite* bug);
 

@@ -40,12 +40,12 @@ std::string numberedPicture(const char* format, int number) {
 bool InsideContent::take(engine::Layer* contentLayer) {
     m_layer = contentLayer;
     GameSharedService* state = GameSharedService::getGameInstance();
-    const bool fresh = !state->m_pInsideViewNode;
+    const bool fresh = !state->m_insideViewNode;
     if (fresh) {
         m_node = engine::Node::create();
     } else {
         // The shared state keeps its reference while the node changes parents.
-        m_node = state->m_pInsideViewNode;
+        m_node = state->m_insideViewNode;
         if (m_node->getParent())
             m_node->removeFromParentAndCleanup(true);
     }
@@ -55,7 +55,7 @@ bool InsideContent::take(engine::Layer* contentLayer) {
     return fresh;
 }
 
-void InsideContent::save() { GameSharedService::getGameInstance()->m_pInsideViewNode = m_node; }
+void InsideContent::save() { GameSharedService::getGameInstance()->m_insideViewNode = m_node; }
 
 Vec2 InsideContent::contentPoint(const Vec2& layerPoint) const {
     return m_node->convertToNodeSpace(m_layer->convertToWorldSpace(layerPoint));
@@ -84,14 +84,14 @@ void InsideContent::placeOnRing(engine::Sprite* item, int rMin, int rMax, const 
             const float n = std::fabs(std::sin(radians(s.angle)));
             const engine::Rect test(s.position.x - 0.5f * size.width * c, s.position.y - 0.5f * size.height * n,
                                     size.width * c, size.height * n);
-            return !bInserRect(others, test);
+            return !overlapsAny(others, test);
         },
         kMaxPlacementTries);
     item->setPosition(spot.position);
     *angle = spot.angle;
 }
 
-void InsideContent::initYiWu() {
+void InsideContent::createForeignBodies() {
     for (int tag = kForeignBodyTag; tag < kForeignBodyTag + kForeignBodyCount; ++tag) {
         const int k = randomBelow(kForeignBodyPictures) + 1;
         engine::Sprite* body = engine::Sprite::create(numberedPicture("zdx_%d.png", k));
@@ -104,7 +104,7 @@ void InsideContent::initYiWu() {
     }
 }
 
-void InsideContent::initBaHen() {
+void InsideContent::createScars() {
     for (int tag = kScarTag; tag < kScarTag + kScarCount; ++tag) {
         const int k = randomBelow(kScarPictures) + 1;
         StatefulSprite* scar = StatefulSprite::create(numberedPicture("bh%d.png", k));
@@ -114,13 +114,13 @@ void InsideContent::initBaHen() {
         placeOnRing(scar, kScarMinRadius, kScarMaxRadius, m_scarList, &angle);
         // The engine turns clockwise: the scar lies along its radius.
         scar->setRotation(-angle);
-        scar->m_nState = StatefulSprite::kUntreated;
+        scar->m_state = StatefulSprite::kUntreated;
         m_node->addChild(scar, kScarZ, tag);
         m_scarList.emplace_back(scar);
     }
 }
 
-bool InsideContent::bInserRect(const SpriteList& list, const engine::Rect& rect) {
+bool InsideContent::overlapsAny(const SpriteList& list, const engine::Rect& rect) {
     for (const engine::RefPtr<engine::Sprite>& sprite : list) {
         const engine::Size size = sprite->getContentSize();
         const float m = std::max(size.width, size.height);
@@ -142,7 +142,7 @@ void InsideContent::relistScars() {
         auto* scar = dynamic_cast<StatefulSprite*>(m_node->getChildByTag(tag));
         if (!scar)
             continue;
-        if (scar->m_nState == StatefulSprite::kUntreated)
+        if (scar->m_state == StatefulSprite::kUntreated)
             m_scarList.emplace_back(scar);
         else
             scar->removeFromParentAndCleanup(true);

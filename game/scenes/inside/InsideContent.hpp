@@ -37,15 +37,15 @@ class InsideContent {
     /// Hands a newly filled node to the shared game state.
     void save();
     /// Five foreign bodies "zdx_%d.png" on the 2..119 point ring.
-    void initYiWu();
+    void createForeignBodies();
     /// Four scars "bh%d.png" on the 85..119 point ring, turned along their radius.
-    void initBaHen();
+    void createScars();
     /// The saved foreign bodies by tag.
     void relistForeignBodies();
     /// The saved scars by tag; healed ones are dropped from the node.
     void relistScars();
     /// Whether `rect` touches the square of side max(w, h) around any sprite of `list`.
-    static bool bInserRect(const SpriteList& list, const engine::Rect& rect);
+    static bool overlapsAny(const SpriteList& list, const engine::Rect& rect);
 
     /// A point of the content layer, through world space, in the content node.
     engine::Vec2 contentPoint(const engine::Vec2& layerPoint) const;

@@ -17,7 +17,7 @@
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/scenes/inside/LoopSound.hpp"
 #include "game/scenes/inside/StatefulSprite.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 
@@ -63,8 +63,8 @@ constexpr float kCanFrameTime = 0.05f;
 
 // --- tray -------------------------------------------------------------------------------
 
-void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate) {
-    TQTouchableSprite* lamp = m_tools[kLamp] = createTool(toolLayer, "ziwaideng2.png", Vec2(0.615f, 1.0f), delegate);
+void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, TouchableSpriteDelegate* delegate) {
+    TouchableSprite* lamp = m_tools[kLamp] = createTool(toolLayer, "ziwaideng2.png", Vec2(0.615f, 1.0f), delegate);
     // Enough of each tool above the bottom edge to tell the tools apart: the
     // lamp's top 45 % (its head and the start of the handle), the rest by it.
     const float lampY = lamp ? kRestShowing * lamp->getContentSize().height : 0.0f;
@@ -76,11 +76,11 @@ void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, 
         lamp->addChild(m_beam, kBeamZ);
         m_beam->setVisible(false);
     }
-    if (TQTouchableSprite* tube = m_tools[kOintment] = createTool(toolLayer, "yaogao2.png", Vec2(0.5f, 1.0f), delegate))
+    if (TouchableSprite* tube = m_tools[kOintment] = createTool(toolLayer, "yaogao2.png", Vec2(0.5f, 1.0f), delegate))
         tube->setPosition(Vec2(0.33f * W, lampY));
-    if (TQTouchableSprite* can = m_tools[kInsecticide] = createTool(toolLayer, "shachong1.png", Vec2(0.0f, 0.89f), delegate))
+    if (TouchableSprite* can = m_tools[kInsecticide] = createTool(toolLayer, "shachong1.png", Vec2(0.0f, 0.89f), delegate))
         can->setPosition(Vec2(0.46f * W, lampY - 0.13f * can->getContentSize().height));
-    if (TQTouchableSprite* suction = m_tools[kSuction] = createTool(toolLayer, "xiguan1.png", Vec2(1.0f, 0.945f), delegate))
+    if (TouchableSprite* suction = m_tools[kSuction] = createTool(toolLayer, "xiguan1.png", Vec2(1.0f, 0.945f), delegate))
         suction->setPosition(Vec2(0.92f * W, lampY - 0.055f * suction->getContentSize().height));
     for (int i = 0; i < kToolCount; ++i)
         if (m_tools[i])
@@ -88,9 +88,9 @@ void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, 
     createHelpPictures(topLayer);
 }
 
-TQTouchableSprite* InsideTools::createTool(engine::Layer* toolLayer, const char* picture, const Vec2& anchor,
-                                           TQTouchableSpriteDelegate* delegate) {
-    TQTouchableSprite* tool = TQTouchableSprite::spriteWithFileName(picture);
+TouchableSprite* InsideTools::createTool(engine::Layer* toolLayer, const char* picture, const Vec2& anchor,
+                                           TouchableSpriteDelegate* delegate) {
+    TouchableSprite* tool = TouchableSprite::spriteWithFileName(picture);
     if (!tool) {
         engine::log("INSIDE", "no tool: '%s' could not be loaded", picture);
         return nullptr;
@@ -116,7 +116,7 @@ void InsideTools::createHelpPictures(engine::Layer* topLayer) {
     }
 }
 
-bool InsideTools::isTrayTool(const TQTouchableSprite* sprite) const {
+bool InsideTools::isTrayTool(const TouchableSprite* sprite) const {
     return sprite && std::find(m_tools.begin(), m_tools.end(), sprite) != m_tools.end();
 }
 
@@ -127,7 +127,7 @@ void InsideTools::showHelp(Tool which, bool shown) {
 
 // --- pick-up, movement, release ---------------------------------------------------------------
 
-void InsideTools::pickUp(TQTouchableSprite* tool) {
+void InsideTools::pickUp(TouchableSprite* tool) {
     if (tool == m_tools[kLamp]) {
         m_beam->setVisible(true);
         m_sound.play("laser.mp3");
@@ -141,14 +141,14 @@ void InsideTools::pickUp(TQTouchableSprite* tool) {
         showHelp(kOintment, true);
     } else if (tool == m_tools[kInsecticide]) {
         showHelp(kInsecticide, true);
-        playShaChongParticle();
+        sprayPuff();
         m_cues.repeat(Cue::kSprayPuff, kSprayRepeat);
-        if (engine::Action* animation = shaChongJIAction())
+        if (engine::Action* animation = insecticideCanAnimation())
             tool->runAction(animation);
     }
 }
 
-void InsideTools::checkPosition(TQTouchableSprite* tool) {
+void InsideTools::checkPosition(TouchableSprite* tool) {
     float share = 0.0f;
     if (tool == m_tools[kLamp])
         share = kLampLift;
@@ -161,18 +161,18 @@ void InsideTools::checkPosition(TQTouchableSprite* tool) {
         tool->setPositionY(top);
 }
 
-void InsideTools::treat(TQTouchableSprite* tool) {
+void InsideTools::treat(TouchableSprite* tool) {
     if (tool == m_tools[kLamp])
-        doWithJiGuangBi();
+        treatWithLaser();
     else if (tool == m_tools[kSuction])
-        doWithXiGuan();
+        treatWithSuction();
     else if (tool == m_tools[kOintment])
-        doWithChuangShangYao();
+        treatWithOintment();
     else if (tool == m_tools[kInsecticide])
-        doWithShaChongJi();
+        treatWithInsecticide();
 }
 
-void InsideTools::putDown(TQTouchableSprite* tool) {
+void InsideTools::putDown(TouchableSprite* tool) {
     for (int i = 0; i < kToolCount; ++i) {
         if (tool != m_tools[i])
             continue;
@@ -199,14 +199,14 @@ void InsideTools::putDown(TQTouchableSprite* tool) {
     }
 }
 
-void InsideTools::soundLaserSchedule() { m_sound.play("laser.mp3"); }
+void InsideTools::playLaserSound() { m_sound.play("laser.mp3"); }
 
-void InsideTools::soundXiGuanSchedule() { m_sound.play("shui.mp3"); }
+void InsideTools::playSuctionSound() { m_sound.play("shui.mp3"); }
 
 // --- laser ---------------------------------------------------------------------------------------
 
-void InsideTools::doWithJiGuangBi() {
-    TQTouchableSprite* lamp = m_tools[kLamp];
+void InsideTools::treatWithLaser() {
+    TouchableSprite* lamp = m_tools[kLamp];
     if (!lamp || !m_beam)
         return;
     const engine::Size beam = m_beam->getContentSize();
@@ -231,8 +231,8 @@ void InsideTools::doWithJiGuangBi() {
 
 // --- suction -------------------------------------------------------------------------------------
 
-void InsideTools::doWithXiGuan() {
-    TQTouchableSprite* tube = m_tools[kSuction];
+void InsideTools::treatWithSuction() {
+    TouchableSprite* tube = m_tools[kSuction];
     if (!tube)
         return;
     const Vec2 t = m_content.toContent(tube->getParent(), tube->getPosition());
@@ -251,8 +251,8 @@ void InsideTools::doWithXiGuan() {
 
 // --- insecticide ---------------------------------------------------------------------------------
 
-void InsideTools::doWithShaChongJi() {
-    TQTouchableSprite* can = m_tools[kInsecticide];
+void InsideTools::treatWithInsecticide() {
+    TouchableSprite* can = m_tools[kInsecticide];
     if (!can)
         return;
     const Vec2 t = m_content.toContent(can->getParent(), can->getPosition());
@@ -272,8 +272,8 @@ void InsideTools::doWithShaChongJi() {
     }
 }
 
-void InsideTools::playShaChongParticle() {
-    TQTouchableSprite* can = m_tools[kInsecticide];
+void InsideTools::sprayPuff() {
+    TouchableSprite* can = m_tools[kInsecticide];
     if (!can)
         return;
     if (engine::ParticleSystem* puff = engine::ParticleSystem::create("penwu.plist")) {
@@ -286,7 +286,7 @@ void InsideTools::playShaChongParticle() {
     m_sound.play("penwu.mp3");
 }
 
-engine::Action* InsideTools::shaChongJIAction() {
+engine::Action* InsideTools::insecticideCanAnimation() {
     if (!m_canAnimation) {
         engine::Animate* frames = frameAnimation(
             {"shachong1.png", "shachong1.png", "shachong1.png", "shachong2.png", "shachong2.png", "shachong2.png"},
@@ -299,8 +299,8 @@ engine::Action* InsideTools::shaChongJIAction() {
 
 // --- ointment ------------------------------------------------------------------------------------
 
-void InsideTools::doWithChuangShangYao() {
-    TQTouchableSprite* tube = m_tools[kOintment];
+void InsideTools::treatWithOintment() {
+    TouchableSprite* tube = m_tools[kOintment];
     engine::Texture2D* dab = engine::TextureCache::instance().addImage("yao3.png");
     if (!tube || !dab)
         return;
@@ -308,7 +308,7 @@ void InsideTools::doWithChuangShangYao() {
     const engine::Size blobSize = dab->contentSize();
     for (const engine::RefPtr<engine::Sprite>& item : m_content.scarList()) {
         auto* scar = dynamic_cast<StatefulSprite*>(item.get());
-        if (!scar || scar->m_nState != StatefulSprite::kUntreated)
+        if (!scar || scar->m_state != StatefulSprite::kUntreated)
             continue;
         const Vec2 at = scar->getPosition();
         if (!Rect(at.x - 0.5f * blobSize.width, at.y - 0.5f * blobSize.height, blobSize.width, blobSize.height).containsPoint(t))
@@ -319,7 +319,7 @@ void InsideTools::doWithChuangShangYao() {
         blob->setScale(0.0f);
         blob->setPosition(Vec2(scar->getContentSize().width * 0.5f, scar->getContentSize().height * 0.5f));
         scar->addChild(blob);
-        scar->m_nState = StatefulSprite::kOintmentApplied;
+        scar->m_state = StatefulSprite::kOintmentApplied;
         engine::AudioEngine::instance().playEffect("ointment.wav");
         dialogs::Sparkle::burstAt(scar->getParent(), at);
         blob->runAction(engine::Sequence::create({engine::ScaleTo::create(kBlobGrowTime, 1.0f),
@@ -328,7 +328,7 @@ void InsideTools::doWithChuangShangYao() {
     }
 }
 
-void InsideTools::ActionEndChuangShangYao(engine::Node* blob) {
+void InsideTools::ointmentRested(engine::Node* blob) {
     // Opacity does not pass to children: scar and dab fade side by side.
     if (engine::Node* scar = blob->getParent())
         scar->runAction(engine::FadeOut::create(kHealFadeTime));

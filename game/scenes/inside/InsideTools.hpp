@@ -13,8 +13,8 @@ class Node;
 class Sprite;
 } // namespace engine
 
-class TQTouchableSprite;
-class TQTouchableSpriteDelegate;
+class TouchableSprite;
+class TouchableSpriteDelegate;
 
 namespace inside {
 
@@ -36,39 +36,39 @@ class InsideTools {
         : m_cues(cues), m_sound(sound), m_content(content), m_bugs(bugs) {}
 
     /// The four tools in `toolLayer` with `delegate`, then their help pictures in `topLayer`.
-    void createTray(engine::Layer* toolLayer, engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate);
-    bool isTrayTool(const TQTouchableSprite* sprite) const;
+    void createTray(engine::Layer* toolLayer, engine::Layer* topLayer, TouchableSpriteDelegate* delegate);
+    bool isTrayTool(const TouchableSprite* sprite) const;
     /// Help picture, sound, beam or spray of the tool picked up.
-    void pickUp(TQTouchableSprite* tool);
+    void pickUp(TouchableSprite* tool);
     /// How far the lamp (0.93 of its height) and the suction tube (0.86) may be lifted.
-    void checkPosition(TQTouchableSprite* tool);
+    void checkPosition(TouchableSprite* tool);
     /// The treatment test of the moved tool.
-    void treat(TQTouchableSprite* tool);
+    void treat(TouchableSprite* tool);
     /// Sound, spray and help off, then home in 0.3 s.
-    void putDown(TQTouchableSprite* tool);
+    void putDown(TouchableSprite* tool);
 
-    void doWithJiGuangBi();
-    void doWithXiGuan();
-    void doWithShaChongJi();
-    void doWithChuangShangYao();
+    void treatWithLaser();
+    void treatWithSuction();
+    void treatWithInsecticide();
+    void treatWithOintment();
     /// The ointment has rested: scar and blob fade out side by side.
-    static void ActionEndChuangShangYao(engine::Node* blob);
+    static void ointmentRested(engine::Node* blob);
     /// One puff of insecticide ("penwu.plist", "penwu.mp3").
-    void playShaChongParticle();
+    void sprayPuff();
     /// The can's frame animation, made on first use.
-    engine::Action* shaChongJIAction();
-    void soundLaserSchedule();
-    void soundXiGuanSchedule();
+    engine::Action* insecticideCanAnimation();
+    void playLaserSound();
+    void playSuctionSound();
 
-    TQTouchableSprite* tool(Tool which) const { return m_tools[which]; }
+    TouchableSprite* tool(Tool which) const { return m_tools[which]; }
     engine::Vec2 homePosition(Tool which) const { return m_homePositions[which]; }
     engine::Sprite* beam() const { return m_beam; }
     /// "help_14.png" (lamp) .. "help_17.png" (can) by tool, or null.
     engine::Sprite* helpPicture(Tool which) const { return m_helpPictures[which]; }
 
   private:
-    TQTouchableSprite* createTool(engine::Layer* toolLayer, const char* picture, const engine::Vec2& anchor,
-                                  TQTouchableSpriteDelegate* delegate);
+    TouchableSprite* createTool(engine::Layer* toolLayer, const char* picture, const engine::Vec2& anchor,
+                                  TouchableSpriteDelegate* delegate);
     void createHelpPictures(engine::Layer* topLayer);
     void showHelp(Tool which, bool shown);
 
@@ -77,7 +77,7 @@ class InsideTools {
     InsideContent& m_content;
     InsideBugs& m_bugs;
     engine::Sprite* m_beam = nullptr;
-    std::array<TQTouchableSprite*, kToolCount> m_tools{};
+    std::array<TouchableSprite*, kToolCount> m_tools{};
     std::array<engine::Vec2, kToolCount> m_homePositions{};
     std::array<engine::Sprite*, kToolCount> m_helpPictures{};
     engine::RefPtr<engine::Action> m_canAnimation; ///< while it runs

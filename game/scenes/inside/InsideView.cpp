@@ -9,7 +9,7 @@
 #include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/scenes/inside/LoopSound.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -51,12 +51,12 @@ void InsideView::createLens(engine::Node* view) {
     view->addChild(m_lens, kLensZ);
 }
 
-void InsideView::createJoystick(engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate) {
+void InsideView::createJoystick(engine::Layer* topLayer, TouchableSpriteDelegate* delegate) {
     m_joystickBase = pictureSprite("anjian2.png");
     const engine::Size base = m_joystickBase->getContentSize();
     m_joystickBase->setPosition(Vec2(W - base.width * 0.5f, H - kTopBand - base.height * 0.5f));
     topLayer->addChild(m_joystickBase, kJoystickZ);
-    m_knob = TQTouchableSprite::spriteWithFileName("anjian1.png");
+    m_knob = TouchableSprite::spriteWithFileName("anjian1.png");
     if (!m_knob) {
         engine::log("INSIDE", "no joystick knob: 'anjian1.png' could not be loaded");
         return;
@@ -67,7 +67,7 @@ void InsideView::createJoystick(engine::Layer* topLayer, TQTouchableSpriteDelega
     m_lastKnobPosition = m_joystickBase->convertToWorldSpace(m_knob->getPosition());
 }
 
-void InsideView::TopToolMoveInOut(bool show) {
+void InsideView::showJoystick(bool show) {
     if (m_joystickBase)
         m_joystickBase->setVisible(show);
 }
@@ -77,7 +77,7 @@ void InsideView::grabKnob() {
     m_cues.repeat(Cue::kJoystickSound, kJoystickRepeat);
 }
 
-void InsideView::soundYaoganSchedule() { m_sound.play("machine1.mp3"); }
+void InsideView::playJoystickSound() { m_sound.play("machine1.mp3"); }
 
 void InsideView::releaseKnob() {
     m_sound.stop();
@@ -107,7 +107,7 @@ void InsideView::limitKnob() {
     m_knob->setPosition(m_joystickBase->convertToNodeSpace(m_lastKnobPosition));
 }
 
-void InsideView::updateJingZiPosition() {
+void InsideView::moveLens() {
     if (!m_knob || !m_lens)
         return;
     const Vec2 offset = m_joystickBase->convertToWorldSpace(m_knob->getPosition()) - baseCentreInWorld();

@@ -9,8 +9,8 @@ class Node;
 class Sprite;
 } // namespace engine
 
-class TQTouchableSprite;
-class TQTouchableSpriteDelegate;
+class TouchableSprite;
+class TouchableSpriteDelegate;
 
 namespace inside {
 
@@ -29,11 +29,11 @@ class InsideView {
     /// The see-through mask copy and the lens, in the scene layer `view`.
     void createLens(engine::Node* view);
     /// Joystick base in the top layer with the knob (dragged with `delegate`) at its centre.
-    void createJoystick(engine::Layer* topLayer, TQTouchableSpriteDelegate* delegate);
+    void createJoystick(engine::Layer* topLayer, TouchableSpriteDelegate* delegate);
     /// false hides the joystick base (and its knob), true shows it again.
-    void TopToolMoveInOut(bool show);
+    void showJoystick(bool show);
 
-    bool isKnob(const TQTouchableSprite* sprite) const { return sprite && sprite == m_knob; }
+    bool isKnob(const TouchableSprite* sprite) const { return sprite && sprite == m_knob; }
     /// The knob is grabbed: its machine sound loops.
     void grabKnob();
     /// The knob is moved: it stays inside its circle.
@@ -41,9 +41,9 @@ class InsideView {
     /// The knob is let go: sound off, back to the centre in 0.3 s.
     void releaseKnob();
     /// "machine1.mp3" once more.
-    void soundYaoganSchedule();
+    void playJoystickSound();
     /// One frame of the view following the knob.
-    void updateJingZiPosition();
+    void moveLens();
     /// The knob's travel radius in world points.
     float knobRadius() const;
 
@@ -51,7 +51,7 @@ class InsideView {
     engine::Sprite* viewMask() const { return m_viewMask; }
     engine::Sprite* viewMaskCopy() const { return m_viewMaskCopy; }
     engine::Sprite* joystickBase() const { return m_joystickBase; }
-    TQTouchableSprite* joystickKnob() const { return m_knob; }
+    TouchableSprite* joystickKnob() const { return m_knob; }
     engine::Vec2 lastKnobPosition() const { return m_lastKnobPosition; }
 
   private:
@@ -65,7 +65,7 @@ class InsideView {
     engine::Sprite* m_viewMaskCopy = nullptr; ///< in the scene layer, opacity 75
     engine::Sprite* m_lens = nullptr;
     engine::Sprite* m_joystickBase = nullptr;
-    TQTouchableSprite* m_knob = nullptr;
+    TouchableSprite* m_knob = nullptr;
     engine::Vec2 m_lastKnobPosition; ///< world points
 };
 

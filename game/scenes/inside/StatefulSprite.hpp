@@ -18,7 +18,7 @@ class StatefulSprite : public engine::Sprite {
     const char* className() const override { return "StatefulSprite"; }
 
     /// kUntreated or kOintmentApplied.
-    int m_nState = kUntreated;
+    int m_state = kUntreated;
 
   protected:
     StatefulSprite() = default;

@@ -5,7 +5,7 @@
 #include "engine/core/actions/Sequence.hpp"
 #include "engine/nodes/Scale9Sprite.hpp"
 #include "engine/ui/ControlButton.hpp"
-#include "game/scenes/menus/KVVeltoSprite.hpp"
+#include "game/scenes/menus/PromotionBadge.hpp"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr float kBadgeRadiusShare = 0.4f;
 constexpr float kBadgeStartDelay = 1.4f;
 
 void addBadge(engine::ControlButton* button, const engine::Size& picture) {
-    KVVeltoSprite* badge = KVVeltoSprite::create(kBadgeRadiusShare * picture.width, kBadgeStartDelay);
+    PromotionBadge* badge = PromotionBadge::create(kBadgeRadiusShare * picture.width, kBadgeStartDelay);
     if (!badge)
         return;
     badge->setPosition(engine::Vec2(0.5f * picture.width, 0.5f * picture.height));
@@ -25,7 +25,7 @@ void addBadge(engine::ControlButton* button, const engine::Size& picture) {
 
 std::vector<std::string> promotionButtonPictures() {
     std::vector<std::string> pictures = {"ui_start.png", "ui_start1.png"};
-    for (int i = 1; i <= KVVeltoSprite::kLetterCount; ++i)
+    for (int i = 1; i <= PromotionBadge::kLetterCount; ++i)
         pictures.push_back("Velto/" + std::to_string(i) + ".png");
     return pictures;
 }

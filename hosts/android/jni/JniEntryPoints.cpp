@@ -4,7 +4,7 @@
 #include "engine/assets/FileUtils.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "game/core/services/GameServices.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/android/jni/AppEntryHooks.hpp"
@@ -76,7 +76,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
 // May run on any Java thread: the report is queued for the GL thread, which
 // owns the user defaults store.
 JNIEXPORT void JNICALL Java_com_tinyclinic_game_PubShareService_pictureDidSave(JNIEnv*, jclass, jint saved) {
-    GlThreadQueue::instance().post([saved] { WBSharers::pictureDidSave(saved); });
+    GlThreadQueue::instance().post([saved] { PictureSharing::pictureDidSave(saved); });
 }
 
 JNIEXPORT void JNICALL Java_com_tinyclinic_game_ClinicNative_nativeSetDeviceInfo(JNIEnv* env, jclass,

@@ -2,12 +2,12 @@
 
 #include "engine/base/Log.hpp"
 #include "game/core/dialogs/DigitPadDialog.hpp"
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 
 namespace desktop {
 
 void InGameGateAnswers::answer(const GateQuestion& question, Answered answered) {
-    const KVSupports::KVLanguages& table = *KVSupports::KVLanguages::curLanguages();
+    const localisation::LocalisedStrings& table = *localisation::LocalisedStrings::current();
     const dialogs::DigitPadDialog::Texts texts{
         GateQuestion::title(table),
         table.valueForString("For grown-ups: enter the digits of these numbers."),

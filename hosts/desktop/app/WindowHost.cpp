@@ -12,10 +12,10 @@
 #include "engine/core/scene/Director.hpp"
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "game/core/services/GameServices.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 #include "hosts/desktop/overlay/BusyOverlay.hpp"
 #include "hosts/desktop/script/ScriptRecorder.hpp"
 #include "hosts/desktop/app/InGameDialogs.hpp"
@@ -294,7 +294,7 @@ void WindowHost::setUpServices() {
     m_gate = std::make_unique<GrownUpsGate>(*m_gateAnswers, gateSeeds(env));
     m_gatedBridge = std::make_unique<GatedBridge>(*m_bridge, *m_gate);
     m_gatedBridge->setPauseNotice([this](int) {
-        const KVSupports::KVLanguages& table = *KVSupports::KVLanguages::curLanguages();
+        const localisation::LocalisedStrings& table = *localisation::LocalisedStrings::current();
         m_dialogs->ask(GateQuestion::title(table),
                        table.valueForString("Three wrong answers: wait a few seconds, then try again."),
                        {table.valueForString("OK")}, [](int) {});
@@ -324,10 +324,10 @@ bool WindowHost::startRecording() {
     driver::ScriptRecorder::replaySize(width, height);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     m_recorder->comment(std::string("Tiny Clinic session recorded ") + stamp + ", waits in frames of 1/60 s.");
-    m_recorder->comment("Replay: tiny-clinic --headless --size " + size + " --lang " + KVSupports::deviceLanguage() +
+    m_recorder->comment("Replay: tiny-clinic --headless --size " + size + " --lang " + localisation::deviceLanguage() +
                         " --script THIS_FILE");
     m_recorder->comment("Album counter at the start: " +
-                        std::to_string(engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0)));
+                        std::to_string(engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0)));
     m_bridge->setAlbumReportListener([this](bool saved) { m_recorder->albumReply(saved); });
     return true;
 }

@@ -16,7 +16,7 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "game/core/services/GameServices.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/desktop/driver/SceneDump.hpp"
@@ -265,7 +265,7 @@ bool HeadlessHost::dump(const std::string& name) {
     for (const char* key : kStateKeys) {
         if (!state.contains(key)) state[key] = nullptr;
     }
-    state["albumCounter"] = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    state["albumCounter"] = engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0);
     const engine::Scene* running = director->getRunningScene();
     Json overlays = Json::array();
     for (const engine::Overlay* overlay : director->getOverlays()) overlays.push_back(dumpNode(*overlay));

@@ -30,7 +30,7 @@ bool isEngineClass(const engine::Node& node);
 /// transition's own class while one runs ("TransitionCrossFade"); otherwise the
 /// scene's class when the game subclassed the scene itself; otherwise the class
 /// of the first child (in drawing order) whose type is not an engine type (the
-/// game's scene layer, e.g. "StartScene"); "Scene" when there is none, "" for null.
+/// game's scene layer, e.g. "TitleScene"); "Scene" when there is none, "" for null.
 std::string gameSceneClass(const engine::Scene* scene);
 
 /// The state hook's values as a JSON object, in their order. Node values

@@ -1,8 +1,8 @@
 #include "hosts/desktop/services/DesktopBridge.hpp"
 
 #include "engine/base/Log.hpp"
-#include "game/core/bridge/WBSharers.hpp"
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 #include "hosts/desktop/services/Dialogs.hpp"
 #include "hosts/desktop/services/PromoSettings.hpp"
 #include "hosts/desktop/services/Spawn.hpp"
@@ -13,7 +13,7 @@ DesktopBridge::DesktopBridge(DesktopServicesConfig config, Dialogs& dialogs, std
     : m_config(std::move(config)), m_dialogs(dialogs), m_album(m_config.albumFolder), m_quit(std::move(quit)) {}
 
 void DesktopBridge::showExitConfirmDlg() {
-    const KVSupports::KVLanguages& table = *KVSupports::KVLanguages::curLanguages();
+    const localisation::LocalisedStrings& table = *localisation::LocalisedStrings::current();
     // Stay first: it is the safe answer, the one closing the dialog gives.
     m_dialogs.ask(table.valueForString("Tiny Clinic"), table.valueForString("Do you want to leave the clinic?"),
                   {table.valueForString("Stay"), table.valueForString("Leave")}, [this](int pressed) {
@@ -25,7 +25,7 @@ void DesktopBridge::saveToAlbumWithFile(const std::string& path) {
     const std::string saved = m_album.moveIn(path);
     if (!saved.empty()) engine::logInfo("ALBUM", "saved '%s'", saved.c_str());
     if (m_albumReport) m_albumReport(!saved.empty());
-    WBSharers::pictureDidSave(saved.empty() ? 0 : 1);
+    PictureSharing::pictureDidSave(saved.empty() ? 0 : 1);
 }
 
 void DesktopBridge::shareByEmailWithFile(const std::string& path) {

@@ -20,7 +20,7 @@ struct DesktopServicesConfig {
 };
 
 /// Exit confirmation through Dialogs, album = the picture moved into the album folder
-/// reported back through WBSharers::pictureDidSave, e-mail and web site
+/// reported back through PictureSharing::pictureDidSave, e-mail and web site
 /// through the desktop's launchers, busy indicator as a flag the host's
 /// overlay draws, the app-promotion service a logged no-op. The grown-ups'
 /// question in front of e-mail and web site is GatedBridge's, around this one.

@@ -1,6 +1,6 @@
 #include "hosts/desktop/services/GrownUpsGate.hpp"
 
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 
 #include <random>
 
@@ -13,9 +13,9 @@ constexpr const char* kDigitWords[10] = {"zero", "one", "two",   "three", "four"
 
 } // namespace
 
-std::string GateQuestion::title(const KVSupports::KVLanguages& table) { return table.valueForString("Ask a grown-up"); }
+std::string GateQuestion::title(const localisation::LocalisedStrings& table) { return table.valueForString("Ask a grown-up"); }
 
-std::string GateQuestion::words(const KVSupports::KVLanguages& table) const {
+std::string GateQuestion::words(const localisation::LocalisedStrings& table) const {
     const std::string separator = table.valueForString(", ");
     std::string text;
     for (char digit : digits) {
@@ -25,7 +25,7 @@ std::string GateQuestion::words(const KVSupports::KVLanguages& table) const {
     return text;
 }
 
-std::string GateQuestion::text(const KVSupports::KVLanguages& table) const {
+std::string GateQuestion::text(const localisation::LocalisedStrings& table) const {
     return table.valueForString("For grown-ups: enter the digits of these numbers.") + "\n" + words(table);
 }
 

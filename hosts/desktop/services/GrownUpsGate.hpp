@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace KVSupports {
-class KVLanguages;
-} // namespace KVSupports
+namespace localisation {
+class LocalisedStrings;
+} // namespace localisation
 
 namespace desktop {
 
@@ -20,12 +20,12 @@ struct GateQuestion {
 
     std::string digits; ///< kDigits characters '0'..'9', the expected answer
 
-    /// Title of the question box in `table` (the game's: KVLanguages::curLanguages()).
-    static std::string title(const KVSupports::KVLanguages& table);
+    /// Title of the question box in `table` (the game's: LocalisedStrings::current()).
+    static std::string title(const localisation::LocalisedStrings& table);
     /// The number in words of `table`, e.g. "seven, two, nine" or "七、二、九".
-    std::string words(const KVSupports::KVLanguages& table) const;
+    std::string words(const localisation::LocalisedStrings& table) const;
     /// The whole question as shown: the instruction, a new line, the words.
-    std::string text(const KVSupports::KVLanguages& table) const;
+    std::string text(const localisation::LocalisedStrings& table) const;
     /// Whether `typed` is the answer: exactly these digits; spaces and commas
     /// between them are allowed, anything else is wrong.
     bool opens(const std::string& typed) const;

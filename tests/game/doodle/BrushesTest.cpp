@@ -17,10 +17,10 @@
 
 namespace {
 
-using namespace PlumoDraw;
+using namespace doodle;
 using engine::Color3B;
 
-ResourcesLoader& catalogue() { return ZRSingleton<ResourcesLoader>::instance(); }
+ResourcesLoader& catalogue() { return Singleton<ResourcesLoader>::instance(); }
 
 TEST(Brushes, NewBrushesHaveScaleOneAndTheirFixedType) {
     const std::vector<std::pair<Brush*, int>> brushes = {

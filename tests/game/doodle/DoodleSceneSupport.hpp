@@ -4,7 +4,7 @@
 #include "DoodleTestSupport.hpp"
 
 #include "engine/nodes/LayerColor.hpp"
-#include "game/doodle/scene/DrawScene.hpp"
+#include "game/doodle/scene/DoodleScene.hpp"
 
 namespace doodletest {
 
@@ -12,7 +12,7 @@ namespace doodletest {
 /// (320 x 480, centred at (160, 240)) lent as the background, the last drawing
 /// kept and lent again, both put back on its own scene. A Ref, as the doodle
 /// scene watches its delegate's life.
-class TestDelegate : public engine::Ref, public PlumoDraw::DrawSceneDelegate {
+class TestDelegate : public engine::Ref, public doodle::DoodleSceneDelegate {
   public:
     TestDelegate() {
         m_scene = engine::Scene::create();
@@ -23,11 +23,11 @@ class TestDelegate : public engine::Ref, public PlumoDraw::DrawSceneDelegate {
         m_picture->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 320, 480), -500);
         m_scene->addChild(m_picture);
     }
-    engine::Node* backgroundNode(PlumoDraw::DrawScene*) override {
+    engine::Node* backgroundNode(doodle::DoodleScene*) override {
         ++backgroundCalls;
         return m_picture;
     }
-    engine::Node* coverDoodleNode(PlumoDraw::DrawScene*) override {
+    engine::Node* coverDoodleNode(doodle::DoodleScene*) override {
         ++coverCalls;
         return m_drawing.get();
     }
@@ -81,14 +81,14 @@ class DoodleSceneTest : public DoodleTest {
         DoodleTest::TearDown();
     }
     /// Pushes a new doodle scene and lets it appear.
-    PlumoDraw::DrawScene* open() {
-        director()->pushScene(PlumoDraw::DrawScene::scene(m_delegate.get()));
+    doodle::DoodleScene* open() {
+        director()->pushScene(doodle::DoodleScene::scene(m_delegate.get()));
         frames(1);
-        m_doodle = dynamic_cast<PlumoDraw::DrawScene*>(findByClass(director()->getRunningScene(), "DrawScene"));
+        m_doodle = dynamic_cast<doodle::DoodleScene*>(findByClass(director()->getRunningScene(), "DoodleScene"));
         EXPECT_TRUE(m_doodle);
         return m_doodle;
     }
-    PlumoDraw::DrawTopBar* bar() const { return m_doodle->getDrawTopBar(); }
+    doodle::DrawTopBar* bar() const { return m_doodle->getDrawTopBar(); }
     engine::Color4B canvasAt(int x, int y) {
         return pixelOf(m_doodle->getDrawPenCanvas()->getRenderTexture(), x, y);
     }
@@ -99,7 +99,7 @@ class DoodleSceneTest : public DoodleTest {
     }
 
     std::unique_ptr<TestDelegate> m_delegate;
-    PlumoDraw::DrawScene* m_doodle = nullptr;
+    doodle::DoodleScene* m_doodle = nullptr;
 };
 
 } // namespace doodletest

@@ -20,7 +20,7 @@ namespace {
 using engine::Color3B;
 using engine::Color4B;
 using engine::Vec2;
-using namespace PlumoDraw;
+using namespace doodle;
 
 const Color4B kClear(0, 0, 0, 0);
 

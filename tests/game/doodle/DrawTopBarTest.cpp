@@ -9,7 +9,7 @@ namespace {
 
 using engine::ControlState;
 using engine::Vec2;
-using namespace PlumoDraw;
+using namespace doodle;
 
 class TopBarTest : public DoodleTest {
   protected:

@@ -15,7 +15,7 @@ namespace {
 
 using engine::Color4B;
 using engine::ControlState;
-using namespace PlumoDraw;
+using namespace doodle;
 
 TEST(PenWidthMapping, SliderValuesMapToWidthsAndBackPerPenKind) {
     struct Row {

@@ -4,10 +4,10 @@
 #include "engine/nodes/LayerColor.hpp"
 #include "engine/nodes/Scale9Sprite.hpp"
 #include "engine/core/scene/Layer.hpp"
-#include "game/doodle/widgets/ZRDropDownPopLayer.hpp"
-#include "game/doodle/widgets/ZRMenuControlButton.hpp"
-#include "game/doodle/widgets/ZRPlusControlButton.hpp"
-#include "game/doodle/widgets/ZRSticker.hpp"
+#include "game/doodle/widgets/DropDownPopLayer.hpp"
+#include "game/doodle/widgets/PopupButton.hpp"
+#include "game/doodle/widgets/CellButton.hpp"
+#include "game/doodle/widgets/Sticker.hpp"
 #include "game/doodle/widgets/StarsBar.hpp"
 
 namespace doodletest {
@@ -17,7 +17,7 @@ using engine::Color4B;
 using engine::Color4F;
 using engine::ControlState;
 using engine::Vec2;
-using namespace PlumoDraw;
+using namespace doodle;
 
 /// Counts what reaches it: control events, will-hide calls, standard touches.
 class Recorder : public engine::Layer {
@@ -26,7 +26,7 @@ class Recorder : public engine::Layer {
     void onControl(engine::Ref*, engine::ControlEvent event) { events.push_back(event); }
     void onWillHide(engine::Ref* sender) {
         willHide.push_back(sender);
-        maskOpacityAtWillHide = static_cast<ZRPopLayer*>(sender)->getMaskLayer()->getOpacity();
+        maskOpacityAtWillHide = static_cast<PopLayer*>(sender)->getMaskLayer()->getOpacity();
     }
     void touchesBegan(engine::TouchSet*, engine::Event*) override { ++standardTouches; }
     std::vector<unsigned> events;
@@ -77,10 +77,10 @@ TEST_F(WidgetsTest, ShownPopUpBlocksEverythingBehindItWhileItsOwnButtonsRespond)
     m_recorder->events.clear();
     m_recorder->standardTouches = 0;
 
-    ZRDropDownPopLayer* pop = ZRDropDownPopLayer::create(320, 480);
+    DropDownPopLayer* pop = DropDownPopLayer::create(320, 480);
     engine::Node* content = engine::Layer::create();
     pop->setSubNode(content);
-    addButton(content, ZRMenuControlButton::create(face()), Vec2(160, 240));
+    addButton(content, PopupButton::create(face()), Vec2(160, 240));
     m_scene->addChild(pop, 9999);
     pop->show(false);
     frames(1);
@@ -93,7 +93,7 @@ TEST_F(WidgetsTest, ShownPopUpBlocksEverythingBehindItWhileItsOwnButtonsRespond)
 }
 
 TEST_F(WidgetsTest, DropDownBringsItsContentFromAboveAndHidesTellingTheTargetFirst) {
-    ZRDropDownPopLayer* pop = ZRDropDownPopLayer::create(320, 480);
+    DropDownPopLayer* pop = DropDownPopLayer::create(320, 480);
     engine::Node* panel = engine::Node::create();
     panel->setContentSize(engine::Size(200, 100));
     pop->setSubNode(panel);
@@ -108,7 +108,7 @@ TEST_F(WidgetsTest, DropDownBringsItsContentFromAboveAndHidesTellingTheTargetFir
     EXPECT_FLOAT_EQ(panel->getScaleY(), 1.0f);
     EXPECT_EQ(pop->getMaskLayer()->getOpacity(), 90);
 
-    engine::RefPtr<ZRDropDownPopLayer> keep(pop);
+    engine::RefPtr<DropDownPopLayer> keep(pop);
     pop->hide(true, true);
     ASSERT_EQ(m_recorder->willHide.size(), 1u);
     EXPECT_EQ(m_recorder->willHide[0], pop);
@@ -121,7 +121,7 @@ TEST_F(WidgetsTest, DropDownBringsItsContentFromAboveAndHidesTellingTheTargetFir
 }
 
 TEST_F(WidgetsTest, ShowWithoutContentOnlyFadesTheMask) {
-    ZRDropDownPopLayer* pop = ZRDropDownPopLayer::create(320, 480);
+    DropDownPopLayer* pop = DropDownPopLayer::create(320, 480);
     m_scene->addChild(pop);
     pop->show(true);
     seconds(0.2);
@@ -130,13 +130,13 @@ TEST_F(WidgetsTest, ShowWithoutContentOnlyFadesTheMask) {
     seconds(0.25);
     EXPECT_EQ(pop->getMaskLayer()->getOpacity(), 90);
     EXPECT_EQ(pop->getChildrenCount(), 1u);
-    engine::RefPtr<ZRDropDownPopLayer> keep(pop);
+    engine::RefPtr<DropDownPopLayer> keep(pop);
     pop->hide(false, true);
     EXPECT_EQ(pop->getParent(), nullptr);
 }
 
 TEST_F(WidgetsTest, PlusButtonDisabledByItsOwnTouchDownStaysDisabledAndSilent) {
-    ZRPlusControlButton* cell = ZRPlusControlButton::create();
+    CellButton* cell = CellButton::create();
     cell->setBackgroundSpriteForState(face(), ControlState::Normal);
     cell->setBackgroundSpriteForState(face(), ControlState::Disabled);
     addButton(m_scene, cell, Vec2(100, 100));
@@ -152,7 +152,7 @@ TEST_F(WidgetsTest, PlusButtonDisabledByItsOwnTouchDownStaysDisabledAndSilent) {
     tap(100, 100);
     EXPECT_EQ(m_recorder->events.size(), 1u) << "a disabled cell does not react";
 
-    ZRPlusControlButton* plain = ZRPlusControlButton::create();
+    CellButton* plain = CellButton::create();
     plain->setBackgroundSpriteForState(face(), ControlState::Normal);
     addButton(m_scene, plain, Vec2(200, 100));
     tap(200, 100);
@@ -168,7 +168,7 @@ class StickerTest : public DoodleTest {
         m_square->getSprite()->setAnchorPoint(Vec2(0.5f, 0.5f));
         return m_square->getSprite();
     }
-    Color4B stickerPixel(ZRSticker* sticker, int x, int y) {
+    Color4B stickerPixel(Sticker* sticker, int x, int y) {
         const engine::Size size = sticker->getContentSize();
         engine::RefPtr<engine::RenderTexture> out = engine::RenderTexture::create(size.width, size.height);
         out->beginWithClear(0, 0, 0, 0);
@@ -186,7 +186,7 @@ class StickerTest : public DoodleTest {
 
 TEST_F(StickerTest, WithoutOutlineOrShadowItIsJustTheContent) {
     engine::Sprite* square = whiteSquare(20);
-    ZRSticker* sticker = ZRSticker::create(square, 0, Color4F(1, 0, 0, 1), engine::Size(0, 0), Color4F(0, 0, 0, 1));
+    Sticker* sticker = Sticker::create(square, 0, Color4F(1, 0, 0, 1), engine::Size(0, 0), Color4F(0, 0, 0, 1));
     ASSERT_TRUE(sticker);
     EXPECT_EQ(sticker->getContentSize(), engine::Size(20, 20));
     EXPECT_EQ(sticker->getBorderRenderTexture(), nullptr);
@@ -197,7 +197,7 @@ TEST_F(StickerTest, WithoutOutlineOrShadowItIsJustTheContent) {
 }
 
 TEST_F(StickerTest, OutlineSurroundsTheContentAndTheShadowLiesAtItsOffset) {
-    ZRSticker* sticker = ZRSticker::create(whiteSquare(20), 3, Color4F(1, 0, 0, 1), engine::Size(3, -3),
+    Sticker* sticker = Sticker::create(whiteSquare(20), 3, Color4F(1, 0, 0, 1), engine::Size(3, -3),
                                            Color4F(0, 0, 0, 0.5f));
     ASSERT_TRUE(sticker->getBorderRenderTexture() && sticker->getShadowRenderTexture());
     EXPECT_EQ(sticker->getBorderRenderTexture()->getContentSize(), engine::Size(26, 26));
@@ -211,7 +211,7 @@ TEST_F(StickerTest, OutlineSurroundsTheContentAndTheShadowLiesAtItsOffset) {
 
 TEST_F(StickerTest, OnlyNewValuesRebuildButSetSpriteAlwaysDoes) {
     engine::Sprite* square = whiteSquare(10);
-    ZRSticker* sticker = ZRSticker::create(square, 2, Color4F(1, 0, 0, 1), engine::Size(2, -2), Color4F(0, 0, 0, 0.2f));
+    Sticker* sticker = Sticker::create(square, 2, Color4F(1, 0, 0, 1), engine::Size(2, -2), Color4F(0, 0, 0, 0.2f));
     const int built = sticker->reloadCount();
     engine::RenderTexture* border = sticker->getBorderRenderTexture();
     sticker->setBorderWidth(2);

@@ -57,10 +57,10 @@ class GameTest : public scenetest::SceneTestBase<480, 800> {
   private:
     static void resetSharedState() {
         GameSharedService* state = GameSharedService::getGameInstance();
-        state->m_nPatientId = 0;
-        state->m_pPatientNode.reset();
-        state->m_pInsideViewNode.reset();
-        state->m_bMusicOn = true;
+        state->m_patientId = 0;
+        state->m_patientNode.reset();
+        state->m_insideViewNode.reset();
+        state->m_musicOn = true;
     }
 };
 

@@ -5,11 +5,11 @@
 #include "engine/core/input/Acceleration.hpp"
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
-#include "game/toolkit/KVPopLayer.hpp"
-#include "game/toolkit/TQShakeAccelerateSprite.hpp"
-#include "game/toolkit/TQShakeAccelerateSpriteDelegate.hpp"
+#include "game/toolkit/TouchShield.hpp"
+#include "game/toolkit/ShakeSprite.hpp"
+#include "game/toolkit/ShakeSpriteDelegate.hpp"
 
-using KVUI::KVPopLayer;
+using popups::TouchShield;
 
 namespace {
 
@@ -27,8 +27,8 @@ class PopLayerTest : public gametest::GameTest {
         m_scene->addChild(menu);
         runScene(m_scene);
     }
-    KVPopLayer* addPopup(engine::Node* parent, bool selfDismiss) {
-        KVPopLayer* popup = KVPopLayer::create();
+    TouchShield* addPopup(engine::Node* parent, bool selfDismiss) {
+        TouchShield* popup = TouchShield::create();
         popup->setIsSelfDismiss(selfDismiss);
         parent->addChild(popup, 10);
         return popup;
@@ -46,8 +46,8 @@ TEST_F(PopLayerTest, ButtonWorksWithoutPopup) {
 }
 
 TEST_F(PopLayerTest, WithoutSelfDismissEveryTouchIsSwallowedUntilTheOwnerRemovesIt) {
-    KVPopLayer* popup = addPopup(m_scene, false);
-    EXPECT_STREQ(popup->className(), "KVPopLayer");
+    TouchShield* popup = addPopup(m_scene, false);
+    EXPECT_STREQ(popup->className(), "TouchShield");
     EXPECT_EQ(popup->getContentSize(), director()->getWinSize());
     EXPECT_EQ(popup->getOpacity(), 0);
     for (int i = 0; i < 3; ++i)
@@ -63,9 +63,9 @@ TEST_F(PopLayerTest, WithoutSelfDismissEveryTouchIsSwallowedUntilTheOwnerRemoves
 TEST_F(PopLayerTest, SelfDismissingPopupGoesWithTheFirstTouchWhichIsSwallowed) {
     engine::Sprite* companion = engine::Sprite::create("stare1.png");
     m_scene->addChild(companion);
-    KVPopLayer* popup = addPopup(m_scene, true);
+    TouchShield* popup = addPopup(m_scene, true);
     popup->setBackgroundSprite(companion);
-    engine::RefPtr<KVPopLayer> watch(popup);
+    engine::RefPtr<TouchShield> watch(popup);
     tap(160, 200);
     EXPECT_EQ(m_taps, 0) << "the dismissing touch must not reach the button";
     EXPECT_EQ(watch->getParent(), nullptr);
@@ -78,7 +78,7 @@ TEST_F(PopLayerTest, PopupInsideAHiddenParentBlocksNothing) {
     engine::Layer* hidden = engine::Layer::create();
     hidden->setVisible(false);
     m_scene->addChild(hidden, 10);
-    KVPopLayer* popup = addPopup(hidden, true);
+    TouchShield* popup = addPopup(hidden, true);
     tap(160, 200);
     EXPECT_EQ(m_taps, 1);
     EXPECT_EQ(popup->getParent(), hidden);
@@ -86,11 +86,11 @@ TEST_F(PopLayerTest, PopupInsideAHiddenParentBlocksNothing) {
 
 namespace {
 
-class ShakeJournal : public engine::Ref, public TQShakeAccelerateSpriteDelegate {
+class ShakeJournal : public engine::Ref, public ShakeSpriteDelegate {
   public:
     int reports = 0;
     bool disarm = false;
-    void startOrResumeShakeOutFlour(TQShakeAccelerateSprite* sprite) override {
+    void shakeDetected(ShakeSprite* sprite) override {
         ++reports;
         if (disarm)
             sprite->setAccelerometerEnabled(false);
@@ -99,8 +99,8 @@ class ShakeJournal : public engine::Ref, public TQShakeAccelerateSpriteDelegate 
 
 class ShakeSpriteTest : public gametest::GameTest {
   protected:
-    TQShakeAccelerateSprite* addShaker() {
-        TQShakeAccelerateSprite* sprite = TQShakeAccelerateSprite::spriteWithFileName("niezi2.png");
+    ShakeSprite* addShaker() {
+        ShakeSprite* sprite = ShakeSprite::spriteWithFileName("niezi2.png");
         EXPECT_TRUE(sprite) << "niezi2.png missing";
         sprite->setDelegate(&m_journal);
         m_scene->addChild(sprite);
@@ -129,7 +129,7 @@ TEST_F(ShakeSpriteTest, ThresholdIsReachedAtExactlyOneAndAHalfG) {
         {0, -1, 0, false}, {1.49, 0, 0, false}, {1.5, 0, 0, true},
         {0, -1.5, 0, true}, {0, 0, 1.5, true},  {-2, 0, 0, true},
     };
-    TQShakeAccelerateSprite* sprite = addShaker();
+    ShakeSprite* sprite = addShaker();
     EXPECT_TRUE(sprite->getAccelerometerStatu());
     for (const Case& c : cases) {
         m_journal.reports = 0;
@@ -140,7 +140,7 @@ TEST_F(ShakeSpriteTest, ThresholdIsReachedAtExactlyOneAndAHalfG) {
 }
 
 TEST_F(ShakeSpriteTest, ReportsEveryFrameUntilDisarmedAndKeepsItsReadings) {
-    TQShakeAccelerateSprite* sprite = addShaker();
+    ShakeSprite* sprite = addShaker();
     sample(2, 0, 0);
     frames(3);
     EXPECT_EQ(m_journal.reports, 3);
@@ -164,10 +164,10 @@ TEST_F(ShakeSpriteTest, ReportsEveryFrameUntilDisarmedAndKeepsItsReadings) {
 }
 
 TEST_F(ShakeSpriteTest, OnlyASpriteInTheSceneReceivesSamples) {
-    TQShakeAccelerateSprite* outside = TQShakeAccelerateSprite::spriteWithFileName("niezi2.png");
+    ShakeSprite* outside = ShakeSprite::spriteWithFileName("niezi2.png");
     ASSERT_TRUE(outside);
     outside->setDelegate(&m_journal);
-    engine::RefPtr<TQShakeAccelerateSprite> keep(outside);
+    engine::RefPtr<ShakeSprite> keep(outside);
     sample(3, 0, 0);
     frames(2);
     EXPECT_EQ(m_journal.reports, 0);
@@ -181,10 +181,10 @@ TEST_F(ShakeSpriteTest, OnlyASpriteInTheSceneReceivesSamples) {
 }
 
 TEST_F(ShakeSpriteTest, DisarmingDoesNotTakeTheAccelerometerFromAnotherReceiver) {
-    TQShakeAccelerateSprite* first = addShaker();
-    TQShakeAccelerateSprite* second = addShaker();
+    ShakeSprite* first = addShaker();
+    ShakeSprite* second = addShaker();
     EXPECT_EQ(director()->getAccelerometer()->getDelegate(), second);
     first->setAccelerometerEnabled(false);
     EXPECT_EQ(director()->getAccelerometer()->getDelegate(), second);
-    EXPECT_STREQ(first->className(), "TQShakeAccelerateSprite");
+    EXPECT_STREQ(first->className(), "ShakeSprite");
 }

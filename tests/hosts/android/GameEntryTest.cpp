@@ -6,7 +6,7 @@
 #include "hosts/android/jni/game/GameEntry.hpp"
 #include "hosts/android/jni/AppEntryHooks.hpp"
 #include "engine/render/TextureCache.hpp"
-#include "game/scenes/menus/StartScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
 
 #include <EGL/egl.h>
 
@@ -58,7 +58,7 @@ TEST_F(GameEntryTest, SurfaceTouchKeyAndSensorHooksDriveTheGame) {
     // The phone's frames come at the display's rate: game time is the wall clock.
     EXPECT_FALSE(director()->isFixedClock());
     hooks.drawFrame();
-    ASSERT_TRUE(running("StartScene"));
+    ASSERT_TRUE(running("TitleScene"));
 
     // The play button's centre, (160, 192) window points, in surface pixels from the top-left.
     const float x = 160 * 1.5f, y = (director()->getWinSize().height - 192) * 1.5f;
@@ -66,7 +66,7 @@ TEST_F(GameEntryTest, SurfaceTouchKeyAndSensorHooksDriveTheGame) {
     hooks.drawFrame();
     hooks.touch(AppEntryHooks::TouchPhase::Ended, 0, x, y);
     hooks.drawFrame();
-    EXPECT_TRUE(running("SelectCharactorScene"));
+    EXPECT_TRUE(running("PatientSelectScene"));
 
     hooks.keyPressed(AppEntryHooks::Key::Back);
     EXPECT_EQ(m_calls, (std::vector<std::string>{"showExitConfirmDlg"}));
@@ -84,11 +84,11 @@ TEST_F(GameEntryTest, AfterASurfaceResizeTouchesMapThroughTheFitIntoTheLaunchDes
     const AppEntryHooks& hooks = appEntryHooks();
     // The process-wide runner launches once per process; a later test shows the title itself.
     if (appEntryRunner().isLaunched())
-        director()->runWithScene(StartScene::scene());
+        director()->runWithScene(TitleScene::scene());
     else
         hooks.surfaceCreated(kSurfaceWidth, kSurfaceHeight);
     hooks.drawFrame();
-    ASSERT_TRUE(running("StartScene"));
+    ASSERT_TRUE(running("TitleScene"));
     const engine::Size design = director()->getWinSize();
 
     // A phone's multi-window makes the surface wide: the design keeps its size
@@ -105,13 +105,13 @@ TEST_F(GameEntryTest, AfterASurfaceResizeTouchesMapThroughTheFitIntoTheLaunchDes
     hooks.drawFrame();
     hooks.touch(AppEntryHooks::TouchPhase::Ended, 0, 20.0f, play.y);
     hooks.drawFrame();
-    EXPECT_TRUE(running("StartScene"));
+    EXPECT_TRUE(running("TitleScene"));
 
     hooks.touch(AppEntryHooks::TouchPhase::Began, 0, play.x, play.y);
     hooks.drawFrame();
     hooks.touch(AppEntryHooks::TouchPhase::Ended, 0, play.x, play.y);
     hooks.drawFrame();
-    EXPECT_TRUE(running("SelectCharactorScene"));
+    EXPECT_TRUE(running("PatientSelectScene"));
 }
 
 TEST_F(GameEntryTest, AMemoryWarningDropsTheTexturesNothingShowsAtTheNextFrame) {
@@ -119,11 +119,11 @@ TEST_F(GameEntryTest, AMemoryWarningDropsTheTexturesNothingShowsAtTheNextFrame) 
     const AppEntryHooks& hooks = appEntryHooks();
     ASSERT_TRUE(hooks.trimMemory);
     if (appEntryRunner().isLaunched())
-        director()->runWithScene(StartScene::scene());
+        director()->runWithScene(TitleScene::scene());
     else
         hooks.surfaceCreated(kSurfaceWidth, kSurfaceHeight);
     hooks.drawFrame();
-    ASSERT_TRUE(running("StartScene"));
+    ASSERT_TRUE(running("TitleScene"));
     engine::TextureCache& cache = engine::TextureCache::instance();
     // A picture of another scene, loaded and then let go by everything but the cache.
     ASSERT_NE(cache.addImage("boy1_brow_left_3.png"), nullptr);
@@ -138,7 +138,7 @@ TEST_F(GameEntryTest, AMemoryWarningDropsTheTexturesNothingShowsAtTheNextFrame) 
     // What the title shows stays (the preload workers may add others meanwhile), and it draws on.
     EXPECT_NE(cache.textureForKey("stare1.png"), nullptr);
     hooks.drawFrame();
-    EXPECT_TRUE(running("StartScene"));
+    EXPECT_TRUE(running("TitleScene"));
     // It comes back when asked for.
     EXPECT_NE(cache.addImage("boy1_brow_left_3.png"), nullptr);
 }
@@ -147,11 +147,11 @@ TEST_F(GameEntryTest, ACutoutsSafeAreaKeepsTheNextScenesBoxClearOfIt) {
     installAppEntryHooks();
     const AppEntryHooks& hooks = appEntryHooks();
     if (appEntryRunner().isLaunched())
-        director()->runWithScene(StartScene::scene());
+        director()->runWithScene(TitleScene::scene());
     else
         hooks.surfaceCreated(kSurfaceWidth, kSurfaceHeight);
     hooks.drawFrame();
-    ASSERT_TRUE(running("StartScene"));
+    ASSERT_TRUE(running("TitleScene"));
 
     // Without a cutout the portrait box fills the whole surface.
     ASSERT_TRUE(hooks.safeAreaChanged) << "the entry point's hook is not installed";
@@ -160,7 +160,7 @@ TEST_F(GameEntryTest, ACutoutsSafeAreaKeepsTheNextScenesBoxClearOfIt) {
     // A camera cutout at the top takes 100 px: the next scene's box stays under it.
     hooks.safeAreaChanged(0, 100, 0, 0);
     EXPECT_EQ(director()->getSafeInsets(), (engine::SafeInsets{0, 100, 0, 0}));
-    director()->replaceScene(StartScene::scene());
+    director()->replaceScene(TitleScene::scene());
     hooks.drawFrame();
     hooks.drawFrame();
     const engine::PixelRect box = director()->getViewportFit().viewport();

@@ -25,7 +25,7 @@ def buttons(node, found):
     kinds = [child["class"] for child in node.get("children", [])]
     if texture == "sound_1.png" and node.get("visible"):
         found.setdefault("music", node["world"])
-    if node["class"] == "ControlButton" and "KVVeltoSprite" in kinds:
+    if node["class"] == "ControlButton" and "PromotionBadge" in kinds:
         found.setdefault("promo", node["world"])
     if texture == "stare1.png" and node.get("visible"):
         found.setdefault("play", node["world"])
@@ -47,7 +47,7 @@ def main(argv):
     subprocess.run([binary, "--headless", "--size", launch, "--script", str(script), "--out", str(out / "headless")],
                    check=True, capture_output=True)
     dump = json.loads((out / "headless" / "title.json").read_text(encoding="utf-8"))
-    if dump["sceneStack"] != ["StartScene"]:
+    if dump["sceneStack"] != ["TitleScene"]:
         sys.exit(f"the headless game is not on the title: {dump['sceneStack']}")
     found = buttons(dump["scene"], {})
     missing = {"music", "promo", "play"} - set(found)

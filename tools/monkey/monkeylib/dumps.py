@@ -4,12 +4,12 @@ import json
 # Game and engine classes that answer a touch. Taps go to their centres.
 BUTTON_CLASSES = {
     "MenuItem", "MenuItemImage", "MenuItemSprite", "ControlButton", "ControlSlider",
-    "DrawTopBarButton", "ZRMenuControlButton", "ZRPlusControlButton", "KVVeltoSprite",
+    "DrawTopBarButton", "PopupButton", "CellButton", "PromotionBadge",
     "DrawPenTypeSegmentedControl", "StatefulSprite",
 }
 # Classes a finger drags: tools, the shake sprite, stickers, the canvas, sliders.
 DRAG_CLASSES = {
-    "TQTouchableSprite", "TQShakeAccelerateSprite", "ZRSticker", "DrawPenCanvas", "ControlSlider",
+    "TouchableSprite", "ShakeSprite", "Sticker", "DrawPenCanvas", "ControlSlider",
 }
 
 

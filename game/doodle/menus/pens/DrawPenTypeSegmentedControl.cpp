@@ -1,11 +1,11 @@
 #include "game/doodle/menus/pens/DrawPenTypeSegmentedControl.hpp"
 
 #include "engine/nodes/Scale9Sprite.hpp"
-#include "game/doodle/support/WBConstant.hpp"
+#include "game/doodle/support/LayoutScale.hpp"
 
 #include <vector>
 
-namespace PlumoDraw {
+namespace doodle {
 
 using engine::ControlState;
 
@@ -43,7 +43,7 @@ void DrawPenTypeSegmentedControl::Tinted::tint(engine::Color3B color) const {
 bool DrawPenTypeSegmentedControl::init() {
     if (!Node::init())
         return false;
-    const float s = WBConstant::s_scale;
+    const float s = LayoutScale::s_scale;
     setContentSize(engine::Size(264 * s, 54 * s));
     for (int i = 0; i < 5; ++i) {
         m_buttons[i] = makeSegment(i);
@@ -56,7 +56,7 @@ bool DrawPenTypeSegmentedControl::init() {
     return true;
 }
 
-ZRPlusControlButton* DrawPenTypeSegmentedControl::makeSegment(int index) {
+CellButton* DrawPenTypeSegmentedControl::makeSegment(int index) {
     const std::vector<std::vector<Layer>> layers = {
         {{"draw_qbicd.png", &m_normalPenColor}, {"draw_qbic.png", nullptr}},
         {{"draw_ygbicd.png", &m_lightPenColor}, {"draw_ygbic.png", nullptr}, {"draw_ygbicg.png", &m_lightPenLight, true}},
@@ -66,7 +66,7 @@ ZRPlusControlButton* DrawPenTypeSegmentedControl::makeSegment(int index) {
     };
     engine::Scale9Sprite* normal = engine::Scale9Sprite::createWithSpriteFrameName(kSegments[index].normal);
     engine::Scale9Sprite* selected = engine::Scale9Sprite::createWithSpriteFrameName(kSegments[index].selected);
-    ZRPlusControlButton* button = ZRPlusControlButton::create();
+    CellButton* button = CellButton::create();
     if (!normal || !selected || !button)
         return nullptr;
     for (const Layer& layer : layers[static_cast<std::size_t>(index)]) {
@@ -91,17 +91,17 @@ ZRPlusControlButton* DrawPenTypeSegmentedControl::makeSegment(int index) {
     return button;
 }
 
-ZRPlusControlButton* DrawPenTypeSegmentedControl::segmentButton(int index) const {
+CellButton* DrawPenTypeSegmentedControl::segmentButton(int index) const {
     return index >= 0 && index < 5 ? m_buttons[index] : nullptr;
 }
 
 void DrawPenTypeSegmentedControl::setSelectedIndex(int index) {
     if (index == m_selectedIndex)
         return;
-    if (ZRPlusControlButton* old = segmentButton(m_selectedIndex))
+    if (CellButton* old = segmentButton(m_selectedIndex))
         old->setEnabled(true);
     m_selectedIndex = index;
-    if (ZRPlusControlButton* chosen = segmentButton(index))
+    if (CellButton* chosen = segmentButton(index))
         chosen->setEnabled(false);
 }
 
@@ -129,4 +129,4 @@ void DrawPenTypeSegmentedControl::segButtonPressedCallback(engine::Ref* sender, 
     }
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -7,9 +7,9 @@
 #include "engine/core/scene/Node.hpp"
 #include "engine/ui/Control.hpp"
 #include "game/doodle/support/Listener.hpp"
-#include "game/doodle/widgets/ZRPlusControlButton.hpp"
+#include "game/doodle/widgets/CellButton.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Five segments (pencil, highlighter, two-colour pen, chalk, random-colour
 /// pen) that act on touch down; the selected one is disabled, which shows its
@@ -31,7 +31,7 @@ class DrawPenTypeSegmentedControl : public engine::Node {
     virtual engine::MenuCallback getValueChangedSelector() const { return m_valueChanged.selector; }
     virtual void setValueChangedSelector(engine::MenuCallback s) { m_valueChanged.selector = s; }
     /// Segment button `index` (0..4), or null.
-    ZRPlusControlButton* segmentButton(int index) const;
+    CellButton* segmentButton(int index) const;
 
     void setNormalPenColor(engine::Color3B color);
     void setLightPenColor(engine::Color3B color);
@@ -48,12 +48,12 @@ class DrawPenTypeSegmentedControl : public engine::Node {
         engine::RefPtr<engine::Sprite> d;
         void tint(engine::Color3B color) const;
     };
-    ZRPlusControlButton* makeSegment(int index);
+    CellButton* makeSegment(int index);
 
     int m_selectedIndex = -1;
     Listener m_valueChanged;
-    ZRPlusControlButton* m_buttons[5] = {}; ///< children
+    CellButton* m_buttons[5] = {}; ///< children
     Tinted m_normalPenColor, m_lightPenColor, m_lightPenLight, m_doubleColor1, m_doubleColor2, m_chalkPenColor;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

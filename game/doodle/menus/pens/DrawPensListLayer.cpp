@@ -4,7 +4,7 @@
 #include "game/doodle/resources/ResourcesLoader.hpp"
 #include "game/doodle/widgets/ButtonFace.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 namespace {
 const char* const kCellNormal = "draw_xzd1.png";
@@ -33,9 +33,9 @@ void DrawPensListLayer::setPenType(int type) {
     setLayout(type == kRandomColorPen ? std::vector<int>{1} : std::vector<int>{6, 6, 6, 6});
 }
 
-std::vector<engine::RefPtr<ZRPlusControlButton>> DrawPensListLayer::makeCells(int type) {
-    const ResourcesLoader& catalogue = ZRSingleton<ResourcesLoader>::instance();
-    std::vector<engine::RefPtr<ZRPlusControlButton>> cells;
+std::vector<engine::RefPtr<CellButton>> DrawPensListLayer::makeCells(int type) {
+    const ResourcesLoader& catalogue = Singleton<ResourcesLoader>::instance();
+    std::vector<engine::RefPtr<CellButton>> cells;
     auto add = [&](int i, std::initializer_list<FacePicture> pictures, float lowered) {
         cells.emplace_back(makeCell(i, makeButtonFace(kCellNormal, pictures),
                                     makeButtonFace(kCellSelected, pictures, lowered)));
@@ -58,4 +58,4 @@ std::vector<engine::RefPtr<ZRPlusControlButton>> DrawPensListLayer::makeCells(in
     return cells;
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -3,7 +3,7 @@
 
 #include "game/doodle/menus/CellGrid.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// 24 colour cells in four rows of six (one rainbow cell for the
 /// random-colour pen). Cells act on touch down; the selected cell is
@@ -29,9 +29,9 @@ class DrawPensListLayer : public CellGrid {
     bool showsSelection() const override { return m_penType != kRandomColorPen; }
 
   private:
-    std::vector<engine::RefPtr<ZRPlusControlButton>> makeCells(int type);
+    std::vector<engine::RefPtr<CellButton>> makeCells(int type);
 
     int m_penType = -1;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -1,15 +1,15 @@
 #include "game/doodle/menus/pens/DrawPensMenu.hpp"
 
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 #include "game/doodle/menus/pens/PenWidthMapping.hpp"
 #include "game/doodle/menus/MenuCloseButton.hpp"
 #include "game/doodle/menus/MenuTitle.hpp"
 #include "game/doodle/resources/ResourcesLoader.hpp"
-#include "game/doodle/support/WBConstant.hpp"
+#include "game/doodle/support/LayoutScale.hpp"
 #include "game/doodle/widgets/StarsBar.hpp"
-#include "game/doodle/widgets/ZRMenuControlButton.hpp"
+#include "game/doodle/widgets/PopupButton.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 namespace {
 constexpr int kTitleOverBarZ = 2; // above the pen-type bar and the list
@@ -34,7 +34,7 @@ bool DrawPensMenu::init() {
     m_panel = engine::Sprite::create("DrawResources/ui/draw_uibg3.png");
     if (!m_panel)
         return false;
-    m_panel->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f - 35 * WBConstant::s_scale));
+    m_panel->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f - 35 * LayoutScale::s_scale));
     addChild(m_panel, -999);
     buildCloseButton();
     buildTitle();
@@ -45,7 +45,7 @@ bool DrawPensMenu::init() {
 }
 
 void DrawPensMenu::buildCloseButton() {
-    const float s = WBConstant::s_scale;
+    const float s = LayoutScale::s_scale;
     m_closeButton = makeMenuCloseButton();
     if (!m_closeButton)
         return;
@@ -57,9 +57,9 @@ void DrawPensMenu::buildCloseButton() {
 }
 
 void DrawPensMenu::buildTitle() {
-    const float s = WBConstant::s_scale;
+    const float s = LayoutScale::s_scale;
     const engine::Size panel = m_panel->getContentSize();
-    m_titleSticker = makeMenuTitle(KVSupports::KVLanguages::curLanguages()->valueForString("Pencil"), &m_titleLabel);
+    m_titleSticker = makeMenuTitle(localisation::LocalisedStrings::current()->valueForString("Pencil"), &m_titleLabel);
     if (m_titleSticker) {
         // Drawn over the pen-type bar just below it, a little higher than the
         // bar's top: a title with descenders (g, p, Д, ц, 필) keeps them whole.
@@ -72,7 +72,7 @@ void DrawPensMenu::buildTitle() {
 }
 
 void DrawPensMenu::buildSlider() {
-    const float s = WBConstant::s_scale;
+    const float s = LayoutScale::s_scale;
     const engine::Size panel = m_panel->getContentSize();
     engine::Sprite* track = engine::Sprite::create();
     engine::Sprite* progress = engine::Sprite::create();
@@ -81,7 +81,7 @@ void DrawPensMenu::buildSlider() {
     m_penWidthSlider = engine::ControlSlider::create(track, progress, engine::Sprite::createWithSpriteFrameName("draw_tan.png"));
     if (!m_penWidthSlider)
         return;
-    m_penWidthSlider->setDefaultTouchPriority(ZRMenuControlButton::kTouchPriority);
+    m_penWidthSlider->setDefaultTouchPriority(PopupButton::kTouchPriority);
     m_penWidthSlider->setMinimumValue(0.0f);
     m_penWidthSlider->setMaximumValue(1.0f);
     m_penWidthSlider->setValue(0.5f);
@@ -100,7 +100,7 @@ void DrawPensMenu::buildSlider() {
 }
 
 void DrawPensMenu::buildSelectorAndGrid() {
-    const float s = WBConstant::s_scale;
+    const float s = LayoutScale::s_scale;
     const engine::Size panel = m_panel->getContentSize();
     m_penTypeSegmentedControl = DrawPenTypeSegmentedControl::create();
     if (m_penTypeSegmentedControl) {
@@ -131,7 +131,7 @@ void DrawPensMenu::setDataControl(const DataControl& data) {
 }
 
 void DrawPensMenu::tintSegments() {
-    const ResourcesLoader& c = ZRSingleton<ResourcesLoader>::instance();
+    const ResourcesLoader& c = Singleton<ResourcesLoader>::instance();
     const DoubleColor pair = c.getDoubleColors()[static_cast<std::size_t>(
         std::clamp(m_dataControl.doubleColorPenColorIndex, 0, ResourcesLoader::kColorCount - 1))];
     m_penTypeSegmentedControl->setNormalPenColor(c.getUsedColorAtIndex(m_dataControl.normalPenColorIndex));
@@ -155,7 +155,7 @@ void DrawPensMenu::showWidth(int penType) {
 void DrawPensMenu::showTitle(const char* key) {
     if (!m_titleLabel || !m_titleSticker)
         return;
-    m_titleLabel->setString(KVSupports::KVLanguages::curLanguages()->valueForString(key));
+    m_titleLabel->setString(localisation::LocalisedStrings::current()->valueForString(key));
     m_titleSticker->reload();
 }
 
@@ -192,4 +192,4 @@ void DrawPensMenu::drawPensListLayerValueChangedCallback(engine::Ref*) {
     notify(m_close);
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

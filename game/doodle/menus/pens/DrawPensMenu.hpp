@@ -10,9 +10,9 @@
 #include "game/doodle/menus/pens/DrawPensListLayer.hpp"
 #include "game/doodle/menus/pens/PenDataControl.hpp"
 #include "game/doodle/support/Listener.hpp"
-#include "game/doodle/widgets/ZRSticker.hpp"
+#include "game/doodle/widgets/Sticker.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Works on a copy of the scene's pen data: pen kind changes and colour
 /// choices are reported at once through the pen style changed callback,
@@ -39,7 +39,7 @@ class DrawPensMenu : public engine::Layer {
     virtual engine::ControlSlider* getPenWidthSlider() const { return m_penWidthSlider; }
     virtual engine::Sprite* getPenWidthIndicator() const { return m_penWidthIndicator; }
     virtual DrawPensListLayer* getDrawPensListLayer() const { return m_drawPensListLayer; }
-    virtual ZRSticker* getTitleSticker() const { return m_titleSticker; }
+    virtual Sticker* getTitleSticker() const { return m_titleSticker; }
     /// The close button (a child of the menu).
     engine::ControlButton* getCloseButton() const { return m_closeButton; }
     /// The panel picture all controls sit on.
@@ -75,9 +75,9 @@ class DrawPensMenu : public engine::Layer {
     engine::ControlSlider* m_penWidthSlider = nullptr;
     engine::Sprite* m_penWidthIndicator = nullptr;
     DrawPensListLayer* m_drawPensListLayer = nullptr;
-    ZRSticker* m_titleSticker = nullptr;
+    Sticker* m_titleSticker = nullptr;
     engine::LabelTTF* m_titleLabel = nullptr;
     DataControl m_dataControl;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -1,6 +1,6 @@
 #include "game/doodle/menus/pens/PenDataControl.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 float PenDataControl::widthOf(int type) const {
     switch (type) {
@@ -71,4 +71,4 @@ void PenDataControl::setColorIndexOf(int type, int index) {
     }
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -1,7 +1,7 @@
 #pragma once
 // PenDataControl: the pen kind, colour per kind and width per kind that the scene and the pens menu copy back and forth.
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Pen types are the brush type numbers 0..4; colour indices are positions
 /// in the used colours (pencil, highlighter, chalk) or the colour pairs
@@ -27,4 +27,4 @@ struct PenDataControl {
     void setColorIndexOf(int type, int index);
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

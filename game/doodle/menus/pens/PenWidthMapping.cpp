@@ -1,6 +1,6 @@
 #include "game/doodle/menus/pens/PenWidthMapping.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 namespace {
 bool halfRange(int penType) { return penType == 1 || penType == 2; }
@@ -24,4 +24,4 @@ float PenWidthMapping::sliderValue(int penType, float w) {
     return (w - 0.5f) * 0.5f;
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -1,7 +1,7 @@
 #pragma once
 // PenWidthMapping: how the pens menu's width slider maps to each pen kind's width and preview size.
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// The width table of the pens menu, per pen type 0..4 (others as the pencil).
 struct PenWidthMapping {
@@ -13,4 +13,4 @@ struct PenWidthMapping {
     static float sliderValue(int penType, float w);
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

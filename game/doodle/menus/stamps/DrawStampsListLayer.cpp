@@ -4,7 +4,7 @@
 #include "game/doodle/resources/ResourcesLoader.hpp"
 #include "game/doodle/widgets/ButtonFace.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 DrawStampsListLayer* DrawStampsListLayer::create(float width, float height) {
     return engine::createWith<DrawStampsListLayer>(&DrawStampsListLayer::initWithWidthAndHeight, width, height);
@@ -19,16 +19,16 @@ bool DrawStampsListLayer::initWithWidthAndHeight(float width, float height) {
 }
 
 void DrawStampsListLayer::loadButtons() {
-    std::vector<engine::RefPtr<ZRPlusControlButton>> cells;
-    const auto& stamps = ZRSingleton<ResourcesLoader>::instance().getStampFiles();
+    std::vector<engine::RefPtr<CellButton>> cells;
+    const auto& stamps = Singleton<ResourcesLoader>::instance().getStampFiles();
     for (std::size_t i = 0; i < stamps.size(); ++i) {
         engine::Scale9Sprite* normal = makeButtonFace("draw_xkd.png", {{stamps[i].fileName, 0.45f, {}}});
         engine::Scale9Sprite* selected = makeButtonFace("draw_xjd.png", {{stamps[i].fileName, 0.45f, {}}}, 1.0f);
-        if (ZRPlusControlButton* cell = makeCell(static_cast<int>(i), normal, selected))
+        if (CellButton* cell = makeCell(static_cast<int>(i), normal, selected))
             cells.emplace_back(cell);
     }
     setAllButtons(std::move(cells));
     setLayout({4, 4, 4, 4, 4, 4});
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

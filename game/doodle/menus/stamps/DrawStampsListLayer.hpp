@@ -3,7 +3,7 @@
 
 #include "game/doodle/menus/CellGrid.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// Six rows of four stamp cells acting on touch down; the selected cell is
 /// disabled, showing its selected look and ignoring taps.
@@ -17,4 +17,4 @@ class DrawStampsListLayer : public CellGrid {
     void loadButtons();
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

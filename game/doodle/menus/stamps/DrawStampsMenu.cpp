@@ -1,14 +1,14 @@
 #include "game/doodle/menus/stamps/DrawStampsMenu.hpp"
 
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 #include "game/doodle/menus/MenuCloseButton.hpp"
 #include "game/doodle/menus/MenuTitle.hpp"
 #include "game/doodle/support/Listener.hpp"
-#include "game/doodle/support/WBConstant.hpp"
+#include "game/doodle/support/LayoutScale.hpp"
 #include "game/doodle/widgets/StarsBar.hpp"
-#include "game/doodle/widgets/ZRMenuControlButton.hpp"
+#include "game/doodle/widgets/PopupButton.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 using engine::Vec2;
 
@@ -19,7 +19,7 @@ bool DrawStampsMenu::init() {
     m_panel = engine::Sprite::create("DrawResources/ui/draw_uibg2.png");
     if (!m_panel)
         return false;
-    m_panel->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f - 40 * WBConstant::s_scale));
+    m_panel->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f - 40 * LayoutScale::s_scale));
     addChild(m_panel, -999);
     buildCloseButton();
     buildTitleAndGrid();
@@ -28,7 +28,7 @@ bool DrawStampsMenu::init() {
 }
 
 void DrawStampsMenu::buildCloseButton() {
-    const float s = WBConstant::s_scale;
+    const float s = LayoutScale::s_scale;
     m_closeButton = makeMenuCloseButton();
     if (!m_closeButton)
         return;
@@ -40,9 +40,9 @@ void DrawStampsMenu::buildCloseButton() {
 }
 
 void DrawStampsMenu::buildTitleAndGrid() {
-    const float s = WBConstant::s_scale;
+    const float s = LayoutScale::s_scale;
     const engine::Size panel = m_panel->getContentSize();
-    if (ZRSticker* title = makeMenuTitle(KVSupports::KVLanguages::curLanguages()->valueForString("Stamp"))) {
+    if (Sticker* title = makeMenuTitle(localisation::LocalisedStrings::current()->valueForString("Stamp"))) {
         title->setPosition(Vec2(panel.width * 0.5f, panel.height - 22 * s));
         m_panel->addChild(title);
     }
@@ -76,4 +76,4 @@ void DrawStampsMenu::drawStampsListLayerValueChangedCallback(engine::Ref*) {
     notify(m_close);
 }
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -7,7 +7,7 @@
 #include "engine/ui/ControlButton.hpp"
 #include "game/doodle/menus/stamps/DrawStampsListLayer.hpp"
 
-namespace PlumoDraw {
+namespace doodle {
 
 /// A stamp choice reports the new index (stamp changed callback) and closes
 /// the menu; the close button and the back key close it without a change.
@@ -50,4 +50,4 @@ class DrawStampsMenu : public engine::Layer {
     int m_selectedIndex = 0;
 };
 
-} // namespace PlumoDraw
+} // namespace doodle

@@ -9,9 +9,9 @@
 #include "hosts/android/jni/AppEntryHooks.hpp"
 #include "game/core/bridge/ExitConfirm.hpp"
 #include "game/core/bridge/PlatformBridge.hpp"
-#include "game/core/bridge/WBLoadingIndicator.hpp"
-#include "game/core/bridge/WBSharers.hpp"
-#include "game/core/bridge/WBSpread.hpp"
+#include "game/core/bridge/LoadingIndicator.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
+#include "game/core/bridge/PromotionServices.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "hosts/android/jni/JniAudioBackend.hpp"
 #include "hosts/android/jni/JniHelper.hpp"
@@ -136,17 +136,17 @@ JNIEXPORT jint JNICALL Java_com_tinyclinic_test_BridgeProbe_callAll(JNIEnv* env,
     };
     showExitConfirmDlg();
     check();
-    WBSharers::saveToAlbumWithFile(albumPath);
+    PictureSharing::saveToAlbumWithFile(albumPath);
     check();
-    WBSharers::shareByEmailWithFile(mailPath);
+    PictureSharing::shareByEmailWithFile(mailPath);
     check();
-    WBLoadingIndicator::showLoadingIndicator();
+    LoadingIndicator::showLoadingIndicator();
     check();
-    WBLoadingIndicator::hideLoadingIndicator();
+    LoadingIndicator::hideLoadingIndicator();
     check();
-    WBSpread::openVeltoUrl();
+    PromotionServices::openVeltoUrl();
     check();
-    WBSpread::loadChartBoost();
+    PromotionServices::loadChartBoost();
     check();
     return pending;
 }
@@ -155,14 +155,14 @@ JNIEXPORT jint JNICALL Java_com_tinyclinic_test_BridgeProbe_callAll(JNIEnv* env,
 JNIEXPORT void JNICALL Java_com_tinyclinic_test_BridgeProbe_callFromUnattachedThread(JNIEnv*, jclass) {
     std::thread([] {
         showExitConfirmDlg();
-        WBSharers::saveToAlbumWithFile("/unattached/0.png");
-        WBSpread::openVeltoUrl();
+        PictureSharing::saveToAlbumWithFile("/unattached/0.png");
+        PromotionServices::openVeltoUrl();
     }).join();
 }
 
 JNIEXPORT jint JNICALL Java_com_tinyclinic_test_BridgeProbe_albumCounter(JNIEnv*, jclass) {
     engine::UserDefault::instance().purge(); // read back what reached the file
-    return engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    return engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0);
 }
 
 JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_logLines(JNIEnv* env, jclass) {
@@ -171,7 +171,7 @@ JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_logLines(JNIEnv* 
 }
 
 JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_deviceLanguage(JNIEnv* env, jclass) {
-    return env->NewStringUTF(KVSupports::deviceLanguage().c_str());
+    return env->NewStringUTF(localisation::deviceLanguage().c_str());
 }
 
 JNIEXPORT jstring JNICALL Java_com_tinyclinic_test_BridgeProbe_writablePath(JNIEnv* env, jclass) {

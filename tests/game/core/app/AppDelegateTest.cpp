@@ -6,9 +6,9 @@
 #include "engine/storage/NotificationCenter.hpp"
 #include "engine/ui/MenuItemSprite.hpp"
 #include "game/core/app/AppDelegate.hpp"
-#include "game/core/app/KVBaseScene.hpp"
-#include "game/core/bridge/WBSharers.hpp"
-#include "game/scenes/menus/StartScene.hpp"
+#include "game/core/app/SceneBase.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ class AppTest : public gametest::GameTest {
         ASSERT_TRUE(m_runner->surfaceCreated(context(), width, height));
         m_runner->drawFrame();
     }
-    StartScene* title() { return static_cast<StartScene*>(running("StartScene")); }
+    TitleScene* title() { return static_cast<TitleScene*>(running("TitleScene")); }
     void tapMusic() {
         ASSERT_TRUE(title() && title()->getMusicItem());
         const engine::Node* item = title()->getMusicItem();
@@ -68,7 +68,7 @@ TEST_F(AppTest, LaunchSequenceRunsInItsOrderAndShowsTheTitle) {
                        }));
     EXPECT_FALSE(engine::FileUtils::instance().isPopupNotify());
     EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 60.0);
-    EXPECT_TRUE(GameSharedService::getGameInstance()->m_bMusicOn);
+    EXPECT_TRUE(GameSharedService::getGameInstance()->m_musicOn);
     EXPECT_TRUE(title());
     EXPECT_TRUE(has(m_log, "~~~~~~~~~~~~~~~1"));
     EXPECT_TRUE(m_calls.empty());
@@ -105,14 +105,14 @@ TEST_F(AppTest, BackgroundStopsFramesAndPausesMusicForegroundBringsBothBack) {
 TEST_F(AppTest, MusicSwitchedOffStaysOffAcrossBackgroundAndForeground) {
     launch();
     tapMusic();
-    ASSERT_FALSE(GameSharedService::getGameInstance()->m_bMusicOn);
+    ASSERT_FALSE(GameSharedService::getGameInstance()->m_musicOn);
     m_audio.clear();
     m_runner->enterBackground();
     m_runner->enterForeground();
     m_runner->drawFrame();
     EXPECT_TRUE(m_audio.empty()) << "stopped music is neither paused nor resumed";
     EXPECT_FALSE(engine::AudioEngine::instance().isBackgroundMusicPlaying());
-    EXPECT_FALSE(GameSharedService::getGameInstance()->m_bMusicOn);
+    EXPECT_FALSE(GameSharedService::getGameInstance()->m_musicOn);
 
     // Switched on again, it plays from the start and follows the app again.
     tapMusic();
@@ -125,7 +125,7 @@ TEST_F(AppTest, MusicSwitchedOffStaysOffAcrossBackgroundAndForeground) {
 TEST_F(AppTest, LostContextReloadsWithoutTouchingScenesOrState) {
     launch();
     engine::Scene* before = director()->getRunningScene();
-    GameSharedService::getGameInstance()->m_nPatientId = 3;
+    GameSharedService::getGameInstance()->m_patientId = 3;
     int posted = 0;
     engine::RefPtr<engine::Node> observer = engine::Node::create();
     engine::NotificationCenter::instance().addObserver(
@@ -137,15 +137,15 @@ TEST_F(AppTest, LostContextReloadsWithoutTouchingScenesOrState) {
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(director()->getRunningScene(), before);
     EXPECT_TRUE(m_audio.empty()) << "the app is not launched again";
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_nPatientId, 3);
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_patientId, 3);
 }
 
 TEST_F(AppTest, StateReportForTheDriverNamesEveryCarriedValue) {
     launch();
     GameSharedService* state = GameSharedService::getGameInstance();
-    state->m_nPatientId = 4;
-    state->m_pPatientNode = engine::Node::create();
-    engine::UserDefault::instance().setIntegerForKey(WBSharers::kAlbumCounterKey, 2);
+    state->m_patientId = 4;
+    state->m_patientNode = engine::Node::create();
+    engine::UserDefault::instance().setIntegerForKey(PictureSharing::kAlbumCounterKey, 2);
     const auto values = m_runner->application()->automationState();
     ASSERT_EQ(values.size(), 5u);
     const char* keys[] = {"patientId", "musicOn", "patientNode", "insideViewNode", "albumCounter"};
@@ -153,7 +153,7 @@ TEST_F(AppTest, StateReportForTheDriverNamesEveryCarriedValue) {
         EXPECT_EQ(values[i].key, keys[i]);
     EXPECT_EQ(std::get<std::int64_t>(values[0].value), 4);
     EXPECT_EQ(std::get<bool>(values[1].value), true);
-    EXPECT_EQ(std::get<const engine::Node*>(values[2].value), state->m_pPatientNode.get());
+    EXPECT_EQ(std::get<const engine::Node*>(values[2].value), state->m_patientNode.get());
     EXPECT_EQ(std::get<const engine::Node*>(values[3].value), nullptr);
     EXPECT_EQ(std::get<std::int64_t>(values[4].value), 2);
 }
@@ -163,7 +163,7 @@ TEST_F(AppTest, BaseLayerLogsEnablesKeysPurgesTexturesAndBackKeyOnlyAsks) {
     engine::AutoreleasePool::current().drain();
     ASSERT_EQ(engine::TextureCache::instance().count(), 1u);
     engine::Scene* scene = engine::Scene::create();
-    KVBaseScene* layer = engine::createAndInit<KVBaseScene>();
+    SceneBase* layer = engine::createAndInit<SceneBase>();
     ASSERT_TRUE(layer);
     EXPECT_EQ(engine::TextureCache::instance().count(), 0u) << "unused textures are dropped at init";
     EXPECT_TRUE(layer->isKeypadEnabled());
@@ -184,7 +184,7 @@ namespace {
 class WitnessNode : public engine::Node {
   public:
     explicit WitnessNode(int* seen) : m_seen(seen) {}
-    ~WitnessNode() override { *m_seen = GameSharedService::getGameInstance()->m_nPatientId; }
+    ~WitnessNode() override { *m_seen = GameSharedService::getGameInstance()->m_patientId; }
 
   private:
     int* m_seen;
@@ -195,26 +195,26 @@ class WitnessNode : public engine::Node {
 TEST_F(AppTest, PickDropsTheInsideViewBeforeAndTheFigureAfterStoringThePatient) {
     GameSharedService* state = GameSharedService::getGameInstance();
     EXPECT_EQ(state, GameSharedService::getGameInstance());
-    state->m_nPatientId = 2;
+    state->m_patientId = 2;
     int insideSeen = 0, figureSeen = 0;
-    state->m_pInsideViewNode = new WitnessNode(&insideSeen);
-    state->m_pInsideViewNode->release();
-    state->m_pPatientNode = new WitnessNode(&figureSeen);
-    state->m_pPatientNode->release();
+    state->m_insideViewNode = new WitnessNode(&insideSeen);
+    state->m_insideViewNode->release();
+    state->m_patientNode = new WitnessNode(&figureSeen);
+    state->m_patientNode->release();
     state->choosePatient(5);
     EXPECT_EQ(insideSeen, 2);
     EXPECT_EQ(figureSeen, 5);
-    EXPECT_EQ(state->m_nPatientId, 5);
+    EXPECT_EQ(state->m_patientId, 5);
 
     // A carried node outlives the scene it came from.
     {
         engine::RefPtr<engine::Scene> scene = engine::Scene::create();
         engine::Node* figure = engine::Node::create();
         scene->addChild(figure);
-        state->m_pPatientNode = figure;
+        state->m_patientNode = figure;
     }
     engine::AutoreleasePool::current().drain();
-    ASSERT_TRUE(state->m_pPatientNode);
-    EXPECT_EQ(state->m_pPatientNode->getParent(), nullptr);
-    EXPECT_EQ(state->m_pPatientNode->referenceCount(), 1u) << "the shared state's own reference";
+    ASSERT_TRUE(state->m_patientNode);
+    EXPECT_EQ(state->m_patientNode->getParent(), nullptr);
+    EXPECT_EQ(state->m_patientNode->referenceCount(), 1u) << "the shared state's own reference";
 }

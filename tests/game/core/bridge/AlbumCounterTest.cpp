@@ -4,7 +4,7 @@
 
 #include "BridgeTestSupport.hpp"
 #include "engine/assets/FileUtils.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 
 #include <climits>
 #include <fstream>
@@ -28,7 +28,7 @@ class AlbumCounterTest : public BridgeTest {
         const std::string name = AlbumCounter::nextFileName();
         std::ofstream(engine::FileUtils::instance().getWritablePath() + name) << "picture " << m_saves++;
         EXPECT_EQ(AlbumCounter::nextFileName(), name) << "the hand-over names the picture just written";
-        WBSharers::pictureDidSave(reply);
+        PictureSharing::pictureDidSave(reply);
         return name;
     }
     std::string contentOf(const std::string& name) {

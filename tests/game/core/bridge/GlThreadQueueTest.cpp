@@ -3,7 +3,7 @@
 #include "game/core/bridge/GlThreadQueue.hpp"
 
 #include "BridgeTestSupport.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 
 #include <atomic>
 #include <thread>
@@ -22,7 +22,7 @@ TEST_F(BridgeTest, ReportsFromOtherThreadsApplyAtTheNextDrain) {
                 queue.post([&offThread, drainer, t] {
                     if (std::this_thread::get_id() != drainer)
                         ++offThread;
-                    WBSharers::pictureDidSave(t % 2); // two threads report success
+                    PictureSharing::pictureDidSave(t % 2); // two threads report success
                 });
             }
         });

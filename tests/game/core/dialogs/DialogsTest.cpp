@@ -9,7 +9,7 @@
 #include "game/core/dialogs/DigitPadDialog.hpp"
 #include "game/core/dialogs/SaveNotice.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 
 using namespace dialogs;
 
@@ -183,8 +183,8 @@ TEST_F(DialogsTest, SaveNoticeShowsTheSavedPictureLetsTouchesThroughAndGoesByIts
     EXPECT_TRUE(director()->getOverlays().empty());
 
     // A failure says so in the player's language, without a picture.
-    KVSupports::setDeviceLanguage("ja");
-    KVSupports::KVLanguages::curLanguages()->initCurLanguage();
+    localisation::setDeviceLanguage("ja");
+    localisation::LocalisedStrings::current()->initCurLanguage();
     SaveNotice::answer(false, picture);
     SaveNotice::answer(false, "");   // a second answer replaces the first
     ASSERT_EQ(director()->getOverlays().size(), 1u);
@@ -194,8 +194,8 @@ TEST_F(DialogsTest, SaveNoticeShowsTheSavedPictureLetsTouchesThroughAndGoesByIts
     ASSERT_TRUE(text);
     EXPECT_EQ(text->getString(), "えを ほぞんできなかったよ。");  // the shipped ja table's words
     EXPECT_FALSE(findByClass(failed, "Sprite"));
-    KVSupports::setDeviceLanguage("en");
-    KVSupports::KVLanguages::curLanguages()->initCurLanguage();
+    localisation::setDeviceLanguage("en");
+    localisation::LocalisedStrings::current()->initCurLanguage();
     frames(int((SaveNotice::kFailedSeconds + SaveNotice::kFadeSeconds) * 60) + 2);
     EXPECT_TRUE(director()->getOverlays().empty());
 }

@@ -42,7 +42,7 @@ TEST_F(GameServicesTest, EachInstallSetsOnlyWhatItCarries) {
 
     EXPECT_EQ(engine::FileUtils::instance().getWritablePath(), "/data/");
     EXPECT_EQ(engine::UserDefault::instance().filePath(), "/data/UserDefault.xml");
-    EXPECT_EQ(KVSupports::deviceLanguage(), "ja_JP.UTF-8");
+    EXPECT_EQ(localisation::deviceLanguage(), "ja_JP.UTF-8");
     EXPECT_EQ(setPlatformBridge(&bridge), &bridge) << "the bridge installed first is still the one";
     engine::log("TEST", "to the installed sink");
     EXPECT_EQ(lines, (std::vector<std::string>{"TEST: to the installed sink"}));

@@ -5,13 +5,13 @@
 #include "../../toolkit/GameTestSupport.hpp"
 
 #include "engine/ui/MenuItem.hpp"
-#include "game/doodle/scene/DrawScene.hpp"
-#include "game/scenes/ear/EndoscopeScene.hpp"
-#include "game/scenes/face/MainOperateScene.hpp"
-#include "game/scenes/inside/CleanScene.hpp"
-#include "game/scenes/menus/SelectCharactorScene.hpp"
-#include "game/scenes/menus/StartScene.hpp"
-#include "game/scenes/result/DisplayScene.hpp"
+#include "game/doodle/scene/DoodleScene.hpp"
+#include "game/scenes/ear/EarScene.hpp"
+#include "game/scenes/face/FaceScene.hpp"
+#include "game/scenes/inside/InsideScene.hpp"
+#include "game/scenes/menus/PatientSelectScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
+#include "game/scenes/result/ResultScene.hpp"
 
 #include <functional>
 #include <set>
@@ -63,18 +63,18 @@ class PreloadListTest : public GameTest {
         director()->replaceScene(scene);
     }
     /// The face scene of `patientId`, running, as the selection leaves it.
-    static MainOperateScene* runFace(int patientId) {
-        GameSharedService::getGameInstance()->m_nPatientId = patientId;
-        engine::TextureCache::instance().preload(MainOperateScene::picturesFor(patientId));
-        runScene(MainOperateScene::scene());
-        return dynamic_cast<MainOperateScene*>(running("MainOperateScene"));
+    static FaceScene* runFace(int patientId) {
+        GameSharedService::getGameInstance()->m_patientId = patientId;
+        engine::TextureCache::instance().preload(FaceScene::picturesFor(patientId));
+        runScene(FaceScene::scene());
+        return dynamic_cast<FaceScene*>(running("FaceScene"));
     }
     /// The ear scene running with the face scene's figure, as the face scene hands over.
     static void runEarAfterFace(int patientId) {
-        MainOperateScene* face = runFace(patientId);
+        FaceScene* face = runFace(patientId);
         ASSERT_TRUE(face);
-        GameSharedService::getGameInstance()->m_pPatientNode = face->figureLayer();
-        replaceWith(EndoscopeScene::scene());
+        GameSharedService::getGameInstance()->m_patientNode = face->figureLayer();
+        replaceWith(EarScene::scene());
         frames(1);
     }
 };
@@ -82,13 +82,13 @@ class PreloadListTest : public GameTest {
 class PreloadListPerPatientTest : public PreloadListTest, public ::testing::WithParamInterface<int> {};
 
 TEST_F(PreloadListTest, TheTitleNamesTheSelection) {
-    runScene(StartScene::scene());
-    EXPECT_EQ(loadsNotNamed([] { replaceWith(SelectCharactorScene::scene()); }), "");
+    runScene(TitleScene::scene());
+    EXPECT_EQ(loadsNotNamed([] { replaceWith(PatientSelectScene::scene()); }), "");
 }
 
 TEST_P(PreloadListPerPatientTest, APressedCardNamesItsPatientsFace) {
     const int patientId = GetParam();
-    runScene(SelectCharactorScene::scene());
+    runScene(PatientSelectScene::scene());
     engine::Node* card = nullptr;
     std::function<void(engine::Node*)> find = [&](engine::Node* node) {
         if (!card && dynamic_cast<engine::MenuItem*>(node) && node->getTag() == patientId) card = node;
@@ -103,36 +103,36 @@ TEST_P(PreloadListPerPatientTest, APressedCardNamesItsPatientsFace) {
     // The lift builds the face scene, as the child's tap does.
     EXPECT_EQ(loadsNotNamed([&] { touch(2, middle.x, middle.y); }), "") << "patient " << patientId;
     frames(60);
-    EXPECT_TRUE(running("MainOperateScene")) << "the tap missed the card: nothing was checked";
+    EXPECT_TRUE(running("FaceScene")) << "the tap missed the card: nothing was checked";
 }
 
 TEST_P(PreloadListPerPatientTest, TheFaceNamesTheEar) {
     const int patientId = GetParam();
-    MainOperateScene* face = runFace(patientId);
+    FaceScene* face = runFace(patientId);
     ASSERT_TRUE(face);
-    GameSharedService::getGameInstance()->m_pPatientNode = face->figureLayer();
-    EXPECT_EQ(loadsNotNamed([] { replaceWith(EndoscopeScene::scene()); }), "") << "patient " << patientId;
+    GameSharedService::getGameInstance()->m_patientNode = face->figureLayer();
+    EXPECT_EQ(loadsNotNamed([] { replaceWith(EarScene::scene()); }), "") << "patient " << patientId;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPatient, PreloadListPerPatientTest, ::testing::Range(1, 7));
 
 TEST_F(PreloadListTest, TheEarNamesTheInsideViewAndTheResult) {
     runEarAfterFace(2);
-    EXPECT_EQ(loadsNotNamed([] { replaceWith(CleanScene::scene()); }), "") << "into the inside view";
+    EXPECT_EQ(loadsNotNamed([] { replaceWith(InsideScene::scene()); }), "") << "into the inside view";
     frames(1);
-    EXPECT_EQ(loadsNotNamed([] { replaceWith(EndoscopeScene::scene()); }), "") << "back from the inside view";
+    EXPECT_EQ(loadsNotNamed([] { replaceWith(EarScene::scene()); }), "") << "back from the inside view";
     frames(1);
-    EXPECT_EQ(loadsNotNamed([] { replaceWith(DisplayScene::scene()); }), "") << "on to the result";
+    EXPECT_EQ(loadsNotNamed([] { replaceWith(ResultScene::scene()); }), "") << "on to the result";
 }
 
 TEST_F(PreloadListTest, TheResultNamesTheDoodleAndTheTitle) {
     runEarAfterFace(5);
-    replaceWith(DisplayScene::scene());
+    replaceWith(ResultScene::scene());
     frames(1);
-    auto* result = dynamic_cast<DisplayScene*>(running("DisplayScene"));
+    auto* result = dynamic_cast<ResultScene*>(running("ResultScene"));
     ASSERT_TRUE(result);
     EXPECT_EQ(loadsNotNamed([&] {
-                  engine::Scene* doodle = PlumoDraw::DrawScene::scene(result);
+                  engine::Scene* doodle = doodle::DoodleScene::scene(result);
                   ASSERT_TRUE(doodle);
                   director()->pushScene(doodle);
               }),
@@ -140,7 +140,7 @@ TEST_F(PreloadListTest, TheResultNamesTheDoodleAndTheTitle) {
         << "the doodle";
     director()->popScene();
     frames(1);
-    EXPECT_EQ(loadsNotNamed([] { replaceWith(StartScene::scene()); }), "") << "replay";
+    EXPECT_EQ(loadsNotNamed([] { replaceWith(TitleScene::scene()); }), "") << "replay";
 }
 
 } // namespace

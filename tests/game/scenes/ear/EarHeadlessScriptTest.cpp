@@ -43,7 +43,7 @@ TEST(EarHeadlessScript, FaceToEarToInsideAndBackThenOnToTheResult) {
 
     const nlohmann::json ear = readDump(out, "ear");
     ASSERT_FALSE(ear.is_discarded());
-    EXPECT_EQ(ear["sceneStack"], nlohmann::json::array({"EndoscopeScene"}));
+    EXPECT_EQ(ear["sceneStack"], nlohmann::json::array({"EarScene"}));
     EXPECT_EQ(ear["state"]["patientNode"]["attached"], true);
     const nlohmann::json scope = byTag(ear, 409);
     ASSERT_FALSE(scope.is_null());
@@ -56,7 +56,7 @@ TEST(EarHeadlessScript, FaceToEarToInsideAndBackThenOnToTheResult) {
     EXPECT_EQ(byTag(holding, 202)["visible"], false);
 
     const nlohmann::json inside = readDump(out, "inside");
-    EXPECT_EQ(inside["sceneStack"], nlohmann::json::array({"CleanScene"}));
+    EXPECT_EQ(inside["sceneStack"], nlohmann::json::array({"InsideScene"}));
     EXPECT_EQ(inside["state"]["insideViewNode"]["children"], 13);
     // Three bugs burnt or sprayed, two bits sucked away; the healed scar stays until the next visit.
     // The script aims at the places of the "inside" dump; the run is the same
@@ -68,15 +68,15 @@ TEST(EarHeadlessScript, FaceToEarToInsideAndBackThenOnToTheResult) {
     EXPECT_LT(lens["pos"][1].get<double>(), 240.0);
 
     const nlohmann::json again = readDump(out, "ear-again");
-    EXPECT_EQ(again["sceneStack"], nlohmann::json::array({"EndoscopeScene"}));
+    EXPECT_EQ(again["sceneStack"], nlohmann::json::array({"EarScene"}));
     EXPECT_NEAR(byTag(again, 409)["pos"][0].get<double>(), 64.0, 1e-3) << "a fresh ear scene";
     EXPECT_EQ(byTag(again, 202)["visible"], true);
     const nlohmann::json insideAgain = readDump(out, "inside-again");
-    EXPECT_EQ(insideAgain["sceneStack"], nlohmann::json::array({"CleanScene"}));
+    EXPECT_EQ(insideAgain["sceneStack"], nlohmann::json::array({"InsideScene"}));
     EXPECT_EQ(insideAgain["state"]["insideViewNode"]["children"], 7) << "the same content, the healed scar dropped";
 
     const nlohmann::json result = readDump(out, "result");
-    EXPECT_EQ(result["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    EXPECT_EQ(result["sceneStack"], nlohmann::json::array({"ResultScene"}));
     EXPECT_EQ(result["state"]["patientNode"]["attached"], true);
 
     const std::string audio = readText(out / "audio.log");

@@ -7,8 +7,8 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/core/scene/Layer.hpp"
 #include "engine/ui/MenuItemImage.hpp"
-#include "game/scenes/ear/EndoscopeScene.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/scenes/ear/EarScene.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -29,19 +29,19 @@ class EarSceneTest : public GameTest {
     }
     static inline const engine::Vec2 kHeadCorner{0.0f, -30.0f};
     /// Runs the ear scene for `patientId`, carrying `figure` (a fresh stand-in when null).
-    EndoscopeScene* open(int patientId, engine::Node* figure = nullptr) {
+    EarScene* open(int patientId, engine::Node* figure = nullptr) {
         GameSharedService* state = GameSharedService::getGameInstance();
-        state->m_nPatientId = patientId;
-        state->m_pPatientNode = figure ? figure : makeFigure(patientId);
+        state->m_patientId = patientId;
+        state->m_patientNode = figure ? figure : makeFigure(patientId);
         // Scene tests look at nodes, not pixels: frames need not draw.
         director()->setDrawHook(nullptr);
-        director()->runWithScene(EndoscopeScene::scene());
+        director()->runWithScene(EarScene::scene());
         frames(1);
-        m_scene = dynamic_cast<EndoscopeScene*>(running("EndoscopeScene"));
+        m_scene = dynamic_cast<EarScene*>(running("EarScene"));
         EXPECT_TRUE(m_scene);
         return m_scene;
     }
-    TQTouchableSprite* scope() const { return m_scene->endoscope(); }
+    TouchableSprite* scope() const { return m_scene->endoscope(); }
 
     /// Where a node's anchor is in the window.
     static engine::Vec2 worldAnchor(const engine::Node* node) {
@@ -65,7 +65,7 @@ class EarSceneTest : public GameTest {
     void release() { touch(2, m_finger.x, m_finger.y); }
     static void seconds(double s) { frames(int(std::lround(s * 60.0))); }
 
-    EndoscopeScene* m_scene = nullptr;
+    EarScene* m_scene = nullptr;
     engine::Vec2 m_finger;
 };
 

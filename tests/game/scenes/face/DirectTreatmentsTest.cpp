@@ -19,8 +19,8 @@ Vec2 anchorFor(const engine::Node* tool, const engine::Node* pointNode, const Ve
 } // namespace
 
 TEST_F(FaceSceneTest, LampLightFadesTheForeheadMarksItCovers) {
-    MainOperateScene* scene = open(1);
-    TQTouchableSprite* lamp = tool(MainOperateScene::kLamp);
+    FaceScene* scene = open(1);
+    TouchableSprite* lamp = tool(FaceScene::kLamp);
     const auto& mark = scene->blemishes().foreheadMarkSprites()[0];
     grab(lamp);
     seconds(0.25);
@@ -35,9 +35,9 @@ TEST_F(FaceSceneTest, LampLightFadesTheForeheadMarksItCovers) {
 }
 
 TEST_F(FaceSceneTest, LaserPenBurnsOneFreckleAMovementWithSmokeAndSound) {
-    MainOperateScene* scene = open(2);
+    FaceScene* scene = open(2);
     page(true);
-    TQTouchableSprite* pen = tool(MainOperateScene::kLaserPen);
+    TouchableSprite* pen = tool(FaceScene::kLaserPen);
     const auto& freckles = scene->blemishes().freckleSprites();
     // A point where the first two freckles overlap.
     const engine::Rect a = freckles[0]->boundingBox(), b = freckles[1]->boundingBox();
@@ -67,11 +67,11 @@ TEST_F(FaceSceneTest, LaserPenBurnsOneFreckleAMovementWithSmokeAndSound) {
 }
 
 TEST_F(FaceSceneTest, FiveSpraysClearTheRedNoseAndASixthDoesNothing) {
-    MainOperateScene* scene = open(3);
+    FaceScene* scene = open(3);
     page(true);
-    TQTouchableSprite* bottle = tool(MainOperateScene::kSprayBottle);
+    TouchableSprite* bottle = tool(FaceScene::kSprayBottle);
     engine::Sprite* nose = scene->blemishes().redNoseSprite();
-    dragOnto(MainOperateScene::kSprayBottle, worldMiddle(nose));
+    dragOnto(FaceScene::kSprayBottle, worldMiddle(nose));
     const std::uint8_t levels[] = {204, 153, 101, 50, 0};
     for (int spray = 0; spray < 5; ++spray) {
         SCOPED_TRACE(spray);
@@ -94,10 +94,10 @@ TEST_F(FaceSceneTest, FiveSpraysClearTheRedNoseAndASixthDoesNothing) {
 }
 
 TEST_F(FaceSceneTest, PoppedPimplesLeaveScarsThatTheOintmentHealsOnlyOnceFadedIn) {
-    MainOperateScene* scene = open(4);
+    FaceScene* scene = open(4);
     page(true);
     const auto& pimple = scene->blemishes().pimpleSprites()[1];
-    dragOnto(MainOperateScene::kPimpleRemover, worldMiddle(pimple));
+    dragOnto(FaceScene::kPimpleRemover, worldMiddle(pimple));
     EXPECT_EQ(pimple->getOpacity(), 250);
     ASSERT_EQ(scene->blemishes().scarSprites().size(), 1u);
     engine::Sprite* scar = scene->blemishes().scarSprites()[0];
@@ -106,12 +106,12 @@ TEST_F(FaceSceneTest, PoppedPimplesLeaveScarsThatTheOintmentHealsOnlyOnceFadedIn
     EXPECT_EQ(scar->getZOrder(), 0);
     release();
     seconds(0.25);
-    dragOnto(MainOperateScene::kOintment, worldMiddle(scar));
+    dragOnto(FaceScene::kOintment, worldMiddle(scar));
     EXPECT_EQ(countPictures(scene->rig().head(), "yao1.png"), 0) << "the scar is still fading in";
     EXPECT_LE(scar->getOpacity(), 250);
     seconds(0.6);
     EXPECT_FLOAT_EQ(pimple->getScale(), 0.0f);
-    wiggle(tool(MainOperateScene::kOintment));
+    wiggle(tool(FaceScene::kOintment));
     EXPECT_EQ(countPictures(scene->rig().head(), "yao1.png"), 1);
     EXPECT_EQ(scar->getOpacity(), 250);
     seconds(3.05);
@@ -120,12 +120,12 @@ TEST_F(FaceSceneTest, PoppedPimplesLeaveScarsThatTheOintmentHealsOnlyOnceFadedIn
 }
 
 TEST_F(FaceSceneTest, BandAidCoversACutAndBlocksEverythingWhileAFreshOneRises) {
-    MainOperateScene* scene = open(5);
+    FaceScene* scene = open(5);
     page(true);
     page(true);
-    TQTouchableSprite* bandAid = tool(MainOperateScene::kBandAid);
+    TouchableSprite* bandAid = tool(FaceScene::kBandAid);
     const auto& cut = scene->blemishes().cutSprites()[0];
-    dragOnto(MainOperateScene::kBandAid, worldMiddle(cut));
+    dragOnto(FaceScene::kBandAid, worldMiddle(cut));
     EXPECT_TRUE(scene->busy());
     EXPECT_EQ(cut->getOpacity(), 254);
     EXPECT_FALSE(bandAid->isTouchEnabled());
@@ -133,39 +133,39 @@ TEST_F(FaceSceneTest, BandAidCoversACutAndBlocksEverythingWhileAFreshOneRises) {
     EXPECT_EQ(countPictures(scene->rig().head(), "chuangketie.png"), 1);
     release();
     // The towel drags but does nothing while the band-aid rises.
-    grab(tool(MainOperateScene::kTowel));
+    grab(tool(FaceScene::kTowel));
     EXPECT_EQ(picture(scene->tray().helpBubble()), "help_8.png");
-    EXPECT_EQ(tool(MainOperateScene::kTowel)->getZOrder(), 1);
+    EXPECT_EQ(tool(FaceScene::kTowel)->getZOrder(), 1);
     release();
     seconds(0.52);
     EXPECT_FALSE(scene->busy());
     EXPECT_TRUE(bandAid->isTouchEnabled());
-    EXPECT_EQ(bandAid->getPosition(), scene->tray().trayPositions()[MainOperateScene::kBandAid]);
+    EXPECT_EQ(bandAid->getPosition(), scene->tray().trayPositions()[FaceScene::kBandAid]);
     EXPECT_TRUE(scene->tray().backArrow()->isVisible() && scene->tray().nextArrow()->isVisible());
 }
 
 TEST_F(FaceSceneTest, TweezersFlyingHomeDuringTheBandAidsRiseLeaveItsBlockInPlace) {
-    MainOperateScene* scene = open(5);
+    FaceScene* scene = open(5);
     page(true);
     page(true);
-    dragOnto(MainOperateScene::kBandAid, worldMiddle(scene->blemishes().cutSprites()[0]));
+    dragOnto(FaceScene::kBandAid, worldMiddle(scene->blemishes().cutSprites()[0]));
     release();
     ASSERT_TRUE(scene->busy());
     // An ordinary drag of the tweezers ends while the fresh band-aid still rises.
-    grab(tool(MainOperateScene::kTweezers));
+    grab(tool(FaceScene::kTweezers));
     release();
     seconds(0.3);
     EXPECT_TRUE(scene->busy()) << "only the band-aid's arrival ends its block";
-    EXPECT_TRUE(tool(MainOperateScene::kTweezers)->isTouchEnabled());
+    EXPECT_TRUE(tool(FaceScene::kTweezers)->isTouchEnabled());
     seconds(0.22);
     EXPECT_FALSE(scene->busy());
 }
 
 TEST_F(FaceSceneTest, HoseWashesDirtWetsTheSideUnderItAndTheTowelDriesIt) {
-    MainOperateScene* scene = open(1);
+    FaceScene* scene = open(1);
     page(true);
     page(true);
-    TQTouchableSprite* hose = tool(MainOperateScene::kHose);
+    TouchableSprite* hose = tool(FaceScene::kHose);
     const auto& left = scene->blemishes().dirtSprites()[1];  // zdx_2, left cheek
     const auto& right = scene->blemishes().dirtSprites()[0]; // zdx_1, right cheek
     grab(hose);
@@ -196,7 +196,7 @@ TEST_F(FaceSceneTest, HoseWashesDirtWetsTheSideUnderItAndTheTowelDriesIt) {
     seconds(3.2);
     EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 2) << "no more water sounds after the release";
 
-    dragOnto(MainOperateScene::kTowel, worldMiddle(scene->blemishes().waterDropSprites()[0]));
+    dragOnto(FaceScene::kTowel, worldMiddle(scene->blemishes().waterDropSprites()[0]));
     EXPECT_FALSE(scene->blemishes().waterDropWet()[0]);
     seconds(0.55);
     EXPECT_EQ(scene->blemishes().waterDropSprites()[0]->getOpacity(), 0);

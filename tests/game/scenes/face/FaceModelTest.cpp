@@ -12,7 +12,7 @@ namespace {
 struct Patient {
     int id;
     const char* prefix;
-    void (MainOperateScene::*build)();
+    void (FaceScene::*build)();
     Vec2 leftEye;    // artwork pixels from the head's top
     float leftPupil; // share of the eye's width
     float rightPupil;
@@ -21,12 +21,12 @@ struct Patient {
 };
 
 const Patient kPatients[] = {
-    {1, "boy1", &MainOperateScene::createWhiteBoyFirst, Vec2(105, -512), 0.52f, 0.48f, "boy1_brow_left_2.png", "boy1_brow_right_2.png"},
-    {2, "girl", &MainOperateScene::createWhiteGirl, Vec2(116, -526), 0.52f, 0.48f, "girl_brow_left_3.png", "girl_brow_right_3.png"},
-    {3, "old", &MainOperateScene::createOldMan, Vec2(103, -500), 0.51f, 0.49f, "old_brow_left_2.png", "old_brow_right_2.png"},
-    {4, "boy2", &MainOperateScene::createWhiteBoySecond, Vec2(110, -515), 0.52f, 0.48f, "boy2_brow_left_2.png", "boy2_brow_right_3.png"},
-    {5, "xxg", &MainOperateScene::createXixueBoy, Vec2(107, -522), 0.52f, 0.48f, "xxg_brow_left_2.png", "xxg_brow_right_2.png"},
-    {6, "js", &MainOperateScene::createJiangshiBoy, Vec2(112, -518), 0.52f, 0.48f, "js_brow_left_2.png", "js_brow_right_2.png"},
+    {1, "boy1", &FaceScene::createWhiteBoyFirst, Vec2(105, -512), 0.52f, 0.48f, "boy1_brow_left_2.png", "boy1_brow_right_2.png"},
+    {2, "girl", &FaceScene::createWhiteGirl, Vec2(116, -526), 0.52f, 0.48f, "girl_brow_left_3.png", "girl_brow_right_3.png"},
+    {3, "old", &FaceScene::createOldMan, Vec2(103, -500), 0.51f, 0.49f, "old_brow_left_2.png", "old_brow_right_2.png"},
+    {4, "boy2", &FaceScene::createWhiteBoySecond, Vec2(110, -515), 0.52f, 0.48f, "boy2_brow_left_2.png", "boy2_brow_right_3.png"},
+    {5, "xxg", &FaceScene::createVampireBoy, Vec2(107, -522), 0.52f, 0.48f, "xxg_brow_left_2.png", "xxg_brow_right_2.png"},
+    {6, "js", &FaceScene::createZombieBoy, Vec2(112, -518), 0.52f, 0.48f, "js_brow_left_2.png", "js_brow_right_2.png"},
 };
 
 std::string named(const Patient& p, const char* part) { return std::string(p.prefix) + "_" + part + ".png"; }
@@ -36,7 +36,7 @@ std::string named(const Patient& p, const char* part) { return std::string(p.pre
 TEST_F(FaceSceneTest, EachFaceIsBuiltOnceAndLaterCallsOnlyBringTheNeutralPicturesBack) {
     for (const Patient& p : kPatients) {
         SCOPED_TRACE(p.prefix);
-        MainOperateScene* scene = open(p.id);
+        FaceScene* scene = open(p.id);
         engine::Sprite* head = scene->rig().head();
         const float h = head->getContentSize().height;
         EXPECT_EQ(scene->rig().leftEye()->getPosition(), Vec2(0.5f * p.leftEye.x, h + 0.5f * p.leftEye.y));
@@ -46,8 +46,8 @@ TEST_F(FaceSceneTest, EachFaceIsBuiltOnceAndLaterCallsOnlyBringTheNeutralPicture
         EXPECT_FLOAT_EQ(scene->rig().leftPupilHome().y, eye.height * 0.48f);
 
         // Disturb what a refresh must restore, and what it must leave alone.
-        scene->playZhayanAnimation();
-        scene->playTongkuAnimation();
+        scene->blink();
+        scene->showPain();
         frames(2);
         scene->blemishes().redNoseSprite()->setOpacity(101);
         const std::size_t children = head->getChildrenCount();
@@ -75,7 +75,7 @@ TEST_F(FaceSceneTest, EachFaceIsBuiltOnceAndLaterCallsOnlyBringTheNeutralPicture
 TEST_F(FaceSceneTest, SmileUsesEachPatientsBrowsForNineTenthsOfASecond) {
     for (const Patient& p : kPatients) {
         SCOPED_TRACE(p.prefix);
-        MainOperateScene* scene = open(p.id);
+        FaceScene* scene = open(p.id);
         scene->playSmileAnimation();
         frames(1);
         EXPECT_EQ(picture(scene->rig().leftBrow()), p.smileLeft);
@@ -87,14 +87,14 @@ TEST_F(FaceSceneTest, SmileUsesEachPatientsBrowsForNineTenthsOfASecond) {
         EXPECT_EQ(picture(scene->rig().mouth()), named(p, "mouth_1"));
         EXPECT_EQ(picture(scene->rig().leftBrow()), named(p, "brow_left_1"));
         EXPECT_TRUE(director()->getScheduler()->isScheduled(
-            &MainOperateScene::playZhayanAnimation, scene));
+            &FaceScene::blink, scene));
         director()->end();
     }
 }
 
 TEST_F(FaceSceneTest, PainLastsUntilStoppedAndTheEyesStayAsTheyAre) {
-    MainOperateScene* scene = open(2);
-    scene->playTongkuAnimation();
+    FaceScene* scene = open(2);
+    scene->showPain();
     seconds(4.0);
     EXPECT_EQ(picture(scene->rig().mouth()), "girl_mouth_4.png");
     EXPECT_EQ(picture(scene->rig().leftBrow()), "girl_brow_left_4.png");
@@ -115,7 +115,7 @@ TEST_F(FaceSceneTest, BlinkComesEveryThreePlusRandomSecondsAndLastsFourTenths) {
         for (int i = 0; i < 12; ++i)
             lrand48();
         const double interval = double(lrand48() % 10) + 3.0;
-        MainOperateScene* scene = open(5, seed);
+        FaceScene* scene = open(5, seed);
         const double start = director()->getTotalTime();
         auto closedAt = [&] {
             while (scene->rig().leftPupil()->isVisible() && director()->getTotalTime() - start < 30.0)
@@ -136,7 +136,7 @@ TEST_F(FaceSceneTest, BlinkComesEveryThreePlusRandomSecondsAndLastsFourTenths) {
 }
 
 TEST_F(FaceSceneTest, PupilsSitThreeWorldPointsFromTheirCentresTowardTheFinger) {
-    MainOperateScene* scene = open(1);
+    FaceScene* scene = open(1);
     auto centre = [](engine::Sprite* eye, engine::Sprite* pupil, Vec2 home) {
         const engine::Size s = pupil->getContentSize();
         return eye->convertToWorldSpace(Vec2(home.x + 0.15f * s.width, home.y + 0.15f * s.height));
@@ -164,6 +164,6 @@ TEST_F(FaceSceneTest, PupilsSitThreeWorldPointsFromTheirCentresTowardTheFinger) 
     touch(0, left.x, left.y);
     touch(2, left.x, left.y);
     EXPECT_EQ(scene->rig().leftPupil()->getPosition(), before);
-    EXPECT_EQ(MainOperateScene::calculateRoundPosition(Vec2(5, 5), Vec2(5, 5)), Vec2(5, 5));
-    EXPECT_EQ(MainOperateScene::calculateRoundPosition(Vec2(5, 105), Vec2(5, 5)), Vec2(5, 8));
+    EXPECT_EQ(FaceScene::calculateRoundPosition(Vec2(5, 5), Vec2(5, 5)), Vec2(5, 5));
+    EXPECT_EQ(FaceScene::calculateRoundPosition(Vec2(5, 105), Vec2(5, 5)), Vec2(5, 8));
 }

@@ -8,8 +8,8 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/core/scene/Scene.hpp"
 #include "engine/ui/MenuItemImage.hpp"
-#include "game/scenes/face/MainOperateScene.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/scenes/face/FaceScene.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <cmath>
 #include <cstdlib>
@@ -19,20 +19,20 @@ namespace gametest {
 class FaceSceneTest : public GameTest {
   protected:
     /// Runs the face scene for `patientId`; `seed` (when >= 0) seeds lrand48 first.
-    MainOperateScene* open(int patientId, long seed = -1) {
+    FaceScene* open(int patientId, long seed = -1) {
         if (seed >= 0)
             srand48(seed);
-        GameSharedService::getGameInstance()->m_nPatientId = patientId;
+        GameSharedService::getGameInstance()->m_patientId = patientId;
         // Scene tests look at nodes, not pixels: frames need not draw.
         director()->setDrawHook(nullptr);
-        director()->runWithScene(MainOperateScene::scene());
+        director()->runWithScene(FaceScene::scene());
         frames(1);
-        m_scene = dynamic_cast<MainOperateScene*>(running("MainOperateScene"));
+        m_scene = dynamic_cast<FaceScene*>(running("FaceScene"));
         EXPECT_TRUE(m_scene);
         return m_scene;
     }
 
-    TQTouchableSprite* tool(int index) const { return m_scene->tray().tools()[index]; }
+    TouchableSprite* tool(int index) const { return m_scene->tray().tools()[index]; }
 
     /// Where a node's anchor is in the window.
     static engine::Vec2 worldAnchor(const engine::Node* node) {
@@ -46,7 +46,7 @@ class FaceSceneTest : public GameTest {
 
     /// Finger 0 down on the middle of the tool's touch rectangle (the tool is then held).
     /// (The lamp's middle is off screen: it is taken by the part that peeks in.)
-    void grab(const TQTouchableSprite* t) {
+    void grab(const TouchableSprite* t) {
         // A finger can only land on the part of the touch rectangle inside the
         // window (touches starting outside it are ignored): its middle.
         const engine::Rect r = t->getRect();
@@ -59,7 +59,7 @@ class FaceSceneTest : public GameTest {
         touch(0, m_finger.x, m_finger.y);
     }
     /// Moves finger 0 so the held tool's anchor lands on `world` (before its movement limit), one event.
-    void moveAnchorTo(const TQTouchableSprite* t, const engine::Vec2& world) {
+    void moveAnchorTo(const TouchableSprite* t, const engine::Vec2& world) {
         m_finger += world - worldAnchor(t);
         touch(1, m_finger.x, m_finger.y);
     }
@@ -71,7 +71,7 @@ class FaceSceneTest : public GameTest {
         moveAnchorTo(tool(index), world);
     }
     /// A small wiggle of the held tool: one more movement event at the same place and one back.
-    void wiggle(const TQTouchableSprite* t) {
+    void wiggle(const TouchableSprite* t) {
         const engine::Vec2 at = worldAnchor(t);
         moveAnchorTo(t, at + engine::Vec2(0.5f, 0.0f));
         moveAnchorTo(t, at);
@@ -103,7 +103,7 @@ class FaceSceneTest : public GameTest {
         return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     }
 
-    MainOperateScene* m_scene = nullptr;
+    FaceScene* m_scene = nullptr;
     engine::Vec2 m_finger;
 };
 

@@ -26,11 +26,11 @@ const ToolRow kTools[] = {
 } // namespace
 
 TEST_F(FaceSceneTest, LayersArrowsHeadAndTablesArePlacedFromTheTopStrip) {
-    MainOperateScene* scene = open(4);
+    FaceScene* scene = open(4);
     const std::vector<engine::Node*>& layers = director()->getRunningScene()->getChildren();
     ASSERT_EQ(layers.size(), 6u);
     EXPECT_EQ(layers[0], scene);
-    EXPECT_STREQ(layers[1]->className(), "KVBgLayer");
+    EXPECT_STREQ(layers[1]->className(), "BackgroundLayer");
     const std::vector<std::pair<engine::Node*, int>> expected = {{scene->figureLayer(), 1}, {scene->deskLayer(), 2},
                                                                  {scene->topLayer(), 4},    {scene->popupLayer(), 5}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -54,11 +54,11 @@ TEST_F(FaceSceneTest, LayersArrowsHeadAndTablesArePlacedFromTheTopStrip) {
 }
 
 TEST_F(FaceSceneTest, TwelveToolsRestAtTheirTrayPositionsAndOnlyPageZeroShows) {
-    MainOperateScene* scene = open(1);
+    FaceScene* scene = open(1);
     ASSERT_EQ(scene->tray().tools().size(), 12u);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
-        TQTouchableSprite* t = tool(i);
+        TouchableSprite* t = tool(i);
         EXPECT_EQ(picture(t), kTools[i].picture);
         EXPECT_EQ(t->getTag(), 400 + i);
         EXPECT_EQ(t->getAnchorPoint(), kTools[i].anchor);
@@ -94,7 +94,7 @@ TEST_F(FaceSceneTest, TwelveToolsRestAtTheirTrayPositionsAndOnlyPageZeroShows) {
 }
 
 TEST_F(FaceSceneTest, InitialTreatmentStateIsCleanAndScalpStagesAreOnePlaceholdersOutsideTheTree) {
-    MainOperateScene* scene = open(3);
+    FaceScene* scene = open(3);
     EXPECT_EQ(scene->tray().pageIndex(), 0);
     EXPECT_FALSE(scene->busy() || scene->swab().closeUpActive() || scene->swab().swabReturning() || scene->syringe().engaged());
     EXPECT_EQ(scene->blemishes().noseSprayCount(), 0);
@@ -118,12 +118,12 @@ TEST_F(FaceSceneTest, RandomBlemishCountsStayInTheirRangesAndReachBothEnds) {
         it->second.first = std::min(it->second.first, n);
         it->second.second = std::max(it->second.second, n);
     };
-    GameSharedService::getGameInstance()->m_nPatientId = 6;
+    GameSharedService::getGameInstance()->m_patientId = 6;
     // The previous scene keeps the pictures in use, so each build does not decode them again.
-    engine::RefPtr<MainOperateScene> previous;
+    engine::RefPtr<FaceScene> previous;
     for (long seed = 0; seed < 150; ++seed) {
         srand48(seed);
-        engine::RefPtr<MainOperateScene> scene = MainOperateScene::create();
+        engine::RefPtr<FaceScene> scene = FaceScene::create();
         ASSERT_TRUE(scene);
         note("blisters", scene->blemishes().blisterSprites().size());
         note("pimples", scene->blemishes().pimpleSprites().size());
@@ -149,7 +149,7 @@ TEST_F(FaceSceneTest, OptionalBlemishesFollowTheirDrawsInTableOrder) {
     std::vector<bool> lucky;
     for (int i = 0; i < 12; ++i)
         lucky.push_back(lrand48() % 100 > 50);
-    MainOperateScene* scene = open(1, 99);
+    FaceScene* scene = open(1, 99);
     EXPECT_EQ(scene->blemishes().foreheadMarkSprites().size(), 2u + lucky[0] + lucky[1]);
     EXPECT_EQ(scene->blemishes().blisterSprites().size(), 2u + lucky[2] + lucky[3]);
     EXPECT_EQ(picture(scene->blemishes().blisterSprites()[1]), lucky[2] ? "nongpao1.png" : lucky[3] ? "nongpao2.png" : "nongpao.png");

@@ -116,7 +116,7 @@ TEST_F(HeadlessFaceScripts, EveryPatientIsTreatedOnceOverAndCarriedIntoTheEarSce
 
         const json ear = readDump(out, "ear");
         ASSERT_FALSE(ear.is_discarded());
-        EXPECT_EQ(ear["sceneStack"], json::array({"EndoscopeScene"}));
+        EXPECT_EQ(ear["sceneStack"], json::array({"EarScene"}));
         EXPECT_TRUE(ear["state"]["patientNode"].is_object());
         const json* carried = headOf(ear);
         ASSERT_TRUE(carried) << "the ear scene shows the treated figure";

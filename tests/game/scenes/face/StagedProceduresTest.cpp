@@ -3,8 +3,8 @@
 #include "FaceSceneSupport.hpp"
 
 #include "engine/core/input/Acceleration.hpp"
-#include "game/toolkit/KVPopLayer.hpp"
-#include "game/toolkit/TQShakeAccelerateSprite.hpp"
+#include "game/toolkit/TouchShield.hpp"
+#include "game/toolkit/ShakeSprite.hpp"
 
 using engine::Vec2;
 using gametest::FaceSceneTest;
@@ -15,10 +15,10 @@ class StagedTest : public FaceSceneTest {
   protected:
     /// Opens the close-up on `patch` with the swab and wipes it clean (5 s over the panel).
     void prepareByWiping(int patch) {
-        dragOnto(MainOperateScene::kSwab, worldMiddle(m_scene->blemishes().scalpPatchSprites()[patch]));
+        dragOnto(FaceScene::kSwab, worldMiddle(m_scene->blemishes().scalpPatchSprites()[patch]));
         ASSERT_TRUE(m_scene->swab().closeUpActive());
         seconds(0.25);
-        moveAnchorTo(tool(MainOperateScene::kSwab), worldMiddle(m_scene->swab().closeUpPanel()));
+        moveAnchorTo(tool(FaceScene::kSwab), worldMiddle(m_scene->swab().closeUpPanel()));
         seconds(5.05);
         release();
         seconds(0.8);
@@ -35,11 +35,11 @@ class StagedTest : public FaceSceneTest {
 } // namespace
 
 TEST_F(StagedTest, SyringeSettlesOnABlisterWaitsForATapOnItselfAndCompletes) {
-    MainOperateScene* scene = open(1);
-    TQTouchableSprite* syringe = tool(MainOperateScene::kSyringe);
+    FaceScene* scene = open(1);
+    TouchableSprite* syringe = tool(FaceScene::kSyringe);
     engine::RefPtr<engine::Sprite> blister = scene->blemishes().blisterSprites()[0];
     const std::size_t blisters = scene->blemishes().blisterSprites().size();
-    dragOnto(MainOperateScene::kSyringe, worldMiddle(blister) + Vec2(3, 2));
+    dragOnto(FaceScene::kSyringe, worldMiddle(blister) + Vec2(3, 2));
     EXPECT_TRUE(scene->syringe().engaged() && scene->busy());
     EXPECT_FALSE(syringe->isTouchEnabled());
     EXPECT_FALSE(scene->tray().nextArrow()->isVisible());
@@ -75,10 +75,10 @@ TEST_F(StagedTest, SyringeSettlesOnABlisterWaitsForATapOnItselfAndCompletes) {
 }
 
 TEST_F(StagedTest, SwabCloseUpWipesForFiveSecondsInAllAndBlocksTheOtherTools) {
-    MainOperateScene* scene = open(2);
-    TQTouchableSprite* swab = tool(MainOperateScene::kSwab);
+    FaceScene* scene = open(2);
+    TouchableSprite* swab = tool(FaceScene::kSwab);
     const auto& patch = scene->blemishes().scalpPatchSprites()[1];
-    dragOnto(MainOperateScene::kSwab, worldMiddle(patch));
+    dragOnto(FaceScene::kSwab, worldMiddle(patch));
     ASSERT_TRUE(scene->swab().closeUpActive());
     engine::Sprite* stage = scene->blemishes().patchStageSprites()[1];
     EXPECT_EQ(picture(stage), "girl_bt1_1.png");
@@ -91,11 +91,11 @@ TEST_F(StagedTest, SwabCloseUpWipesForFiveSecondsInAllAndBlocksTheOtherTools) {
     seconds(0.3);
 
     // While the close-up is open the tonic shows no help and no indicator, but the patient still smiles.
-    grab(tool(MainOperateScene::kTonic));
+    grab(tool(FaceScene::kTonic));
     frames(1);
     EXPECT_EQ(picture(scene->tray().helpBubble()), "help_2.png");
     EXPECT_EQ(picture(scene->rig().mouth()), "girl_mouth_5.png");
-    moveAnchorTo(tool(MainOperateScene::kTonic), worldMiddle(scene->blemishes().scalpPatchSprites()[0]));
+    moveAnchorTo(tool(FaceScene::kTonic), worldMiddle(scene->blemishes().scalpPatchSprites()[0]));
     EXPECT_FALSE(scene->tonic().swabIndicator()->isVisible());
     release();
     seconds(0.3);
@@ -122,19 +122,19 @@ TEST_F(StagedTest, SwabCloseUpWipesForFiveSecondsInAllAndBlocksTheOtherTools) {
     release();
     seconds(0.32);
     EXPECT_FALSE(scene->swab().swabReturning());
-    EXPECT_EQ(swab->getPosition(), scene->tray().trayPositions()[MainOperateScene::kSwab]);
+    EXPECT_EQ(swab->getPosition(), scene->tray().trayPositions()[FaceScene::kSwab]);
     EXPECT_TRUE(swab->isTouchEnabled());
     // A prepared patch does not open the close-up again.
-    dragOnto(MainOperateScene::kSwab, worldMiddle(patch));
+    dragOnto(FaceScene::kSwab, worldMiddle(patch));
     EXPECT_FALSE(scene->swab().closeUpActive());
     release();
 }
 
 TEST_F(StagedTest, HairTonicGrowsAPreparedPatchInThreeSpraysAndNoMore) {
-    MainOperateScene* scene = open(4);
-    TQTouchableSprite* tonic = tool(MainOperateScene::kTonic);
+    FaceScene* scene = open(4);
+    TouchableSprite* tonic = tool(FaceScene::kTonic);
     const auto& patch = scene->blemishes().scalpPatchSprites()[0];
-    dragOnto(MainOperateScene::kTonic, worldMiddle(patch));
+    dragOnto(FaceScene::kTonic, worldMiddle(patch));
     EXPECT_TRUE(scene->tonic().swabIndicator()->isVisible()) << "wipe it first";
     EXPECT_EQ(scene->tonic().swabIndicator()->getPosition(), Vec2(patch->boundingBox().midX(), patch->boundingBox().midY()));
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 0);
@@ -144,7 +144,7 @@ TEST_F(StagedTest, HairTonicGrowsAPreparedPatchInThreeSpraysAndNoMore) {
 
     prepareByWiping(0);
     engine::Sprite* stageOne = scene->blemishes().patchStageSprites()[0];
-    dragOnto(MainOperateScene::kTonic, worldMiddle(patch));
+    dragOnto(FaceScene::kTonic, worldMiddle(patch));
     for (int stage = 2; stage <= 4; ++stage) {
         SCOPED_TRACE(stage);
         EXPECT_EQ(scene->blemishes().patchStage()[0], stage);
@@ -167,21 +167,21 @@ TEST_F(StagedTest, HairTonicGrowsAPreparedPatchInThreeSpraysAndNoMore) {
 }
 
 TEST_F(StagedTest, TweezersGripAHairAndOnlyARealShakeAfterTheGripPullsIt) {
-    MainOperateScene* scene = open(6);
+    FaceScene* scene = open(6);
     page(true);
     page(true);
-    TQTouchableSprite* tweezers = tool(MainOperateScene::kTweezers);
+    TouchableSprite* tweezers = tool(FaceScene::kTweezers);
     shake(2.0); // nothing holds the accelerometer yet
     engine::RefPtr<engine::Sprite> hair = scene->blemishes().hairSprites()[0];
     const std::size_t hairs = scene->blemishes().hairSprites().size();
-    dragOnto(MainOperateScene::kTweezers, worldAnchor(hair));
+    dragOnto(FaceScene::kTweezers, worldAnchor(hair));
     ASSERT_TRUE(scene->busy());
     EXPECT_FALSE(tweezers->isVisible());
-    TQShakeAccelerateSprite* pulling = scene->tweezers().shakeTweezers();
+    ShakeSprite* pulling = scene->tweezers().shakeTweezers();
     ASSERT_TRUE(pulling);
     EXPECT_EQ(pulling->getTag(), 411);
     ASSERT_EQ(scene->popupLayer()->getChildrenCount(), 1u);
-    EXPECT_STREQ(scene->popupLayer()->getChildren()[0]->className(), "KVPopLayer");
+    EXPECT_STREQ(scene->popupLayer()->getChildren()[0]->className(), "TouchShield");
     release();
     // Shaking during the grip does nothing: the accelerometer is still off.
     shake(2.0);
@@ -203,7 +203,7 @@ TEST_F(StagedTest, TweezersGripAHairAndOnlyARealShakeAfterTheGripPullsIt) {
     EXPECT_EQ(scene->tweezers().shakeTweezers(), nullptr);
     EXPECT_TRUE(tweezers->isVisible());
     EXPECT_TRUE(tweezers->isTouchEnabled());
-    EXPECT_EQ(tweezers->getPosition(), scene->tray().trayPositions()[MainOperateScene::kTweezers]);
+    EXPECT_EQ(tweezers->getPosition(), scene->tray().trayPositions()[FaceScene::kTweezers]);
     EXPECT_EQ(scene->blemishes().hairSprites().size(), hairs - 1);
     EXPECT_EQ(hair->getParent(), nullptr);
     EXPECT_TRUE(scene->tray().nextArrow()->isVisible());

@@ -3,14 +3,14 @@
 #include "FaceSceneSupport.hpp"
 
 #include "engine/core/schedule/Scheduler.hpp"
-#include "game/scenes/ear/EndoscopeScene.hpp"
+#include "game/scenes/ear/EarScene.hpp"
 
 using engine::Vec2;
 using gametest::FaceSceneTest;
 
 TEST_F(FaceSceneTest, PickUpShowsHelpAndReactionAndReleaseFliesTheToolHome) {
-    MainOperateScene* scene = open(1);
-    TQTouchableSprite* swab = tool(MainOperateScene::kSwab);
+    FaceScene* scene = open(1);
+    TouchableSprite* swab = tool(FaceScene::kSwab);
     grab(swab);
     EXPECT_EQ(picture(scene->tray().helpBubble()), "help_2.png");
     EXPECT_EQ(swab->getZOrder(), 100);
@@ -26,17 +26,17 @@ TEST_F(FaceSceneTest, PickUpShowsHelpAndReactionAndReleaseFliesTheToolHome) {
     EXPECT_FALSE(swab->isTouchEnabled()) << "cannot be caught on its way home";
     EXPECT_EQ(picture(scene->rig().mouth()), "boy1_mouth_1.png");
     seconds(0.1);
-    EXPECT_NE(swab->getPosition(), scene->tray().trayPositions()[MainOperateScene::kSwab]);
+    EXPECT_NE(swab->getPosition(), scene->tray().trayPositions()[FaceScene::kSwab]);
     EXPECT_EQ(scene->tray().helpBubble()->getOpacity(), 0);
     seconds(0.12);
-    EXPECT_EQ(swab->getPosition(), scene->tray().trayPositions()[MainOperateScene::kSwab]);
+    EXPECT_EQ(swab->getPosition(), scene->tray().trayPositions()[FaceScene::kSwab]);
     EXPECT_TRUE(swab->isTouchEnabled());
     EXPECT_TRUE(scene->tray().nextArrow()->isVisible());
     EXPECT_FALSE(scene->tray().backArrow()->isVisible()) << "page 0 tool";
 }
 
 TEST_F(FaceSceneTest, EveryToolMakesThePatientSmileOrWince) {
-    MainOperateScene* scene = open(4);
+    FaceScene* scene = open(4);
     const bool smiles[12] = {true, false, true, true, false, false, true, false, true, false, true, false};
     auto check = [&](int i) {
         SCOPED_TRACE(i);
@@ -59,8 +59,8 @@ TEST_F(FaceSceneTest, EveryToolMakesThePatientSmileOrWince) {
 }
 
 TEST_F(FaceSceneTest, LampLaserPenAndHoseStayWithinTheirLimits) {
-    MainOperateScene* scene = open(1);
-    TQTouchableSprite* lamp = tool(MainOperateScene::kLamp);
+    FaceScene* scene = open(1);
+    TouchableSprite* lamp = tool(FaceScene::kLamp);
     grab(lamp);
     moveAnchorTo(lamp, Vec2(600, 300));
     EXPECT_FLOAT_EQ(lamp->getPositionX(), lamp->getContentSize().width) << "its whole width on screen";
@@ -71,7 +71,7 @@ TEST_F(FaceSceneTest, LampLaserPenAndHoseStayWithinTheirLimits) {
     seconds(0.3);
 
     page(true);
-    TQTouchableSprite* pen = tool(MainOperateScene::kLaserPen);
+    TouchableSprite* pen = tool(FaceScene::kLaserPen);
     grab(pen);
     moveAnchorTo(pen, Vec2(160, 10));
     EXPECT_FLOAT_EQ(pen->getPositionY(), 72.0f);
@@ -81,7 +81,7 @@ TEST_F(FaceSceneTest, LampLaserPenAndHoseStayWithinTheirLimits) {
     seconds(0.3);
 
     page(true);
-    TQTouchableSprite* hose = tool(MainOperateScene::kHose);
+    TouchableSprite* hose = tool(FaceScene::kHose);
     const float h = hose->getContentSize().height;
     grab(hose);
     moveAnchorTo(hose, Vec2(-300, 900));
@@ -99,20 +99,20 @@ TEST_F(FaceSceneTest, LampLaserPenAndHoseStayWithinTheirLimits) {
 }
 
 TEST_F(FaceSceneTest, PagingSlidesTheTrayAndTheLampOutAndBack) {
-    MainOperateScene* scene = open(2);
-    TQTouchableSprite* lamp = tool(MainOperateScene::kLamp);
+    FaceScene* scene = open(2);
+    TouchableSprite* lamp = tool(FaceScene::kLamp);
     const float lampWidth = lamp->getContentSize().width;
     const Vec2 next = worldMiddle(scene->tray().nextArrow());
     tap(next.x, next.y);
     EXPECT_FALSE(scene->tray().nextArrow()->isVisible());
-    EXPECT_TRUE(tool(MainOperateScene::kSprayBottle)->isVisible());
+    EXPECT_TRUE(tool(FaceScene::kSprayBottle)->isVisible());
     seconds(0.35);
     EXPECT_EQ(scene->tray().pageIndex(), 1);
     EXPECT_FLOAT_EQ(scene->tray().toolTray()->getPositionX(), -320.0f);
     EXPECT_FLOAT_EQ(lamp->getPositionX(), -0.1f * lampWidth);
     EXPECT_TRUE(lamp->isVisible()) << "page 1 keeps the lamp's visibility";
-    EXPECT_FALSE(tool(MainOperateScene::kSyringe)->isVisible());
-    EXPECT_FALSE(tool(MainOperateScene::kBandAid)->isVisible());
+    EXPECT_FALSE(tool(FaceScene::kSyringe)->isVisible());
+    EXPECT_FALSE(tool(FaceScene::kBandAid)->isVisible());
     EXPECT_TRUE(scene->tray().backArrow()->isVisible() && scene->tray().nextArrow()->isVisible());
 
     page(true);
@@ -132,22 +132,22 @@ TEST_F(FaceSceneTest, PagingSlidesTheTrayAndTheLampOutAndBack) {
 }
 
 TEST_F(FaceSceneTest, NextOnTheLastPageStoresTheFigureAndCrossFadesToTheEarScene) {
-    MainOperateScene* scene = open(6);
+    FaceScene* scene = open(6);
     page(true);
     page(true);
     engine::RefPtr<engine::Node> figure = scene->figureLayer();
     engine::Scheduler* scheduler = director()->getScheduler();
-    ASSERT_TRUE(scheduler->isScheduled(&MainOperateScene::playZhayanAnimation, scene));
+    ASSERT_TRUE(scheduler->isScheduled(&FaceScene::blink, scene));
     const Vec2 next = worldMiddle(scene->tray().nextArrow());
     tap(next.x, next.y);
-    EXPECT_EQ(GameSharedService::getGameInstance()->m_pPatientNode.get(), figure.get());
-    EXPECT_FALSE(scheduler->isScheduled(&MainOperateScene::playZhayanAnimation, scene));
+    EXPECT_EQ(GameSharedService::getGameInstance()->m_patientNode.get(), figure.get());
+    EXPECT_FALSE(scheduler->isScheduled(&FaceScene::blink, scene));
     EXPECT_STREQ(director()->getRunningScene()->className(), "TransitionCrossFade");
     seconds(0.35);
-    auto* ear = dynamic_cast<EndoscopeScene*>(running("EndoscopeScene"));
+    auto* ear = dynamic_cast<EarScene*>(running("EarScene"));
     ASSERT_TRUE(ear);
     EXPECT_EQ(figure->getParent(), ear->getStageLayer());
     EXPECT_EQ(figure->getPosition(), Vec2(0, 0));
-    EXPECT_EQ(running("MainOperateScene"), nullptr);
+    EXPECT_EQ(running("FaceScene"), nullptr);
     EXPECT_EQ(countPictures(figure->getChildren()[0], "queban.png"), 7) << "the head travels with its blemishes";
 }

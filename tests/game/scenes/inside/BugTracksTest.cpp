@@ -34,29 +34,29 @@ TEST_F(InsideSceneTest, NewBugsStartApartOnTheirCirclesFacingAlongTheirAngle) {
     int flipped = 0;
     for (long seed : {3L, 4L, 5L, 6L, 7L}) {
         SCOPED_TRACE(seed);
-        CleanScene* scene = open(1, seed);
+        InsideScene* scene = open(1, seed);
         GameSharedService::getGameInstance()->clearInsideView();
-        const CleanScene::SpriteList& bugs = scene->bugs().bugList();
+        const InsideScene::SpriteList& bugs = scene->bugs().bugList();
         ASSERT_EQ(bugs.size(), 4u);
         for (std::size_t i = 0; i < bugs.size(); ++i) {
             auto* bug = dynamic_cast<BugSprite*>(bugs[i].get());
             ASSERT_TRUE(bug);
-            EXPECT_EQ(bug->getTag(), CleanScene::kBugTag + int(i));
+            EXPECT_EQ(bug->getTag(), InsideScene::kBugTag + int(i));
             EXPECT_EQ(bug->getZOrder(), 4);
-            ASSERT_TRUE(bug->m_nKind == 1 || bug->m_nKind == 2);
-            ++kinds[bug->m_nKind];
-            flipped += bug->m_bFlipped;
-            EXPECT_FLOAT_EQ(bug->getScaleY(), bug->m_bFlipped ? -1.0f : 1.0f);
-            EXPECT_TRUE(sameAngle(-bug->getRotation(), bug->m_fAngle)) << "x axis along the angle";
-            EXPECT_TRUE(sameAngle(angleOf(bug->getPosition()), bug->m_fAngle, 0.2f));
+            ASSERT_TRUE(bug->m_kind == 1 || bug->m_kind == 2);
+            ++kinds[bug->m_kind];
+            flipped += bug->m_flipped;
+            EXPECT_FLOAT_EQ(bug->getScaleY(), bug->m_flipped ? -1.0f : 1.0f);
+            EXPECT_TRUE(sameAngle(-bug->getRotation(), bug->m_angle)) << "x axis along the angle";
+            EXPECT_TRUE(sameAngle(angleOf(bug->getPosition()), bug->m_angle, 0.2f));
             const float d = distance(bug->getPosition(), kCentre);
             EXPECT_GE(d, 14.99f);
             EXPECT_LT(d, 109.01f);
             // Twice its size round it, clear of the squares of the bugs before it.
             const float m = std::max(bug->getContentSize().width, bug->getContentSize().height);
             const Vec2 p = bug->getPosition();
-            const CleanScene::SpriteList before(bugs.begin(), bugs.begin() + long(i));
-            EXPECT_FALSE(CleanScene::bInserRect(before, engine::Rect(p.x - m, p.y - m, 2 * m, 2 * m)));
+            const InsideScene::SpriteList before(bugs.begin(), bugs.begin() + long(i));
+            EXPECT_FALSE(InsideScene::overlapsAny(before, engine::Rect(p.x - m, p.y - m, 2 * m, 2 * m)));
         }
     }
     EXPECT_GT(kinds[1], 0);
@@ -66,7 +66,7 @@ TEST_F(InsideSceneTest, NewBugsStartApartOnTheirCirclesFacingAlongTheirAngle) {
 }
 
 TEST_F(InsideSceneTest, EachKindCrawlsWithItsOwnFrames) {
-    CleanScene* scene = open(1, 3);
+    InsideScene* scene = open(1, 3);
     for (const auto& sprite : scene->bugs().bugList()) {
         auto* bug = static_cast<BugSprite*>(sprite.get());
         SCOPED_TRACE(bug->getTag());
@@ -75,7 +75,7 @@ TEST_F(InsideSceneTest, EachKindCrawlsWithItsOwnFrames) {
             seen.insert(bug->getPictureName());
             frames(1);
         }
-        const std::set<std::string> expected = bug->m_nKind == BugSprite::kCrawler
+        const std::set<std::string> expected = bug->m_kind == BugSprite::kCrawler
                                                    ? std::set<std::string>{"chongzi1.png", "chongzi2.png", "chongzi3.png"}
                                                    : std::set<std::string>{"manchong.png", "manchong1.png"};
         EXPECT_EQ(seen, expected);
@@ -83,7 +83,7 @@ TEST_F(InsideSceneTest, EachKindCrawlsWithItsOwnFrames) {
 }
 
 TEST_F(InsideSceneTest, ALapIsEightEqual45DegreeStepsBackToTheStartAngle) {
-    CleanScene* scene = open(1, 9);
+    InsideScene* scene = open(1, 9);
     const struct {
         int flipped;
         float direction;
@@ -91,12 +91,12 @@ TEST_F(InsideSceneTest, ALapIsEightEqual45DegreeStepsBackToTheStartAngle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flipped);
         BugSprite* bug = BugSprite::create("chongzi1.png");
-        bug->m_nKind = BugSprite::kCrawler;
-        bug->m_bFlipped = c.flipped;
-        bug->m_fAngle = 30.0f;
+        bug->m_kind = BugSprite::kCrawler;
+        bug->m_flipped = c.flipped;
+        bug->m_angle = 30.0f;
         scene->content().node()->addChild(bug);
         bug->setPosition(onCircle(50, 30));
-        engine::FiniteTimeAction* lap = scene->createBusRunningTrack(bug, kCentre, 50, 0, 0);
+        engine::FiniteTimeAction* lap = scene->createBugLap(bug, kCentre, 50, 0, 0);
         ASSERT_TRUE(lap);
         const float step = lap->getDuration() / 8.0f;
         EXPECT_TRUE(step == 4.0f || step == 5.0f || step == 6.0f) << step;
@@ -109,26 +109,26 @@ TEST_F(InsideSceneTest, ALapIsEightEqual45DegreeStepsBackToTheStartAngle) {
             EXPECT_NEAR(distance(bug->getPosition(), onCircle(50, theta)), 0.0f, 0.05f);
             EXPECT_TRUE(sameAngle(bug->getRotation(), -theta, 0.05f)) << bug->getRotation();
         }
-        EXPECT_EQ(bug->m_fAngle, 30.0f) << "the start angle never changes";
+        EXPECT_EQ(bug->m_angle, 30.0f) << "the start angle never changes";
         bug->removeFromParent();
     }
 }
 
 TEST_F(InsideSceneTest, UnknownKindsOrMirroringsGetNoLapAndARandomRadiusStaysInItsRange) {
-    CleanScene* scene = open(1, 10);
+    InsideScene* scene = open(1, 10);
     BugSprite* bug = BugSprite::create("manchong.png");
     scene->content().node()->addChild(bug);
-    bug->m_fAngle = 90.0f;
-    bug->m_nKind = 0;
-    EXPECT_FALSE(scene->createBusRunningTrack(bug, kCentre, 50, 0, 0));
-    bug->m_nKind = BugSprite::kSlowBug;
-    bug->m_bFlipped = 2;
-    EXPECT_FALSE(scene->createBusRunningTrack(bug, kCentre, 50, 0, 0));
+    bug->m_angle = 90.0f;
+    bug->m_kind = 0;
+    EXPECT_FALSE(scene->createBugLap(bug, kCentre, 50, 0, 0));
+    bug->m_kind = BugSprite::kSlowBug;
+    bug->m_flipped = 2;
+    EXPECT_FALSE(scene->createBugLap(bug, kCentre, 50, 0, 0));
     EXPECT_TRUE(sameAngle(bug->getRotation(), -90.0f)) << "turned to its start angle all the same";
-    bug->m_bFlipped = 0;
-    EXPECT_TRUE(scene->createBusRunningTrack(bug, kCentre, -1, 15, 15)) << "an empty range takes its smallest radius";
+    bug->m_flipped = 0;
+    EXPECT_TRUE(scene->createBugLap(bug, kCentre, -1, 15, 15)) << "an empty range takes its smallest radius";
     for (int i = 0; i < 20; ++i) {
-        engine::FiniteTimeAction* lap = scene->createBusRunningTrack(bug, kCentre, -1, 110, 15);
+        engine::FiniteTimeAction* lap = scene->createBugLap(bug, kCentre, -1, 110, 15);
         ASSERT_TRUE(lap);
         bug->setPosition(onCircle(40, 90));
         bug->stopAllActions();
@@ -141,7 +141,7 @@ TEST_F(InsideSceneTest, UnknownKindsOrMirroringsGetNoLapAndARandomRadiusStaysInI
 }
 
 TEST_F(InsideSceneTest, AFirstLapKeepsThePlacementRadiusAndLapsChainForEver) {
-    CleanScene* scene = open(2, 12);
+    InsideScene* scene = open(2, 12);
     std::vector<float> radii;
     for (const auto& bug : scene->bugs().bugList())
         radii.push_back(distance(bug->getPosition(), kCentre));
@@ -162,20 +162,20 @@ TEST_F(InsideSceneTest, AFirstLapKeepsThePlacementRadiusAndLapsChainForEver) {
 }
 
 TEST_F(InsideSceneTest, ARestoredBugJumpsToAFreshRadiusAtItsStartAngle) {
-    CleanScene* scene = open(5, 13);
+    InsideScene* scene = open(5, 13);
     std::vector<float> angles;
     for (const auto& sprite : scene->bugs().bugList())
-        angles.push_back(static_cast<BugSprite*>(sprite.get())->m_fAngle);
+        angles.push_back(static_cast<BugSprite*>(sprite.get())->m_angle);
     seconds(7);
-    CleanScene* again = revisit();
+    InsideScene* again = revisit();
     ASSERT_EQ(again->bugs().bugList().size(), angles.size());
     for (std::size_t i = 0; i < angles.size(); ++i) {
         auto* bug = static_cast<BugSprite*>(again->bugs().bugList()[i].get());
         SCOPED_TRACE(i);
-        EXPECT_EQ(bug->m_fAngle, angles[i]);
-        EXPECT_TRUE(sameAngle(angleOf(bug->getPosition()), bug->m_fAngle, 0.5f));
-        EXPECT_TRUE(sameAngle(-bug->getRotation(), bug->m_fAngle, 0.5f));
-        EXPECT_FLOAT_EQ(bug->getScaleY(), bug->m_bFlipped ? -1.0f : 1.0f);
+        EXPECT_EQ(bug->m_angle, angles[i]);
+        EXPECT_TRUE(sameAngle(angleOf(bug->getPosition()), bug->m_angle, 0.5f));
+        EXPECT_TRUE(sameAngle(-bug->getRotation(), bug->m_angle, 0.5f));
+        EXPECT_FLOAT_EQ(bug->getScaleY(), bug->m_flipped ? -1.0f : 1.0f);
         const float d = distance(bug->getPosition(), kCentre);
         EXPECT_GE(d, 14.95f);
         EXPECT_LT(d, 109.05f);

@@ -6,11 +6,11 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/core/scene/Layer.hpp"
 #include "engine/ui/MenuItemImage.hpp"
-#include "game/scenes/ear/EndoscopeScene.hpp"
+#include "game/scenes/ear/EarScene.hpp"
 #include "game/scenes/inside/BugSprite.hpp"
-#include "game/scenes/inside/CleanScene.hpp"
+#include "game/scenes/inside/InsideScene.hpp"
 #include "game/scenes/inside/StatefulSprite.hpp"
-#include "game/toolkit/TQTouchableSprite.hpp"
+#include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,20 +23,20 @@ class InsideSceneTest : public GameTest {
     static constexpr float kWindowHeight = 320.0f * 800.0f / 480.0f; // 480 x 800 surface
 
     /// Runs the inside view for `patientId`; `seed` (when >= 0) seeds lrand48 first.
-    CleanScene* open(int patientId, long seed = -1) {
+    InsideScene* open(int patientId, long seed = -1) {
         if (seed >= 0)
             srand48(seed);
         GameSharedService* state = GameSharedService::getGameInstance();
-        state->m_nPatientId = patientId;
-        if (!state->m_pPatientNode)
-            state->m_pPatientNode = engine::Layer::create();
+        state->m_patientId = patientId;
+        if (!state->m_patientNode)
+            state->m_patientNode = engine::Layer::create();
         director()->setDrawHook(nullptr);
-        director()->runWithScene(CleanScene::scene());
+        director()->runWithScene(InsideScene::scene());
         frames(1);
         return current();
     }
-    CleanScene* current() {
-        m_scene = dynamic_cast<CleanScene*>(running("CleanScene"));
+    InsideScene* current() {
+        m_scene = dynamic_cast<InsideScene*>(running("InsideScene"));
         EXPECT_TRUE(m_scene);
         return m_scene;
     }
@@ -46,11 +46,11 @@ class InsideSceneTest : public GameTest {
         tap(at.x, at.y);
         m_scene = nullptr;
     }
-    /// Back to the ear scene and in again (a fresh CleanScene on the saved content).
-    CleanScene* revisit() {
+    /// Back to the ear scene and in again (a fresh InsideScene on the saved content).
+    InsideScene* revisit() {
         tapBack();
-        EXPECT_TRUE(running("EndoscopeScene"));
-        director()->replaceScene(CleanScene::scene());
+        EXPECT_TRUE(running("EarScene"));
+        director()->replaceScene(InsideScene::scene());
         frames(1);
         return current();
     }
@@ -67,7 +67,7 @@ class InsideSceneTest : public GameTest {
 
     /// Finger `id` down on a part of `t`'s touch rectangle that is on screen
     /// (the tray tools stand mostly below the bottom edge).
-    void grab(const TQTouchableSprite* t, int id = 0) {
+    void grab(const TouchableSprite* t, int id = 0) {
         const engine::Rect r = t->getRect();
         engine::Vec2 w = t->convertToWorldSpace(engine::Vec2(r.midX(), r.midY()));
         w.x = std::clamp(w.x, 3.0f, 317.0f);
@@ -78,12 +78,12 @@ class InsideSceneTest : public GameTest {
         touch(0, w.x, w.y, id);
     }
     /// Moves finger `id` so that `local` (a point in the tool's own space) lands on `world`, one event.
-    void moveLocalTo(const TQTouchableSprite* t, const engine::Vec2& local, const engine::Vec2& world, int id = 0) {
+    void moveLocalTo(const TouchableSprite* t, const engine::Vec2& local, const engine::Vec2& world, int id = 0) {
         m_fingers[id] += world - t->convertToWorldSpace(local);
         touch(1, m_fingers[id].x, m_fingers[id].y, id);
     }
     /// Moves finger `id` so the tool's anchor (its position) lands on `world`.
-    void moveAnchorTo(const TQTouchableSprite* t, const engine::Vec2& world, int id = 0) {
+    void moveAnchorTo(const TouchableSprite* t, const engine::Vec2& world, int id = 0) {
         m_fingers[id] += world - worldAnchor(t);
         touch(1, m_fingers[id].x, m_fingers[id].y, id);
     }
@@ -107,7 +107,7 @@ class InsideSceneTest : public GameTest {
     }
     static float distance(const engine::Vec2& a, const engine::Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-    CleanScene* m_scene = nullptr;
+    InsideScene* m_scene = nullptr;
     engine::Vec2 m_fingers[4];
 };
 

@@ -19,7 +19,7 @@ engine::ParticleSystem* firstParticles(const engine::Node* parent) {
     return nullptr;
 }
 
-engine::Sprite* lowest(const CleanScene::SpriteList& list) {
+engine::Sprite* lowest(const InsideScene::SpriteList& list) {
     return std::min_element(list.begin(), list.end(), [](const auto& a, const auto& b) {
                return a->getPositionY() < b->getPositionY();
            })->get();
@@ -28,23 +28,23 @@ engine::Sprite* lowest(const CleanScene::SpriteList& list) {
 } // namespace
 
 TEST_F(InsideSceneTest, TheTrayPeeksUpFromTheBottomAndTheHelpsWaitInTheJoysticksCorner) {
-    CleanScene* scene = open(1);
+    InsideScene* scene = open(1);
     const struct {
-        CleanScene::Tool tool;
+        InsideScene::Tool tool;
         const char* picture;
         Vec2 anchor;
         Vec2 home;
         const char* help;
     } cases[] = {
         // The lamp's top 45 % (108 of its 240 points) shows at rest, and the others by it.
-        {CleanScene::kLamp, "ziwaideng2.png", Vec2(0.615f, 1), Vec2(48, 108), "help_14.png"},
-        {CleanScene::kOintment, "yaogao2.png", Vec2(0.5f, 1), Vec2(105.6f, 108), "help_16.png"},
-        {CleanScene::kInsecticide, "shachong1.png", Vec2(0, 0.89f), Vec2(147.2f, 108 - 0.13f * 150), "help_17.png"},
-        {CleanScene::kSuction, "xiguan1.png", Vec2(1, 0.945f), Vec2(294.4f, 108 - 0.055f * 420), "help_15.png"},
+        {InsideScene::kLamp, "ziwaideng2.png", Vec2(0.615f, 1), Vec2(48, 108), "help_14.png"},
+        {InsideScene::kOintment, "yaogao2.png", Vec2(0.5f, 1), Vec2(105.6f, 108), "help_16.png"},
+        {InsideScene::kInsecticide, "shachong1.png", Vec2(0, 0.89f), Vec2(147.2f, 108 - 0.13f * 150), "help_17.png"},
+        {InsideScene::kSuction, "xiguan1.png", Vec2(1, 0.945f), Vec2(294.4f, 108 - 0.055f * 420), "help_15.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        TQTouchableSprite* tool = scene->tools().tool(c.tool);
+        TouchableSprite* tool = scene->tools().tool(c.tool);
         ASSERT_TRUE(tool);
         EXPECT_EQ(tool->getPictureName(), c.picture);
         EXPECT_EQ(tool->getParent(), scene->toolLayer());
@@ -69,7 +69,7 @@ TEST_F(InsideSceneTest, TheTrayPeeksUpFromTheBottomAndTheHelpsWaitInTheJoysticks
     EXPECT_EQ(helps, (std::vector<std::string>{"help_15.png", "help_14.png", "help_16.png", "help_17.png"}));
     engine::Sprite* beam = scene->tools().beam();
     EXPECT_EQ(beam->getPictureName(), "ziwaideng2_1.png");
-    EXPECT_EQ(beam->getParent(), scene->tools().tool(CleanScene::kLamp));
+    EXPECT_EQ(beam->getParent(), scene->tools().tool(InsideScene::kLamp));
     EXPECT_EQ(beam->getZOrder(), -1);
     EXPECT_EQ(beam->getAnchorPoint(), Vec2(0.5f, 0));
     EXPECT_EQ(beam->getPosition(), Vec2(32, 0.97f * 240));
@@ -77,12 +77,12 @@ TEST_F(InsideSceneTest, TheTrayPeeksUpFromTheBottomAndTheHelpsWaitInTheJoysticks
 }
 
 TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
-    CleanScene* scene = open(2, 21);
-    TQTouchableSprite* lamp = scene->tools().tool(CleanScene::kLamp);
+    InsideScene* scene = open(2, 21);
+    TouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
     grab(lamp);
     EXPECT_EQ(scene->currentTool(), lamp);
     EXPECT_TRUE(scene->tools().beam()->isVisible());
-    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kLamp)->isVisible());
+    EXPECT_TRUE(scene->tools().helpPicture(InsideScene::kLamp)->isVisible());
     EXPECT_FALSE(scene->view().joystickBase()->isVisible());
     EXPECT_EQ(countStarting(m_audio, "playEffect laser.mp3"), 1);
     seconds(1.6);
@@ -115,7 +115,7 @@ TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
     EXPECT_FALSE(scene->tools().beam()->isVisible());
-    EXPECT_FALSE(scene->tools().helpPicture(CleanScene::kLamp)->isVisible());
+    EXPECT_FALSE(scene->tools().helpPicture(InsideScene::kLamp)->isVisible());
     EXPECT_TRUE(scene->view().joystickBase()->isVisible());
     EXPECT_TRUE(lamp->isTouchEnabled()) << "can be caught on its way home";
     seconds(1.6);
@@ -125,10 +125,10 @@ TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
 }
 
 TEST_F(InsideSceneTest, TheSuctionTubeDrawsInWhatLiesRightOfItsMouth) {
-    CleanScene* scene = open(3, 22);
-    TQTouchableSprite* tube = scene->tools().tool(CleanScene::kSuction);
+    InsideScene* scene = open(3, 22);
+    TouchableSprite* tube = scene->tools().tool(InsideScene::kSuction);
     grab(tube);
-    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kSuction)->isVisible());
+    EXPECT_TRUE(scene->tools().helpPicture(InsideScene::kSuction)->isVisible());
     EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 1);
     seconds(3.05);
     EXPECT_EQ(countStarting(m_audio, "playEffect shui.mp3"), 2) << "again every 3 s";
@@ -154,16 +154,16 @@ TEST_F(InsideSceneTest, TheSuctionTubeDrawsInWhatLiesRightOfItsMouth) {
     const unsigned lastSound = scene->soundId();
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
-    EXPECT_FALSE(scene->tools().helpPicture(CleanScene::kSuction)->isVisible());
+    EXPECT_FALSE(scene->tools().helpPicture(InsideScene::kSuction)->isVisible());
     seconds(0.31);
-    EXPECT_NEAR(tube->getPositionY(), scene->tools().homePosition(CleanScene::kSuction).y, 1e-3);
+    EXPECT_NEAR(tube->getPositionY(), scene->tools().homePosition(InsideScene::kSuction).y, 1e-3);
 }
 
 TEST_F(InsideSceneTest, TheInsecticideCanPuffsAndKnocksBugsOutOfTheView) {
-    CleanScene* scene = open(4, 23);
-    TQTouchableSprite* can = scene->tools().tool(CleanScene::kInsecticide);
+    InsideScene* scene = open(4, 23);
+    TouchableSprite* can = scene->tools().tool(InsideScene::kInsecticide);
     grab(can);
-    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kInsecticide)->isVisible());
+    EXPECT_TRUE(scene->tools().helpPicture(InsideScene::kInsecticide)->isVisible());
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), 1) << "a puff at once";
     engine::ParticleSystem* puff = firstParticles(can);
     ASSERT_TRUE(puff);
@@ -200,16 +200,16 @@ TEST_F(InsideSceneTest, TheInsecticideCanPuffsAndKnocksBugsOutOfTheView) {
     seconds(1.0);
     EXPECT_EQ(countStarting(m_audio, "playEffect penwu.mp3"), puffs) << "no puffs once put down";
     EXPECT_EQ(can->getPictureName(), "shachong1.png");
-    EXPECT_FALSE(scene->tools().helpPicture(CleanScene::kInsecticide)->isVisible());
+    EXPECT_FALSE(scene->tools().helpPicture(InsideScene::kInsecticide)->isVisible());
 }
 
 TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
-    CleanScene* scene = open(5, 24);
-    TQTouchableSprite* tube = scene->tools().tool(CleanScene::kOintment);
+    InsideScene* scene = open(5, 24);
+    TouchableSprite* tube = scene->tools().tool(InsideScene::kOintment);
     auto* scar = static_cast<StatefulSprite*>(scene->content().scarList()[1].get());
     const std::size_t sounds = m_audio.size();
     grab(tube);
-    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kOintment)->isVisible());
+    EXPECT_TRUE(scene->tools().helpPicture(InsideScene::kOintment)->isVisible());
     EXPECT_EQ(m_audio.size(), sounds) << "picking the tube up is silent";
     moveAnchorTo(tube, worldOf(scar) + Vec2(3, -2));
     EXPECT_TRUE(std::any_of(m_audio.begin() + sounds, m_audio.end(),
@@ -220,7 +220,7 @@ TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
     EXPECT_EQ(blob->getPictureName(), "yao3.png");
     EXPECT_FLOAT_EQ(blob->getScale(), 0.0f);
     EXPECT_EQ(blob->getPosition(), Vec2(scar->getContentSize().width / 2, scar->getContentSize().height / 2));
-    EXPECT_EQ(scar->m_nState, StatefulSprite::kOintmentApplied);
+    EXPECT_EQ(scar->m_state, StatefulSprite::kOintmentApplied);
     ASSERT_EQ(scene->content().treatedList().size(), 1u);
     moveAnchorTo(tube, worldOf(scar));
     EXPECT_EQ(scar->getChildrenCount(), 1u) << "never treated twice";
@@ -238,8 +238,8 @@ TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
 }
 
 TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
-    CleanScene* scene = open(1);
-    TQTouchableSprite* knob = scene->view().joystickKnob();
+    InsideScene* scene = open(1);
+    TouchableSprite* knob = scene->view().joystickKnob();
     engine::Sprite* lens = scene->view().lens();
     const Vec2 centre = worldAnchor(knob);
     grab(knob);
@@ -286,11 +286,11 @@ TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
 }
 
 TEST_F(InsideSceneTest, AHeldToolHidesTheJoystickSoTheKnobCannotBeGrabbed) {
-    CleanScene* scene = open(1);
-    TQTouchableSprite* knob = scene->view().joystickKnob();
-    grab(scene->tools().tool(CleanScene::kLamp), 0);
+    InsideScene* scene = open(1);
+    TouchableSprite* knob = scene->view().joystickKnob();
+    grab(scene->tools().tool(InsideScene::kLamp), 0);
     EXPECT_FALSE(scene->view().joystickBase()->isVisible());
-    EXPECT_TRUE(scene->tools().helpPicture(CleanScene::kLamp)->isVisible()) << "the help shows in the base's place";
+    EXPECT_TRUE(scene->tools().helpPicture(InsideScene::kLamp)->isVisible()) << "the help shows in the base's place";
     grab(knob, 1);
     EXPECT_FALSE(knob->isDragging()) << "a hidden knob cannot be grabbed";
     EXPECT_EQ(countStarting(m_audio, "playEffect machine1.mp3"), 0);
@@ -299,9 +299,9 @@ TEST_F(InsideSceneTest, AHeldToolHidesTheJoystickSoTheKnobCannotBeGrabbed) {
 // The tool sprite keeps its drag when a second finger comes down elsewhere,
 // so the knob stays held while a tool is grabbed.
 TEST_F(InsideSceneTest, KnobFirstThenAToolLeavesTheKnobUnlimitedAndTheViewFollowing) {
-    CleanScene* scene = open(1);
-    TQTouchableSprite* knob = scene->view().joystickKnob();
-    TQTouchableSprite* lamp = scene->tools().tool(CleanScene::kLamp);
+    InsideScene* scene = open(1);
+    TouchableSprite* knob = scene->view().joystickKnob();
+    TouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
     const Vec2 centre = worldAnchor(knob);
     grab(knob, 0);
     grab(lamp, 1);
@@ -316,8 +316,8 @@ TEST_F(InsideSceneTest, KnobFirstThenAToolLeavesTheKnobUnlimitedAndTheViewFollow
 }
 
 TEST_F(InsideSceneTest, AToolCaughtOnItsWayHomeStaysInTheHand) {
-    CleanScene* scene = open(1);
-    TQTouchableSprite* tube = scene->tools().tool(CleanScene::kOintment);
+    InsideScene* scene = open(1);
+    TouchableSprite* tube = scene->tools().tool(InsideScene::kOintment);
     grab(tube);
     moveAnchorTo(tube, Vec2(200, 300));
     release();

@@ -24,7 +24,7 @@ const char* const kHeads[] = {"boy1.png", "girl-hd.png", "old-hd.png", "boy2.png
 const char* const kScenes[] = {"01-title", "02-selection", "03-face", "04-ear", "06-inside",
                                "07-result", "08-doodle",   "10-result-drawn"};
 /// What a child can press or drag.
-const char* const kInteractive[] = {"MenuItemImage", "MenuItemSprite", "ControlButton", "TQTouchableSprite",
+const char* const kInteractive[] = {"MenuItemImage", "MenuItemSprite", "ControlButton", "TouchableSprite",
                                     "DrawTopBarButton"};
 
 struct Box {

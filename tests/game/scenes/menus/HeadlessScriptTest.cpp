@@ -35,17 +35,17 @@ TEST(HeadlessScript, LaunchTitleMusicPlayHomePlayAndPickCardFour) {
 
     const nlohmann::json title = readDump(out, "title");
     ASSERT_FALSE(title.is_discarded());
-    EXPECT_TRUE(treeHasClass(title["scene"], "StartScene"));
-    EXPECT_TRUE(treeHasClass(title["scene"], "KVVeltoSprite"));
+    EXPECT_TRUE(treeHasClass(title["scene"], "TitleScene"));
+    EXPECT_TRUE(treeHasClass(title["scene"], "PromotionBadge"));
     EXPECT_EQ(title["state"]["musicOn"], true);
     EXPECT_EQ(readDump(out, "music-off")["state"]["musicOn"], false);
     EXPECT_EQ(readDump(out, "music-on")["state"]["musicOn"], true);
-    EXPECT_TRUE(treeHasClass(readDump(out, "selection")["scene"], "SelectCharactorScene"));
-    EXPECT_TRUE(treeHasClass(readDump(out, "home")["scene"], "StartScene"));
+    EXPECT_TRUE(treeHasClass(readDump(out, "selection")["scene"], "PatientSelectScene"));
+    EXPECT_TRUE(treeHasClass(readDump(out, "home")["scene"], "TitleScene"));
 
     const nlohmann::json picked = readDump(out, "picked");
     ASSERT_FALSE(picked.is_discarded());
-    EXPECT_TRUE(treeHasClass(picked["scene"], "MainOperateScene")) << picked["sceneStack"].dump();
+    EXPECT_TRUE(treeHasClass(picked["scene"], "FaceScene")) << picked["sceneStack"].dump();
     EXPECT_EQ(picked["state"]["patientId"], 4);
     EXPECT_TRUE(picked["state"]["patientNode"].is_null());
     EXPECT_TRUE(picked["state"]["insideViewNode"].is_null());

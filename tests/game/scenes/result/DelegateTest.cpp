@@ -3,8 +3,8 @@
 #include "ResultSceneSupport.hpp"
 
 #include "engine/nodes/RenderTexture.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 
 #include <filesystem>
 
@@ -27,7 +27,7 @@ class DelegateTest : public gametest::ResultTest {
         return cover;
     }
     /// Pushes a scene whose layer takes the lent picture; returns that layer.
-    engine::Layer* borrow(DisplayScene* result) {
+    engine::Layer* borrow(ResultScene* result) {
         engine::Scene* doodle = engine::Scene::create();
         engine::Layer* layer = engine::Layer::create();
         doodle->addChild(layer);
@@ -42,7 +42,7 @@ class DelegateTest : public gametest::ResultTest {
         return layer;
     }
     /// Hands the picture and `cover` back and pops, as the doodle scene's back button does.
-    void giveBack(DisplayScene* result, engine::Node* cover) {
+    void giveBack(ResultScene* result, engine::Node* cover) {
         result->didDoodleFinish(result->getPictureNode(), cover);
         director()->popScene();
         frames(1);
@@ -53,7 +53,7 @@ class DelegateTest : public gametest::ResultTest {
 
 TEST_F(DelegateTest, LendingMovesTheBackgroundBehindTheFigureInsideThePicture) {
     engine::Node* figure = carryFigure();
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result && result->getBackgroundLayer());
     EXPECT_EQ(result->coverDoodleNode(nullptr), nullptr) << "no drawing before the first doodle";
     engine::Layer* layer = borrow(result);
@@ -67,12 +67,12 @@ TEST_F(DelegateTest, LendingMovesTheBackgroundBehindTheFigureInsideThePicture) {
 
 TEST_F(DelegateTest, TheDrawingComesBackOverThePatientAndIsCaptured) {
     carryFigure();
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     borrow(result);
     engine::RefPtr<engine::RenderTexture> cover = drawing();
     giveBack(result, cover);
-    ASSERT_EQ(running("DisplayScene"), result);
+    ASSERT_EQ(running("ResultScene"), result);
 
     engine::Node* picture = result->getPictureNode();
     EXPECT_EQ(picture->getParent(), result->getPictureLayer());
@@ -89,7 +89,7 @@ TEST_F(DelegateTest, TheDrawingComesBackOverThePatientAndIsCaptured) {
     EXPECT_EQ(result->coverDoodleNode(nullptr), cover.get()) << "the next visit starts from it";
 
     // Album and e-mail pictures hold the background, the figure and the drawing.
-    ASSERT_TRUE(KVUtilities::saveScreenToFile("background.png", {background}));
+    ASSERT_TRUE(ScreenLayout::saveScreenToFile("background.png", {background}));
     tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
     tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_yj.png"));
     const engine::Vec2 centre = pictureToWorld(160, 240);
@@ -105,7 +105,7 @@ TEST_F(DelegateTest, TheDrawingComesBackOverThePatientAndIsCaptured) {
 }
 
 TEST_F(DelegateTest, ALaterDrawingReplacesTheEarlierOne) {
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     engine::RefPtr<engine::RenderTexture> first = drawing();
     borrow(result);
@@ -127,7 +127,7 @@ TEST_F(DelegateTest, ALaterDrawingReplacesTheEarlierOne) {
 }
 
 TEST_F(DelegateTest, FinishingWithoutAPictureChangesNothing) {
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     engine::RefPtr<engine::RenderTexture> cover = drawing();
     result->didDoodleFinish(nullptr, cover);
@@ -140,13 +140,13 @@ TEST_F(DelegateTest, FinishingWithoutAPictureChangesNothing) {
 
 TEST_F(DelegateTest, APictureThatWasNotHandedBackReturnsWhenTheSceneIsShownAgain) {
     engine::Node* figure = carryFigure();
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     borrow(result);
     // Popped without didDoodleFinish: the borrowing layer and its children go away.
     director()->popScene();
     frames(2);
-    ASSERT_EQ(running("DisplayScene"), result);
+    ASSERT_EQ(running("ResultScene"), result);
     EXPECT_EQ(result->getPictureNode()->getParent(), result->getPictureLayer());
     EXPECT_EQ(result->getBackgroundLayer()->getParent(), director()->getRunningScene());
     EXPECT_EQ(figure->getParent(), result->getPictureNode());

@@ -5,24 +5,24 @@
 #include "engine/nodes/RenderTexture.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/ui/ControlButton.hpp"
-#include "game/doodle/scene/DrawScene.hpp"
-#include "game/scenes/menus/StartScene.hpp"
-#include "game/toolkit/KVBgLayer.hpp"
-#include "game/toolkit/KVUtilities.hpp"
+#include "game/doodle/scene/DoodleScene.hpp"
+#include "game/scenes/menus/TitleScene.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
+#include "game/toolkit/ScreenLayout.hpp"
 
 namespace {
 
 class DoodleRoundTripTest : public gametest::ResultTest {
   protected:
     /// Taps the doodle button; returns the doodle layer now running, or null.
-    PlumoDraw::DrawScene* openDoodle(DisplayScene* result) {
+    doodle::DoodleScene* openDoodle(ResultScene* result) {
         engine::MenuItemSprite* button = gametest::itemShowing(result->getLeftTopLayer(), "ui_draw_button1.png");
         EXPECT_TRUE(button);
         if (!button)
             return nullptr;
         tapCentreOf(button);
         frames(1);
-        return static_cast<PlumoDraw::DrawScene*>(running("DrawScene"));
+        return static_cast<doodle::DoodleScene*>(running("DoodleScene"));
     }
     /// A horizontal stroke across the canvas, in window points, with real touches.
     static void stroke(float y, float fromX, float toX) {
@@ -36,13 +36,13 @@ class DoodleRoundTripTest : public gametest::ResultTest {
         frames(1);
     }
     /// Leaves the doodle scene with its top bar's back button.
-    static void leaveDoodle(PlumoDraw::DrawScene* doodle) {
+    static void leaveDoodle(doodle::DoodleScene* doodle) {
         ASSERT_TRUE(doodle->getDrawTopBar() && doodle->getDrawTopBar()->getBackButton());
         tapCentreOf(doodle->getDrawTopBar()->getBackButton());
         frames(1);
     }
     /// Where a window point of the doodle scene lies on the lent picture (its own points).
-    static engine::Vec2 onPicture(PlumoDraw::DrawScene* doodle, float x, float y) {
+    static engine::Vec2 onPicture(doodle::DoodleScene* doodle, float x, float y) {
         return doodle->getBackgroundNode()->convertToNodeSpace(engine::Vec2(x, y));
     }
     /// Whether a pixel is the first pen's red (196, 0, 0) rather than the scene behind it.
@@ -53,14 +53,14 @@ class DoodleRoundTripTest : public gametest::ResultTest {
 
 TEST_F(DoodleRoundTripTest, TheDoodleBorrowsThePictureAndTheDrawingComesBackOverThePatient) {
     engine::Node* figure = carryFigure();
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     // Where the figure and the room stand on the result screen.
     const engine::Vec2 figureOnResult = figure->convertToWorldSpace(engine::Vec2(0, 0));
     const engine::Vec2 roomOnResult = result->getBackgroundLayer()->convertToWorldSpace(engine::Vec2(0, 0));
     m_audio.clear();
     m_calls.clear();
-    PlumoDraw::DrawScene* doodle = openDoodle(result);
+    doodle::DoodleScene* doodle = openDoodle(result);
     ASSERT_TRUE(doodle) << "the doodle scene was not pushed";
     EXPECT_EQ(director()->getSceneStack().size(), 2u);
     ASSERT_FALSE(m_audio.empty());
@@ -87,7 +87,7 @@ TEST_F(DoodleRoundTripTest, TheDoodleBorrowsThePictureAndTheDrawingComesBackOver
     const engine::Vec2 drawn = onPicture(doodle, 160, y);
     stroke(y, 100, 220);
     leaveDoodle(doodle);
-    ASSERT_EQ(running("DisplayScene"), result);
+    ASSERT_EQ(running("ResultScene"), result);
     EXPECT_EQ(director()->getSceneStack().size(), 1u);
     EXPECT_EQ(picture->getParent(), result->getPictureLayer());
     EXPECT_EQ(picture->getPosition(), engine::Vec2(160, 240));
@@ -116,10 +116,10 @@ TEST_F(DoodleRoundTripTest, TheDoodleBorrowsThePictureAndTheDrawingComesBackOver
 }
 
 TEST_F(DoodleRoundTripTest, TheNextVisitStartsFromTheEarlierDrawingAndReplayForgetsIt) {
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     const float y1 = 300, y2 = 200;
-    PlumoDraw::DrawScene* doodle = openDoodle(result);
+    doodle::DoodleScene* doodle = openDoodle(result);
     ASSERT_TRUE(doodle);
     const engine::Vec2 first1 = onPicture(doodle, 160, y1), second1 = onPicture(doodle, 160, y2);
     stroke(y1, 100, 220);
@@ -134,7 +134,7 @@ TEST_F(DoodleRoundTripTest, TheNextVisitStartsFromTheEarlierDrawingAndReplayForg
     EXPECT_EQ(first->getParent(), nullptr) << "taken off the result to be painted into the canvas";
     stroke(y2, 100, 220);
     leaveDoodle(doodle);
-    ASSERT_EQ(running("DisplayScene"), result);
+    ASSERT_EQ(running("ResultScene"), result);
     ASSERT_TRUE(result->getDrawing());
     EXPECT_NE(result->getDrawing(), first.get());
     int drawings = 0;
@@ -152,25 +152,25 @@ TEST_F(DoodleRoundTripTest, TheNextVisitStartsFromTheEarlierDrawingAndReplayForg
     // Replay, then a new result scene: no drawing.
     tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_rep.png"));
     runUntil(director()->getTotalTime() + 0.3);
-    ASSERT_TRUE(running("StartScene"));
-    director()->replaceScene(DisplayScene::scene());
+    ASSERT_TRUE(running("TitleScene"));
+    director()->replaceScene(ResultScene::scene());
     frames(1);
-    auto* again = static_cast<DisplayScene*>(running("DisplayScene"));
+    auto* again = static_cast<ResultScene*>(running("ResultScene"));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->getDrawing(), nullptr);
     EXPECT_EQ(again->coverDoodleNode(nullptr), nullptr);
 }
 
 TEST_F(DoodleRoundTripTest, TheBackKeyInTheDoodleReturnsLikeItsBackButton) {
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
-    PlumoDraw::DrawScene* doodle = openDoodle(result);
+    doodle::DoodleScene* doodle = openDoodle(result);
     ASSERT_TRUE(doodle);
     stroke(300, 100, 220);
     m_calls.clear();
     director()->handleKeyBack();
     frames(2);
-    ASSERT_EQ(running("DisplayScene"), result);
+    ASSERT_EQ(running("ResultScene"), result);
     EXPECT_TRUE(result->getDrawing());
     EXPECT_FALSE(has(m_calls, "showExitConfirmDlg")) << "the result scene's back key is not heard";
     // Back on the result, the key asks for the exit confirmation again.
@@ -182,7 +182,7 @@ TEST_F(DoodleRoundTripTest, TheBackKeyInTheDoodleReturnsLikeItsBackButton) {
 namespace {
 
 /// The drawing the result scene holds, as the texels of its texture.
-std::vector<std::uint8_t> drawingTexels(DisplayScene* result) {
+std::vector<std::uint8_t> drawingTexels(ResultScene* result) {
     auto* drawing = dynamic_cast<engine::RenderTexture*>(result->getDrawing());
     EXPECT_TRUE(drawing) << "the drawing is a render texture";
     std::unique_ptr<engine::Image> image = drawing ? drawing->newImage() : nullptr;
@@ -201,9 +201,9 @@ class DoodleTwentyTrips : public DoodleRoundTripTest, public ::testing::WithPara
 // strokes come back texel for texel and stay where they were drawn.
 TEST_P(DoodleTwentyTrips, TheDrawingStaysPixelExact) {
     useSurface(GetParam().width, GetParam().height);
-    DisplayScene* result = enterResult();
+    ResultScene* result = enterResult();
     ASSERT_TRUE(result);
-    PlumoDraw::DrawScene* doodle = openDoodle(result);
+    doodle::DoodleScene* doodle = openDoodle(result);
     ASSERT_TRUE(doodle);
     stroke(300, 60, 260);
     stroke(180.5f, 80, 240);
@@ -215,7 +215,7 @@ TEST_P(DoodleTwentyTrips, TheDrawingStaysPixelExact) {
         doodle = openDoodle(result);
         ASSERT_TRUE(doodle) << "trip " << trip;
         leaveDoodle(doodle);
-        ASSERT_EQ(running("DisplayScene"), result);
+        ASSERT_EQ(running("ResultScene"), result);
     }
     EXPECT_TRUE(drawingTexels(result) == first) << "the strokes' texels changed over 20 round trips";
     const engine::Vec2 now = result->getDrawing()->convertToWorldSpace(engine::Vec2(0, 0));

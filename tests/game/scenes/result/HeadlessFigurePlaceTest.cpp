@@ -83,9 +83,9 @@ TEST(HeadlessFigurePlace, TheFigureAndTheRoomStayPutFromFaceToDoodleOnEveryScree
         const nlohmann::json ear = headless::readDump(out, "ear");
         const nlohmann::json result = headless::readDump(out, "result");
         const nlohmann::json doodle = headless::readDump(out, "doodle");
-        ASSERT_EQ(ear["sceneStack"], nlohmann::json::array({"EndoscopeScene"}));
-        ASSERT_EQ(result["sceneStack"], nlohmann::json::array({"DisplayScene"}));
-        ASSERT_EQ(doodle["sceneStack"].back(), "DrawScene");
+        ASSERT_EQ(ear["sceneStack"], nlohmann::json::array({"EarScene"}));
+        ASSERT_EQ(result["sceneStack"], nlohmann::json::array({"ResultScene"}));
+        ASSERT_EQ(doodle["sceneStack"].back(), "DoodleScene");
         // Boy 2's head, and with it every part on it.
         const nlohmann::json& head = worldOf(face, "boy2.png");
         expectSameBox(worldOf(ear, "boy2.png"), head, "ear scene");

@@ -52,26 +52,26 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
     const fs::path out = play("title_to_result.script");
     const fs::path data = out / "data";
 
-    EXPECT_EQ(readDump(out, "ear")["sceneStack"], nlohmann::json::array({"EndoscopeScene"}));
-    EXPECT_EQ(readDump(out, "inside")["sceneStack"], nlohmann::json::array({"CleanScene"}));
+    EXPECT_EQ(readDump(out, "ear")["sceneStack"], nlohmann::json::array({"EarScene"}));
+    EXPECT_EQ(readDump(out, "inside")["sceneStack"], nlohmann::json::array({"InsideScene"}));
 
     // The result shows the treated boy 2 in its picture, the inside view kept until replay.
     const nlohmann::json result = readDump(out, "result");
     ASSERT_FALSE(result.is_discarded());
-    EXPECT_EQ(result["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    EXPECT_EQ(result["sceneStack"], nlohmann::json::array({"ResultScene"}));
     EXPECT_EQ(result["state"]["patientNode"]["attached"], true);
     EXPECT_FALSE(result["state"]["insideViewNode"].is_null());
     EXPECT_TRUE(hasTexture(result["scene"], "boy2.png")) << "the carried figure is on screen";
     for (const char* picture : {"changj1.png", "ui_button_yj.png", "ui_button_xc.png", "ui_rep.png",
                                 "ui_draw_button1.png", "ui_draw_button_bg.png", "ui_gy.png"})
         EXPECT_TRUE(hasTexture(result["scene"], picture)) << picture;
-    EXPECT_TRUE(findClass(result["scene"], "KVVeltoSprite"));
+    EXPECT_TRUE(findClass(result["scene"], "PromotionBadge"));
 
     // Each doodle visit covers the result and hands a drawing back over the patient.
-    EXPECT_EQ(readDump(out, "doodle")["sceneStack"], nlohmann::json::array({"DisplayScene", "DrawScene"}));
+    EXPECT_EQ(readDump(out, "doodle")["sceneStack"], nlohmann::json::array({"ResultScene", "DoodleScene"}));
     for (const char* dump : {"drawn", "drawn-again"}) {
         const nlohmann::json back = readDump(out, dump);
-        EXPECT_EQ(back["sceneStack"], nlohmann::json::array({"DisplayScene"})) << dump;
+        EXPECT_EQ(back["sceneStack"], nlohmann::json::array({"ResultScene"})) << dump;
         EXPECT_TRUE(findClass(back["scene"], "RenderTexture")) << dump << ": the drawing";
         EXPECT_FALSE(findClass(back["scene"], "DrawPenCanvas")) << dump;
     }
@@ -121,11 +121,11 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
             EXPECT_TRUE(c.r > 150 && c.g < 60 && c.b < 60) << file << ": stroke drawn at " << doodleY;
         }
     }
-    EXPECT_EQ(readDump(out, "back-key")["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    EXPECT_EQ(readDump(out, "back-key")["sceneStack"], nlohmann::json::array({"ResultScene"}));
 
     // Replay: through black to the title; the inside view is gone, the figure waits for the next pick.
     const nlohmann::json title = readDump(out, "title");
-    EXPECT_EQ(title["sceneStack"], nlohmann::json::array({"StartScene"}));
+    EXPECT_EQ(title["sceneStack"], nlohmann::json::array({"TitleScene"}));
     EXPECT_TRUE(title["state"]["insideViewNode"].is_null());
     EXPECT_FALSE(title["state"]["patientNode"].is_null());
     const std::string frames = readText(out / "frames.csv");
@@ -138,15 +138,15 @@ TEST(HeadlessResultScript, TitleToResultTwoDoodlesAlbumMailBackKeyAndReplay) {
 TEST(HeadlessResultScript, ReplayAndDoodleLiftedInOneFrameDoOnlyTheFirst) {
     ASSERT_TRUE(fs::exists(kBinary)) << "build the tiny-clinic target first: " << kBinary;
     const fs::path out = play("replay_and_doodle_together.script");
-    EXPECT_EQ(readDump(out, "result")["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    EXPECT_EQ(readDump(out, "result")["sceneStack"], nlohmann::json::array({"ResultScene"}));
     // Doodle first: the doodle opens, replay is ignored; its back key returns to the result.
-    EXPECT_EQ(readDump(out, "doodle")["sceneStack"], nlohmann::json::array({"DisplayScene", "DrawScene"}));
+    EXPECT_EQ(readDump(out, "doodle")["sceneStack"], nlohmann::json::array({"ResultScene", "DoodleScene"}));
     const nlohmann::json back = readDump(out, "back");
-    EXPECT_EQ(back["sceneStack"], nlohmann::json::array({"DisplayScene"}));
+    EXPECT_EQ(back["sceneStack"], nlohmann::json::array({"ResultScene"}));
     EXPECT_TRUE(findClass(back["scene"], "RenderTexture")) << "the drawing came back";
     // Replay first: the title alone, no doodle over a freed result scene.
-    EXPECT_EQ(readDump(out, "after")["sceneStack"], nlohmann::json::array({"StartScene"}));
-    EXPECT_EQ(readDump(out, "title")["sceneStack"], nlohmann::json::array({"StartScene"}));
+    EXPECT_EQ(readDump(out, "after")["sceneStack"], nlohmann::json::array({"TitleScene"}));
+    EXPECT_EQ(readDump(out, "title")["sceneStack"], nlohmann::json::array({"TitleScene"}));
     const std::string calls = readText(out / "bridge.log");
     EXPECT_EQ(headless::occurrences(calls, "showLoadingIndicator"), 1u) << "one doodle built: " << calls;
     EXPECT_EQ(headless::occurrences(calls, "showExitConfirmDlg"), 1u) << "the title's back key";

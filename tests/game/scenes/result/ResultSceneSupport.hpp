@@ -7,7 +7,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/ui/MenuItemSprite.hpp"
-#include "game/scenes/result/DisplayScene.hpp"
+#include "game/scenes/result/ResultScene.hpp"
 
 #include <cmath>
 #include <string>
@@ -49,7 +49,7 @@ inline engine::MenuItemSprite* itemShowing(engine::Node* root, const std::string
 class ResultTest : public GameTest {
   protected:
     void TearDown() override {
-        m_pEarStage.reset();
+        m_earStage.reset();
         GameTest::TearDown();
     }
 
@@ -64,19 +64,19 @@ class ResultTest : public GameTest {
             engine::LayerColor::create(engine::Color4B(255, 0, 0, 255), kFigureSide, kFigureSide);
         square->setPosition(kFigureCorner);
         figure->addChild(square);
-        m_pEarStage = engine::Layer::create();
-        m_pEarStage->addChild(figure);
+        m_earStage = engine::Layer::create();
+        m_earStage->addChild(figure);
         figure->setPosition(engine::Vec2(25, 25));
-        GameSharedService::getGameInstance()->m_pPatientNode = figure;
+        GameSharedService::getGameInstance()->m_patientNode = figure;
         return figure;
     }
     /// Builds the result scene the way the ear scene does and runs it (one frame).
-    DisplayScene* enterResult() {
-        engine::Scene* scene = DisplayScene::scene();
+    ResultScene* enterResult() {
+        engine::Scene* scene = ResultScene::scene();
         EXPECT_TRUE(scene) << "the result scene could not be built";
         runScene(scene);
         m_entered = director()->getTotalTime();
-        return static_cast<DisplayScene*>(running("DisplayScene"));
+        return static_cast<ResultScene*>(running("ResultScene"));
     }
     void runToSceneTime(double seconds) const { runUntil(m_entered + seconds); }
     /// Taps the middle of `node`'s box.
@@ -108,7 +108,7 @@ class ResultTest : public GameTest {
         return image.pixelAt(int(p.x * scale), image.height() - 1 - int(p.y * scale));
     }
 
-    engine::RefPtr<engine::Layer> m_pEarStage;
+    engine::RefPtr<engine::Layer> m_earStage;
     double m_entered = 0.0;
 };
 

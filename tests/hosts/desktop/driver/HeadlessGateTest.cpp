@@ -25,7 +25,7 @@ TEST(HeadlessGate, ThePromotionSiteOpensOnlyAfterTheRightAnswer) {
     EXPECT_EQ(occurrences(log, "GATE: answered; opening the promotion site"), 1u);
     // The game stayed on the title throughout: a refused question does nothing else.
     for (const char* name : {"refused", "opened"})
-        EXPECT_EQ(headless::readDump(out, name)["sceneStack"], nlohmann::json::array({"StartScene"})) << name;
+        EXPECT_EQ(headless::readDump(out, name)["sceneStack"], nlohmann::json::array({"TitleScene"})) << name;
 }
 
 TEST(HeadlessGate, ThreeWrongAnswersPauseTheQuestionForFiveSecondsOfFrames) {

@@ -102,7 +102,7 @@ TEST(HeadlessResize, TheRunningSceneKeepsItsBoxItsBackgroundFillsTheMarginsAndTh
     // taller than 9:20, so it lays out in 9:20 (320 x 711.1 points).
     const nlohmann::json afterPlay = headless::readDump(out, "after-play");
     ASSERT_FALSE(afterPlay.is_discarded());
-    EXPECT_EQ(afterPlay["sceneStack"], nlohmann::json::array({"SelectCharactorScene"}));
+    EXPECT_EQ(afterPlay["sceneStack"], nlohmann::json::array({"PatientSelectScene"}));
     EXPECT_NEAR(afterPlay["window"][1].get<double>(), 320.0 * 20.0 / 9.0, 1e-2);
     EXPECT_TRUE(noBlackIn(load(out / "after-play.png"), 0, 400, 0, 900)) << "no bar after the scene change";
 

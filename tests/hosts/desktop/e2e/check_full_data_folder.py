@@ -67,7 +67,7 @@ ls '{data}' > '{out}/listing.txt'
     read = lambda name: open(os.path.join(out, name), encoding="utf-8", errors="replace").read()
     check(read("status.txt").strip() == "0", f"tiny-clinic exited {read('status.txt').strip()}: {done.stderr}")
     bridge, log = read("out/bridge.log"), read("out/log.txt")
-    check("DisplayScene" in read("out/result.json"), "the script did not reach the result")
+    check("ResultScene" in read("out/result.json"), "the script did not reach the result")
     check("shareByEmailWithFile" not in bridge, f"the e-mail got a picture that was not written:\n{bridge}")
     check("saveToAlbumWithFile" not in bridge, f"the album got a picture that was not written:\n{bridge}")
     check("the picture for the e-mail was not written" in log, "no line says the e-mail picture was not written")

@@ -3,7 +3,7 @@
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/storage/UserDefault.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "hosts/desktop/services/Dialogs.hpp"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ protected:
         std::ofstream(path, std::ios::binary) << std::string("\x89PNG\r\n\x1a\nIHDR....", 16);
         return path.string();
     }
-    static int counter() { return engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0); }
+    static int counter() { return engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0); }
 
     fs::path m_root;
     DesktopServicesConfig m_config;

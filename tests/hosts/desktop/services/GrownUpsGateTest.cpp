@@ -4,7 +4,7 @@
 #include "engine/base/Log.hpp"
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
-#include "game/core/strings/KVLanguages.hpp"
+#include "game/core/strings/LocalisedStrings.hpp"
 #include "hosts/desktop/services/GatedBridge.hpp"
 #include "hosts/desktop/services/ScriptedGateAnswers.hpp"
 
@@ -17,11 +17,11 @@ using namespace desktop;
 namespace {
 
 /// The shipped strings table of `language`.
-KVSupports::KVLanguages table(const std::string& language) {
+localisation::LocalisedStrings table(const std::string& language) {
     engine::FileUtils::instance().setResourceRoot(std::string(CLINIC_RESOURCE_DIR) + "/");
-    KVSupports::setDeviceLanguage(language);
-    KVSupports::KVLanguages languages;
-    KVSupports::setDeviceLanguage("en");
+    localisation::setDeviceLanguage(language);
+    localisation::LocalisedStrings languages;
+    localisation::setDeviceLanguage("en");
     return languages;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/scene/Director.hpp"
 #include "engine/core/scene/Scene.hpp"
 #include "engine/storage/UserDefault.hpp"
-#include "game/core/bridge/WBSharers.hpp"
+#include "game/core/bridge/PictureSharing.hpp"
 #include "hosts/desktop/app/AppFactory.hpp"
 #include "hosts/desktop/app/WindowHost.hpp"
 #include "hosts/desktop/driver/SceneDump.hpp"
@@ -118,7 +118,7 @@ Json windowDump(engine::AppRunner& runner) {
     for (const char* key : {"patientId", "musicOn", "patientNode", "insideViewNode"}) {
         if (!state.contains(key)) state[key] = nullptr;
     }
-    state["albumCounter"] = engine::UserDefault::instance().getIntegerForKey(WBSharers::kAlbumCounterKey, 0);
+    state["albumCounter"] = engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0);
     return {{"sceneStack", stack}, {"state", state}, {"scene", driver::dumpNode(*director->getRunningScene())}};
 }
 
@@ -183,7 +183,7 @@ TEST(WindowRecording, ReplaysHeadlessToTheSameScenesAndState) {
         EXPECT_NE(recorded.find(line), std::string::npos) << "no '" << line << "' in\n" << recorded;
     }
     EXPECT_EQ(recorded.rfind("# Tiny Clinic session recorded ", 0), 0u) << recorded.substr(0, 200);
-    EXPECT_EQ(live["sceneStack"], Json::array({"EndoscopeScene"})) << "the session reached the ear scene";
+    EXPECT_EQ(live["sceneStack"], Json::array({"EarScene"})) << "the session reached the ear scene";
     std::ofstream(dir / "window-end.json") << live.dump(1) << '\n'; // beside the replay's, for a diff
 
     std::ofstream(dir / "replay.script") << recorded << "dump end\n";
@@ -261,7 +261,7 @@ TEST(WindowRecording, FailedSavesAndSizesNoReplayTakesStillReplayToTheSameState)
     ASSERT_EQ(next, steps.size());
 
     const std::string recorded = readText(options.recordPath);
-    EXPECT_EQ(live["sceneStack"], Json::array({"DisplayScene"})) << "the session reached the result";
+    EXPECT_EQ(live["sceneStack"], Json::array({"ResultScene"})) << "the session reached the result";
     EXPECT_EQ(live["state"]["albumCounter"], 0) << "both saves failed";
     for (const char* line : {"\nalbum-reply 0\n", "\nresize 16 16\n", "\nresize 4096 300\n"})
         EXPECT_NE(recorded.find(line), std::string::npos) << "no '" << line << "' in\n" << recorded;

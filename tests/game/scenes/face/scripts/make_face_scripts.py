@@ -43,7 +43,7 @@ class Face:
         scene = dump["scene"]
         self.head = next(n for n in walk(scene) if n.get("texture") == HEADS[patient])
         self.parts = self.head["children"]
-        self.tools = {n["tag"]: n for n in walk(scene) if n["class"] == "TQTouchableSprite"}
+        self.tools = {n["tag"]: n for n in walk(scene) if n["class"] == "TouchableSprite"}
         self.tray = next(n for n in walk(scene) if n["class"] == "Layer" and n["size"][0] > 900)
 
     def all(self, picture):
