@@ -27,6 +27,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace driver {
 
 namespace {
@@ -36,6 +38,14 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 /// The keys every dump's "state" carries, null when the app reports none.
 constexpr const char* kStateKeys[] = {"patientId", "musicOn", "patientNode", "insideViewNode"};
 
+/// Bytes of the process now in memory, 0 where /proc cannot say. Under a
+/// software GL this holds the textures too, so it is set beside their count.
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 } // namespace
 
@@ -94,7 +104,7 @@ bool HeadlessHost::openOutputs(std::string& error) {
         error = "cannot write into '" + m_config.outDir + "'";
         return false;
     }
-    std::fputs("frame,scene,update_ms,draw_ms,event_ms,overdraw,texture_bytes,target_bytes\n", m_framesFile);
+    std::fputs("frame,scene,update_ms,draw_ms,event_ms,overdraw,texture_bytes,target_bytes,rss_bytes\n", m_framesFile);
     std::FILE* file = m_logFile;
     m_previousSink = engine::setLogSink({});
     engine::LogSink previous = m_previousSink;
@@ -159,8 +169,8 @@ void HeadlessHost::writeFrameRow() {
     const engine::FrameTiming& t = m_runner.lastTiming();
     const std::string scene = gameSceneClass(engine::Director::getInstance()->getRunningScene());
     const engine::RenderFrame::GpuBytes gpu = engine::RenderFrame::gpuBytes();
-    std::fprintf(m_framesFile, "%d,%s,%.3f,%.3f,%.3f,%.3f,%zu,%zu\n", m_frame, scene.c_str(), t.updateMs, t.drawMs,
-                 t.eventMs, t.overdraw, gpu.textures, gpu.targets);
+    std::fprintf(m_framesFile, "%d,%s,%.3f,%.3f,%.3f,%.3f,%zu,%zu,%zu\n", m_frame, scene.c_str(), t.updateMs,
+                 t.drawMs, t.eventMs, t.overdraw, gpu.textures, gpu.targets, residentBytes());
 }
 
 void HeadlessHost::touchDown(int id, engine::Vec2 point) {
