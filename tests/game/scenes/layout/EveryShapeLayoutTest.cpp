@@ -306,7 +306,10 @@ class EveryShape : public ::testing::TestWithParam<const char*> {
     fs::path play() {
         const fs::path out = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "layout" / shape(GetParam());
         fs::remove_all(out);
-        const std::string command = "python3 '" + std::string(CLINIC_SOURCE_DIR) +
+        // Mesa's software rasteriser would start a thread a core for every game
+        // run; the runs already go two at a time beside other tests, so one
+        // thread each draws the same pixels for about a fifth less processor time.
+        const std::string command = "LP_NUM_THREADS=1 python3 '" + std::string(CLINIC_SOURCE_DIR) +
                                     "/tools/screenshots/shoot.py' --game '" + headless::kBinary.string() +
                                     "' --out '" + out.string() + "' --sizes '" + GetParam() +
                                     "' --dumps --jobs 2 > '" + out.string() + ".txt' 2>&1";
