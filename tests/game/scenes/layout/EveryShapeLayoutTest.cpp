@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ const char* const kHeads[] = {"boy1.png", "girl-hd.png", "old-hd.png", "boy2.png
 /// The scenes at rest (the held endoscope and the fresh drawing are moments, not layouts).
 const char* const kScenes[] = {"01-title", "02-selection", "03-face", "04-ear", "06-inside",
                                "07-result", "08-doodle",   "10-result-drawn"};
+/// The scene on top at each of them: the run's taps and drags hit what they
+/// aim at (the endoscope's drag reaching the ear opens the inside view).
+const char* const kSceneClasses[] = {"TitleScene",   "PatientSelectScene", "FaceScene",   "EarScene",
+                                     "InsideScene",  "ResultScene",        "DoodleScene", "ResultScene"};
 /// What a child can press or drag.
 const char* const kInteractive[] = {"MenuItemImage", "MenuItemSprite", "ControlButton", "TouchableSprite",
                                     "DrawTopBarButton"};
@@ -327,12 +332,17 @@ TEST_P(EveryShape, EveryScenePatientIsWholeUsableStillAndDrawnToTheEdges) {
     for (int patient = 0; patient < 6; ++patient) {
         const char* prefix = kPrefixes[patient];
         const fs::path folder = runs / prefix;
-        for (const char* scene : kScenes) {
+        for (std::size_t s = 0; s < std::size(kScenes); ++s) {
+            const char* scene = kScenes[s];
             SCOPED_TRACE(std::string(prefix) + " " + scene);
             const nlohmann::json dump = headless::readDump(folder, scene);
             EXPECT_FALSE(dump.is_discarded()) << (folder / scene).string();
             if (dump.is_discarded())
                 continue;
+            EXPECT_EQ(dump["sceneStack"].back().get<std::string>(), kSceneClasses[s]) << "the run went astray";
+            if (s >= 2) {
+                EXPECT_EQ(dump["state"]["patientId"].get<int>(), patient + 1) << "another patient was picked";
+            }
             const double w = dump["window"][0].get<double>(), h = dump["window"][1].get<double>();
             const Box window{-0.5, -0.5, w + 0.5, h + 0.5};
             std::vector<Element> elements;
@@ -380,9 +390,17 @@ TEST_P(EveryShape, EveryScenePatientIsWholeUsableStillAndDrawnToTheEdges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape,
-                         ::testing::Values("480x800", "768x1024", "1080x1920", "1080x2400", "1280x800", "2560x1600",
-                                           "1024x768", "540x585", "360x300", "1280x800>800x1280"),
+namespace {
+#ifdef CLINIC_LAYOUT_PATH_SHAPES_ONLY
+// One shape for each way the box is found: the window's own, the nearest in the range, turned after launch.
+const char* const kShapes[] = {"480x800", "1280x800", "1280x800>800x1280"};
+#else
+const char* const kShapes[] = {"480x800",  "768x1024", "1080x1920", "1080x2400", "1280x800",
+                               "2560x1600", "1024x768", "540x585",   "360x300",   "1280x800>800x1280"};
+#endif
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              std::string name = shape(info.param);
                              std::replace(name.begin(), name.end(), '-', '_');
