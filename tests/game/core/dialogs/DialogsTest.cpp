@@ -7,6 +7,7 @@
 #include "engine/render/Image.hpp"
 #include "game/core/dialogs/ChoiceDialog.hpp"
 #include "game/core/dialogs/DigitPadDialog.hpp"
+#include "game/core/dialogs/GentleNotice.hpp"
 #include "game/core/dialogs/SaveNotice.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "game/core/strings/LocalisedStrings.hpp"
@@ -198,4 +199,30 @@ TEST_F(DialogsTest, SaveNoticeShowsTheSavedPictureLetsTouchesThroughAndGoesByIts
     localisation::LocalisedStrings::current()->initCurLanguage();
     frames(int((SaveNotice::kFailedSeconds + SaveNotice::kFadeSeconds) * 60) + 2);
     EXPECT_TRUE(director()->getOverlays().empty());
+}
+
+TEST_F(DialogsTest, GentleNoticeSaysItsWordsOverTheSceneLetsTouchesThroughAndGoesByItself) {
+    GentleNotice::show("No mail program could be opened.");
+    GentleNotice::show("The web page could not be opened.");  // the newer word replaces the older
+    ASSERT_EQ(director()->getOverlays().size(), 1u);
+    auto* notice = static_cast<GentleNotice*>(director()->getOverlays()[0]);
+    EXPECT_STREQ(notice->className(), "GentleNotice");
+    EXPECT_EQ(notice->text(), "The web page could not be opened.");
+    EXPECT_FALSE(director()->getModalOverlay()) << "a notice never blocks the child";
+    auto* label = static_cast<engine::LabelTTF*>(findByClass(notice, "LabelTTF"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "The web page could not be opened.");
+    frames(2);
+    const engine::Size win = director()->getWinSize();
+    const engine::Color4B panel = screenPixel(win.width / 2 - 115.0f, win.height * 0.6f);
+    EXPECT_NEAR(panel.r, 206, 20);
+    EXPECT_NEAR(panel.g, 228, 20);
+    EXPECT_NEAR(panel.b, 255, 20) << "the soft blue of the failed save's panel, over the green scene";
+    tap(10, 10);
+    EXPECT_EQ(m_floor->touches, 1);
+    frames(int(GentleNotice::kSeconds * 60) - 10);
+    EXPECT_EQ(director()->getOverlays().size(), 1u) << "it stays long enough to be read";
+    frames(int(GentleNotice::kFadeSeconds * 60) + 14);
+    EXPECT_TRUE(director()->getOverlays().empty());
+    EXPECT_EQ(screenPixel(win.width / 2 - 115.0f, win.height * 0.6f).g, 200) << "and the scene shows again";
 }
