@@ -226,3 +226,30 @@ TEST_F(DialogsTest, GentleNoticeSaysItsWordsOverTheSceneLetsTouchesThroughAndGoe
     EXPECT_TRUE(director()->getOverlays().empty());
     EXPECT_EQ(screenPixel(win.width / 2 - 115.0f, win.height * 0.6f).g, 200) << "and the scene shows again";
 }
+
+// The words come from the shipped tables, in the player's language; for a look:
+// build/<preset>/test-artifacts/dialogs/no-mail-<language>.png.
+TEST_F(DialogsTest, GentleNoticeWordsFitThePanelInEveryLanguageShown) {
+    const std::filesystem::path artifacts = std::filesystem::path(CLINIC_BINARY_DIR) / "test-artifacts" / "dialogs";
+    std::filesystem::create_directories(artifacts);
+    const std::pair<const char*, const char*> languages[] = {
+        {"en", "No mail program could be opened."}, {"ja", "メールソフトを 開けませんでした。"},
+        {"ru", "Не удалось открыть почтовую программу."}};
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(language);
+        localisation::setDeviceLanguage(language);
+        localisation::LocalisedStrings::current()->initCurLanguage();
+        GentleNotice::show(localisation::LocalisedStrings::current()->valueForString("No mail program could be opened."));
+        frames(2);
+        auto* label = static_cast<engine::LabelTTF*>(findByClass(director()->getOverlays().at(0), "LabelTTF"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->getString(), words);
+        const engine::Size text = label->getContentSize();
+        EXPECT_LE(text.width, 232.0f) << "inside the panel's margins";
+        EXPECT_LE(text.height, 96.0f - 2 * 8.0f);
+        EXPECT_TRUE(engine::RenderFrame::saveScreenshot(
+            *director(), renderer(), (artifacts / (std::string("no-mail-") + language + ".png")).string()));
+    }
+    localisation::setDeviceLanguage("en");
+    localisation::LocalisedStrings::current()->initCurLanguage();
+}
