@@ -41,11 +41,15 @@ MONKEY_WINDOW_RUNS ?= 40
 MONKEY_JNI_RUNS ?= 20
 monkey-long: build-release
 	GALLIUM_DRIVER=llvmpipe python3 tools/monkey/monkey window --binary build/release/hosts/desktop/tiny-clinic \
-	  --seed 1 --runs $(MONKEY_WINDOW_RUNS) --actions 120 --keep-going --out build/release/monkey-window & window=$$!; \
+	  --seed 1 --runs $(MONKEY_WINDOW_RUNS) --actions 120 --keep-going --out build/release/monkey-window \
+	  > build/release/monkey-window.log 2>&1 & window=$$!; \
 	GALLIUM_DRIVER=llvmpipe python3 tools/monkey/monkey campaign --binary build/release/hosts/desktop/tiny-clinic \
 	  --events $(MONKEY_EVENTS) --jobs $(MONKEY_JOBS) --out build/release/monkey-campaign; campaign=$$?; \
 	python3 tools/monkey/monkey jni --build build/release --seeds $(MONKEY_JNI_RUNS) --actions 2000; jni=$$?; \
-	wait $$window; [ $$? -eq 0 ] && [ $$campaign -eq 0 ] && [ $$jni -eq 0 ]
+	wait $$window; window=$$?; echo "windowed monkey (all of it: build/release/monkey-window.log):"; \
+	  grep '^run [0-9]*: .*FAIL' build/release/monkey-window.log; \
+	  sed -n '/^runs [0-9]*; monkey actions/,$$p' build/release/monkey-window.log; \
+	  [ $$window -eq 0 ] && [ $$campaign -eq 0 ] && [ $$jni -eq 0 ]
 
 # The libFuzzer harnesses (fuzz/), built with clang, each run for FUZZ_SECONDS
 # from its corpus; new inputs go to build/fuzz/corpus-new, findings to build/fuzz/findings.

@@ -47,8 +47,7 @@ class Totals:
               f"script input lines {self.fresh_events + self.replayed_events} "
               f"({self.fresh_events} new, {self.replayed_events} replayed on routes); "
               f"frames {sum(self.scene_frames.values())}; {minutes:.1f} min", flush=True)
-        for scene, frames in sorted(self.scene_frames.items(), key=lambda kv: -kv[1]):
-            print(f"  {scene:28s} {frames} frames")
+        print_scene_frames(self.scene_frames)
         if atlases is not None:
             reached = sorted({s for a in atlases.values() for s in a.scenes()})
             print(f"  scenes with places: {', '.join(reached)}")
@@ -57,6 +56,23 @@ class Totals:
         print(f"failures {sum(self.failures.values())}" + ("" if self.failures else " (none)"))
         for signature, count in self.failures.most_common():
             print(f"  {count:5d}  {signature}")
+
+
+def print_scene_frames(scene_frames):
+    """Frames per scene, most first: a scene a run never reached is missing here."""
+    for scene, frames in sorted(scene_frames.items(), key=lambda kv: (-kv[1], kv[0])):
+        print(f"  {scene:28s} {frames} frames")
+
+
+def jni_scene_frames(text):
+    """The JVM monkey's "frames per scene {A=1, B=2}" lines, summed."""
+    counts = collections.Counter()
+    for line in text.splitlines():
+        if line.startswith("JniMonkeyTest: frames per scene {"):
+            for pair in filter(None, line.split("{", 1)[1].rstrip("}").split(", ")):
+                scene, frames = pair.rsplit("=", 1)
+                counts[scene or "(before the first scene)"] += int(frames)
+    return counts
 
 
 def _weighted(rng, table):

@@ -9,12 +9,13 @@ never ended the game."""
 import collections
 import os
 import re
+import shutil
 import signal
 import stat
 import subprocess
 import time
 
-from . import gate_question, runner
+from . import campaign, gate_question, reducer, runner
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 # Portrait phones whose design (320 points wide) is tall enough for the digit pad unscaled.
@@ -84,6 +85,7 @@ class Session:
         self.out, self.launch, self.lang, self.gate_seed = out, launch, lang, gate_seed
         self.calls_path = os.path.join(out, "calls.txt")
         self.stderr_path = os.path.join(out, "stderr.txt")
+        self.log_path = os.path.join(out, "data", "tiny-clinic.log")  # information lines too
         self.journal = []  # what the monkey did, one line each: the failing run's record
         stubs = self._stubs()
         env = dict(os.environ, **runner.SANITIZER_ENV)
@@ -98,6 +100,7 @@ class Session:
         with open(self.stderr_path, "w", encoding="utf-8") as err:
             self.proc = subprocess.Popen(
                 [binary, "--size", f"{launch[0]}x{launch[1]}", "--lang", lang, "--promo-url", PROMO,
+                 "--data", os.path.dirname(self.log_path),
                  "--record", os.path.join(out, "session.script")],
                 env=env, stdout=err, stderr=subprocess.STDOUT, start_new_session=True)
         self.window = None
@@ -142,6 +145,13 @@ class Session:
             if line.startswith("wait "):
                 frames += round(float(line.split()[1]) * 60)
         return frames
+
+    def log_lines_matching(self, patterns):
+        """Lines of the game's log file that one of `patterns` finds (none without patterns)."""
+        if not patterns or not os.path.exists(self.log_path):
+            return []
+        lines = open(self.log_path, encoding="utf-8", errors="replace").read().splitlines()
+        return [l for l in lines if any(p.search(l) for p in patterns)]
 
     def calls(self):
         if not os.path.exists(self.calls_path):
@@ -213,7 +223,9 @@ class Session:
 
 
 class WindowMonkey:
-    """Random input through X to one game process after another."""
+    """Random input through X to one game process after another. Every action is
+    first written as a line of the run's action list (`actions.txt`), then done
+    from that line, so a run's list replays the run and the reducer can shorten it."""
 
     ACTIONS = [  # (weight, method name)
         (30, "tap_anywhere"), (10, "tap_dialog_button"), (14, "drag"), (8, "key"), (3, "f11"),
@@ -226,67 +238,123 @@ class WindowMonkey:
         self.other = other_window
         self.events = collections.Counter()
 
-    def act(self, session):
+    def next_action(self, session):
+        """The line of one random action for the window as it is now."""
         total = sum(w for w, _ in self.ACTIONS)
         pick = self.rng.uniform(0, total)
         for weight, name in self.ACTIONS:
             pick -= weight
             if pick <= 0:
-                self.events[name] += 1
-                getattr(self, name)(session)
-                return
+                break
+        self.events[name] += 1
+        return getattr(self, name)(session)
+
+    def act(self, session):
+        line = self.next_action(session)
+        perform(session, self.other, line)
+        return line
 
     def _point(self, session):
         w, h = window_size(session.window)
         return (self.rng.randrange(max(1, w)), self.rng.randrange(max(1, h)))
 
     def tap_anywhere(self, s):
-        s.click(self._point(s), settle=self.rng.choice([0, 0.02, 0.1, 0.3]))
+        x, y = self._point(s)
+        return f"click {x} {y} {self.rng.choice([0, 0.02, 0.1, 0.3])}"
 
     def tap_dialog_button(self, s):
         """Where a dialog's answer or key would be: it may be open, or a scene's button may sit there."""
         fit = s.fit()
-        target = (choice_button(fit, self.rng.randrange(2)) if self.rng.random() < 0.4
-                  else pad_key(fit, self.rng.choice("0123456789") if self.rng.random() < 0.9 else "cancel"))
-        s.click(target, settle=self.rng.choice([0.02, 0.2, 0.5]))
+        x, y = (choice_button(fit, self.rng.randrange(2)) if self.rng.random() < 0.4
+                else pad_key(fit, self.rng.choice("0123456789") if self.rng.random() < 0.9 else "cancel"))
+        return f"click {x} {y} {self.rng.choice([0.02, 0.2, 0.5])}"
 
     def drag(self, s):
-        s.drag(self._point(s), self._point(s), self.rng.randint(2, 25))
+        (x0, y0), (x1, y1) = self._point(s), self._point(s)
+        return f"drag {x0} {y0} {x1} {y1} {self.rng.randint(2, 25)}"
 
     def key(self, s):
-        s.key(self.rng.choice(["Escape", "Escape", "BackSpace", "F1", "s"]))
-        time.sleep(self.rng.choice([0, 0.1, 0.4]))
+        return f"key {self.rng.choice(['Escape', 'Escape', 'BackSpace', 'F1', 's'])} {self.rng.choice([0, 0.1, 0.4])}"
 
     def f11(self, s):
-        s.key("F11")
-        time.sleep(0.3)
+        return "key F11 0.3"
 
     def wm_fullscreen(self, s):
-        s.toggle_fullscreen_by_wm()
-        time.sleep(0.3)
+        return "fullscreen-wm"
 
     def resize(self, s):
-        s.resize(self.rng.choice(RESIZES))
-        time.sleep(self.rng.choice([0.05, 0.3]))
+        w, h = self.rng.choice(RESIZES)
+        return f"resize {w} {h} {self.rng.choice([0.05, 0.3])}"
 
     def minimise(self, s):
-        s.minimise_restore(self.rng.choice([0.1, 0.5, 1.5]))
+        return f"minimise {self.rng.choice([0.1, 0.5, 1.5])}"
 
     def focus_loss(self, s):
-        s.focus_away(self.other, self.rng.choice([0.1, 0.6]))
+        return f"focus-away {self.rng.choice([0.1, 0.6])}"
 
     def held_through(self, s):
         """A finger held while the window goes away: focus loss, minimise, a resize or a key."""
-        s.press_and_hold(self._point(s))
-        time.sleep(0.1)
-        self.rng.choice([lambda: s.focus_away(self.other, 0.3), lambda: s.minimise_restore(0.3),
-                         lambda: s.resize(self.rng.choice(RESIZES)), lambda: s.key("Escape")])()
-        time.sleep(0.1)
-        s.release()
+        x, y = self._point(s)
+        w, h = self.rng.choice(RESIZES)
+        return f"hold {x} {y} " + self.rng.choice(["focus-away 0.3", "minimise 0.3", f"resize {w} {h} 0",
+                                                  "key Escape 0"])
 
     def pause(self, s):
-        s.note("pause")
-        time.sleep(self.rng.choice([0.3, 1.0, 2.0]))
+        return f"wait {self.rng.choice([0.3, 1.0, 2.0])}"
+
+
+def perform(session, other, line):
+    """Does one line of an action list to the game's window (see WindowMonkey)."""
+    verb, *args = line.split()
+    if verb == "click":
+        session.click((int(args[0]), int(args[1])), settle=float(args[2]))
+    elif verb == "drag":
+        session.drag((int(args[0]), int(args[1])), (int(args[2]), int(args[3])), int(args[4]))
+    elif verb == "key":
+        session.key(args[0])
+        time.sleep(float(args[1]))
+    elif verb == "fullscreen-wm":
+        session.toggle_fullscreen_by_wm()
+        time.sleep(0.3)
+    elif verb == "resize":
+        session.resize((int(args[0]), int(args[1])))
+        time.sleep(float(args[2]))
+    elif verb == "minimise":
+        session.minimise_restore(float(args[0]))
+    elif verb == "focus-away":
+        session.focus_away(other, float(args[0]))
+    elif verb == "hold":
+        session.press_and_hold((int(args[0]), int(args[1])))
+        time.sleep(0.1)
+        perform(session, other, " ".join(args[2:]))
+        time.sleep(0.1)
+        session.release()
+    elif verb == "wait":
+        session.note(f"wait {args[0]}")
+        time.sleep(float(args[0]))
+    else:
+        raise ValueError(f"not an action of the windowed monkey: {line!r}")
+
+
+ACTION_ARGS = {"click": "iif", "drag": "iiiii", "key": "kf", "fullscreen-wm": "", "resize": "iif",
+               "minimise": "f", "focus-away": "f", "wait": "f"}
+HOLD_THEN = {"focus-away", "minimise", "resize", "key"}
+
+
+def check_action(line):
+    """Raises ValueError unless `line` is an action `perform` can do: an action
+    list is checked whole before a game starts, not half way through a replay."""
+    verb, *args = line.split()
+    if verb == "hold":
+        if len(args) < 3 or args[2] not in HOLD_THEN:
+            raise ValueError(f"a hold needs X Y and one of {sorted(HOLD_THEN)}: {line!r}")
+        check_action(f"click {args[0]} {args[1]} 0")
+        return check_action(" ".join(args[2:]))
+    kinds = ACTION_ARGS.get(verb)
+    if kinds is None or len(args) != len(kinds):
+        raise ValueError(f"not an action of the windowed monkey: {line!r}")
+    for kind, arg in zip(kinds, args):
+        {"i": int, "f": float, "k": str}[kind](arg)
 
 
 # --- judging -------------------------------------------------------------------
@@ -370,7 +438,7 @@ def without_foreign_leaks(err):
     return err
 
 
-def judge(session, status, left, gate_ok, info):
+def judge(session, status, left, gate_ok, info, also_fail=()):
     """The run's failure (None when clean) and the telling detail."""
     raw = open(session.stderr_path, encoding="utf-8", errors="replace").read()
     err = without_foreign_leaks(raw)
@@ -387,39 +455,162 @@ def judge(session, status, left, gate_ok, info):
         return "did-nothing question", f"the right answer did not open the promotion site: {session.calls()}"
     if not left:
         return "did-nothing leave", "back key and Leave did not end the game"
-    odd = problem_lines(err, info)
+    odd = problem_lines(err, info) + session.log_lines_matching(also_fail)
     if odd:
         return "log", "\n".join(odd[:10])
     return None, ""
 
 
-def play_run(binary, out, rng, monkey, actions, gate_seed, info):
-    """One game process: question, `actions` random actions, exit. Returns (failure, detail, session)."""
-    launch = rng.choice(LAUNCH_SIZES)
-    lang = rng.choice(LANGUAGES)
-    os.makedirs(out, exist_ok=True)
+def signature(failure, detail):
+    """What a reduction must keep of a failure: its family, and for a crash the
+    first frame in our code, for a problem line the line with its numbers blurred."""
+    if failure is None:
+        return None
+    if failure == "log":
+        return "log " + re.sub(r"[0-9]+", "N", detail.splitlines()[0])
+    if failure.startswith("did-nothing"):
+        return failure
+    top = runner._top_frame(detail)
+    return runner._family(failure) + (f" in {top}" if top else "")
+
+
+class RunOutcome:
+    """One game process in the window: how it was started, what it was sent, how it ended."""
+
+    def __init__(self, session, actions, failure, detail):
+        self.session, self.actions, self.failure, self.detail = session, actions, failure, detail
+        self.signature = signature(failure, detail)
+        self.scene_frames = collections.Counter()
+        self.replay_failure = None
+
+
+def play_run(binary, out, launch, lang, gate_seed, info, other, next_action, also_fail=()):
+    """One game process: question, the actions `next_action(session)` gives until it
+    gives None, exit. Writes OUT/actions.txt (replayable) and OUT/journal.txt (timed)."""
+    shutil.rmtree(out, ignore_errors=True)  # a reducer's tries share a folder: no stale calls or logs
+    os.makedirs(out)
     session = Session(binary, out, launch, lang, gate_seed)
     session.note(f"start {launch[0]}x{launch[1]} {lang} gate seed {gate_seed}")
+    done = []
     gate_ok, left = False, False
-    if session.wait_for_window():
-        time.sleep(4.0)  # the title's badge has come in
-        answer_question(session, gate_question.digits_for(gate_seed))
-        time.sleep(1.0)
-        gate_ok = f"xdg-open {PROMO}" in session.calls()
-        for _ in range(actions):
-            if not session.alive():
-                break
-            monkey.act(session)
-        xdotool("mouseup", "1")
-        time.sleep(1.5)
-        # Leave is where the exit confirmation puts it: a game that ended on a random Leave left too.
-        left = leave(session)
-    status = session.stop(timeout=30)
-    session.note(f"exit status {status}")
-    failure, detail = judge(session, status, left, gate_ok, info)
-    with open(os.path.join(out, "journal.txt"), "w", encoding="utf-8") as f:
-        f.write("\n".join(session.journal) + "\n")
-    return failure, detail, session
+    try:
+        if session.wait_for_window():
+            time.sleep(4.0)  # the title's badge has come in
+            answer_question(session, gate_question.digits_for(gate_seed))
+            time.sleep(1.0)
+            gate_ok = f"xdg-open {PROMO}" in session.calls()
+            while session.alive():
+                line = next_action(session)
+                if line is None:
+                    break
+                done.append(line)
+                perform(session, other, line)
+            xdotool("mouseup", "1")
+            time.sleep(1.5)
+            # Leave is where the exit confirmation puts it: a game that ended on a random Leave left too.
+            left = leave(session)
+    finally:
+        status = session.stop(timeout=30)
+        session.note(f"exit status {status}")
+        write_actions(os.path.join(out, "actions.txt"), launch, lang, gate_seed, done)
+        with open(os.path.join(out, "journal.txt"), "w", encoding="utf-8") as f:
+            f.write("\n".join(session.journal) + "\n")
+    failure, detail = judge(session, status, left, gate_ok, info, also_fail)
+    return RunOutcome(session, done, failure, detail)
+
+
+# --- action lists: a run written down, replayed, reduced ----------------------
+
+def write_actions(path, launch, lang, gate_seed, actions):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("# the windowed monkey's actions after the question; replay: tools/monkey/monkey "
+                "window-replay THIS_FILE --binary B\n")
+        f.write(f"start {launch[0]}x{launch[1]} {lang} gate-seed {gate_seed}\n")
+        f.write("".join(line + "\n" for line in actions))
+
+
+def read_actions(path):
+    """(launch, lang, gate seed, action lines) of an action list; ValueError when it is not one."""
+    start, actions = None, []
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    for line in text.splitlines():
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        if start is None:
+            words = line.split()
+            if len(words) != 5 or words[0] != "start" or words[3] != "gate-seed":
+                raise ValueError(f"{path}: the first line must be 'start WxH LANG gate-seed N', not {line!r}")
+            w, h = words[1].split("x")
+            start = ((int(w), int(h)), words[2], int(words[4]))
+            continue
+        check_action(line)
+        actions.append(line)
+    if start is None:
+        raise ValueError(f"{path}: no 'start' line")
+    return (*start, actions)
+
+
+def replay(binary, actions_path, out, other, info, also_fail=()):
+    """Plays an action list again in a new game process."""
+    launch, lang, gate_seed, actions = read_actions(actions_path)
+    todo = iter(actions)
+    return play_run(binary, out, launch, lang, gate_seed, info, other, lambda s: next(todo, None), also_fail)
+
+
+def reduce_actions(binary, actions_path, out, other, info, budget=80, also_fail=(), log=print):
+    """Delta debugging over an action list: the shortest list whose replay fails as
+    the first replay does. Writes OUT/reduced.txt; returns (first outcome, reduced lines, runs)
+    or (outcome, None, 0) when the list replays clean."""
+    launch, lang, gate_seed, actions = read_actions(actions_path)
+    first = replay(binary, actions_path, os.path.join(out, "first"), other, info, also_fail)
+    if not first.failure:
+        return first, None, 0
+    log(f"failure: {first.signature}")
+    def fails(lines):
+        todo = iter(lines)
+        outcome = play_run(binary, os.path.join(out, "try"), launch, lang, gate_seed, info, other,
+                           lambda s: next(todo, None), also_fail)
+        return outcome.signature == first.signature
+
+    red = reducer.Reducer(fails, budget=budget, log=lambda m: log("  reduce " + m))
+    red.cache["\n".join(actions)] = True  # the first replay was that run
+    short = red.reduce(actions)
+    write_actions(os.path.join(out, "reduced.txt"), launch, lang, gate_seed, short)
+    return first, short, red.runs
+
+
+# --- frames per scene: the window's recording replayed headless ----------------
+
+REPLAY_HEADER = re.compile(r"^# Replay: tiny-clinic --headless --size (\d+)x(\d+) --lang (\S+)")
+
+
+def scene_frames_of_recording(binary, recording, work, timeout=600):
+    """Frames per scene of a window session, from its --record script replayed
+    headless (frames.csv names the scene of every frame). The window itself says
+    nothing about its scenes, and its recording is made to replay the same frames.
+    Returns (Counter, the replay's failure or None)."""
+    if not os.path.exists(recording):
+        return collections.Counter(), "no recording"
+    with open(recording, encoding="utf-8", errors="replace") as f:
+        lines = f.read().splitlines()
+    header = next((m for m in map(REPLAY_HEADER.match, lines) if m), None)
+    if not header:
+        return collections.Counter(), "no replay line in the recording"
+    size = (int(header.group(1)), int(header.group(2)))
+    result = runner.run_script(binary, lines, size, header.group(3), work, timeout=timeout)
+    shutil.rmtree(work, ignore_errors=True)
+    return result.scene_frames, result.failure
+
+
+def count_scenes(binary, outcome, work):
+    outcome.scene_frames, outcome.replay_failure = scene_frames_of_recording(
+        binary, os.path.join(outcome.session.out, "session.script"), work)
+
+
+def scene_summary(scene_frames):
+    return ", ".join(f"{k} {v}" for k, v in sorted(scene_frames.items(), key=lambda kv: (-kv[1], kv[0])))
 
 
 # --- the display: Xvfb, a window manager and a second window to lose the focus to ---
@@ -453,7 +644,7 @@ class Desktop:
                 proc.wait()
 
 
-def run_chain(binary, seed, runs, actions, out, keep_going=False):
+def run_chain(binary, seed, runs, actions, out, keep_going=False, also_fail=()):
     """`runs` game processes, each with `actions` random actions; prints totals, returns 1 on a failure."""
     import random
     rng = random.Random(seed)
@@ -465,18 +656,37 @@ def run_chain(binary, seed, runs, actions, out, keep_going=False):
         return 1
     monkey = WindowMonkey(rng, desktop.other)
     frames, failures, number = 0, 0, 0
+    scene_frames = collections.Counter()
     try:
         for number in range(runs):
             folder = os.path.join(out, f"run{number}")
-            failure, detail, session = play_run(binary, folder, rng, monkey, actions, seed * 1000 + number * 10, info)
+            launch, lang = rng.choice(LAUNCH_SIZES), rng.choice(LANGUAGES)
+            left = [actions]
+
+            def next_action(session):
+                left[0] -= 1
+                return monkey.next_action(session) if left[0] >= 0 else None
+
+            outcome = play_run(binary, folder, launch, lang, seed * 1000 + number * 10, info, desktop.other,
+                               next_action, also_fail)
+            session = outcome.session
             frames += session.recorded_frames()
-            print(f"run {number}: {session.launch[0]}x{session.launch[1]} {session.lang}, "
-                  f"{len(session.journal)} actions -> {'FAIL ' + failure if failure else 'clean'}", flush=True)
+            count_scenes(binary, outcome, os.path.join(out, "replay"))
+            scene_frames.update(outcome.scene_frames)
+            if not outcome.failure and outcome.replay_failure:
+                # A clean session must replay clean: else the game or its recorder is at fault.
+                outcome.failure = f"headless replay: {outcome.replay_failure}"
+                outcome.detail = f"tools/monkey/monkey run {folder}/session.script --binary {binary} (see its header)"
+            failure = outcome.failure
+            print(f"run {number}: {launch[0]}x{launch[1]} {lang}, {len(outcome.actions)} actions -> "
+                  f"{'FAIL ' + failure if failure else 'clean'}; frames per scene: "
+                  f"{scene_summary(outcome.scene_frames) or '(none)'}", flush=True)
             if failure:
                 failures += 1
-                print(detail)
-                print(f"what the monkey did: {folder}/journal.txt; the session as a headless script: "
-                      f"{folder}/session.script")
+                print(outcome.detail)
+                print(f"what the monkey did: {folder}/journal.txt; its actions, to replay or reduce: "
+                      f"tools/monkey/monkey window-reduce {folder}/actions.txt --binary {binary}; "
+                      f"the session as a headless script: {folder}/session.script")
                 print("\n".join("    " + l for l in session.journal[-25:]))
                 if not keep_going:
                     break
@@ -485,4 +695,18 @@ def run_chain(binary, seed, runs, actions, out, keep_going=False):
     print(f"runs {number + 1}; monkey actions {sum(monkey.events.values())} "
           f"({', '.join(f'{k} {v}' for k, v in sorted(monkey.events.items()))}); frames {frames}; "
           f"failures {failures}", flush=True)
+    print(f"frames per scene (the recordings replayed headless): {sum(scene_frames.values())}")
+    campaign.print_scene_frames(scene_frames)
     return 1 if failures else 0
+
+
+def with_desktop(out, work):
+    """Runs work(other window) with openbox and the bystander up; 1 when they never came."""
+    desktop = Desktop(out)
+    try:
+        if desktop.other is None:
+            print("the bystander window never showed up (xmessage)")
+            return 1
+        return work(desktop.other)
+    finally:
+        desktop.close()

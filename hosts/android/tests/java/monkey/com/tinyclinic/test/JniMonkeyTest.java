@@ -31,7 +31,10 @@ import java.util.stream.Stream;
  * the VM; a watchdog fails a hang; a log line that no engine::logInfo call in
  * the sources can write is a problem line and fails the run.
  *
- * Usage: JniMonkeyTest LIBRARY SURFACE_LIBRARY RESOURCE_ROOT SOURCE_ROOT SEED ACTIONS
+ * Frames are counted per scene (SceneProbe reads which one runs), so a run
+ * that never reached the doodle or the inside view shows it in its totals.
+ *
+ * Usage: JniMonkeyTest LIBRARY SURFACE_LIBRARY SCENE_PROBE_LIBRARY RESOURCE_ROOT SOURCE_ROOT SEED ACTIONS
  */
 public final class JniMonkeyTest {
     private static final int KEY_BACK = 4;
@@ -63,6 +66,7 @@ public final class JniMonkeyTest {
     private int m_height;
     private boolean m_paused;
     private long m_frames;
+    private final Map<String, Long> m_sceneFrames = new TreeMap<>();
     private volatile long m_lastProgress = System.nanoTime();
 
     private JniMonkeyTest(long seed) {
@@ -75,10 +79,11 @@ public final class JniMonkeyTest {
     public static void main(String[] args) throws Exception {
         System.load(args[0]);
         System.load(args[1]);
-        String resources = args[2];
-        Path sources = Paths.get(args[3]);
-        long seed = Long.parseLong(args[4]);
-        int actions = Integer.parseInt(args[5]);
+        System.load(args[2]);
+        String resources = args[3];
+        Path sources = Paths.get(args[4]);
+        long seed = Long.parseLong(args[5]);
+        int actions = Integer.parseInt(args[6]);
         Path dir = Files.createTempDirectory("jni-monkey-");
         Path writable = Files.createDirectories(dir.resolve("files"));
         Path log = dir.resolve("stderr.txt");
@@ -106,6 +111,7 @@ public final class JniMonkeyTest {
         List<String> problems = problemLines(logText, info);
         System.out.println("JniMonkeyTest: seed " + seed + ", " + actions + " actions " + monkey.m_counts
                 + ", frames " + monkey.m_frames + ", bridge calls " + callCounts());
+        System.out.println("JniMonkeyTest: frames per scene " + monkey.m_sceneFrames);
         if (!problems.isEmpty()) {
             monkey.printJournal();
             throw new AssertionError("problem lines: " + problems.subList(0, Math.min(10, problems.size())));
@@ -126,8 +132,7 @@ public final class JniMonkeyTest {
             }
             long end = System.nanoTime() + (long) (step[2] * 1e9);
             while (System.nanoTime() < end) {
-                ClinicNative.nativeRender();
-                ++m_frames;
+                render();
                 sleep(10);
             }
         }
@@ -328,11 +333,17 @@ public final class JniMonkeyTest {
 
     private void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            ClinicNative.nativeRender();
-            ++m_frames;
+            render();
             if (m_rng.nextInt(4) == 0) sleep(m_rng.nextInt(17));
         }
         m_lastProgress = System.nanoTime();
+    }
+
+    /** One frame, counted for the scene it drew. */
+    private void render() {
+        ClinicNative.nativeRender();
+        ++m_frames;
+        m_sceneFrames.merge(SceneProbe.runningScene(), 1L, Long::sum);
     }
 
     private float designHeight() { return 320f * m_launchHeight / m_launchWidth; }
