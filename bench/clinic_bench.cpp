@@ -99,6 +99,7 @@ struct Bench {
     bool start(int width, int height) {
         context = HeadlessGLContext::create(width, height);
         if (!context || !renderer.init()) return false;
+        director->setDesignWidth(320.0f); // the game's box, as AppRunner would give it
         director->setFrameSize(static_cast<float>(width), static_cast<float>(height));
         RenderFrame::install(*director, renderer, *context);
         return true;

@@ -23,7 +23,7 @@ SafeInsets clampedInsets(SafeInsets in, int width, int height) {
 
 } // namespace
 
-Size ViewportFit::shapeFor(Size surface, SafeInsets insets) {
+Size ViewportFit::shapeFor(Size surface, float designWidth, SafeInsets insets) {
     const int width = wholePixels(surface.width), height = wholePixels(surface.height);
     const SafeInsets safe = clampedInsets(insets, width, height);
     const float safeWidth = float(width - safe.left - safe.right);
@@ -31,7 +31,14 @@ Size ViewportFit::shapeFor(Size surface, SafeInsets insets) {
     // Past the range the layouts are made for, a layout would be cut (too
     // wide) or stretched thin (too tall): keep the nearest shape they handle.
     const float aspect = std::clamp(safeWidth / safeHeight, kNarrowest, kWidest);
-    return {kDesignWidth, kDesignWidth / aspect};
+    const float boxWidth = positiveOr1(designWidth);
+    return {boxWidth, boxWidth / aspect};
+}
+
+float ViewportFit::safeWidth(Size surface, SafeInsets insets) {
+    const int width = wholePixels(surface.width), height = wholePixels(surface.height);
+    const SafeInsets safe = clampedInsets(insets, width, height);
+    return float(width - safe.left - safe.right);
 }
 
 ViewportFit::ViewportFit(Size design, Size surface, SafeInsets insets)

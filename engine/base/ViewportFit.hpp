@@ -28,8 +28,8 @@ struct SafeInsets {
 };
 
 /// The layouts are made for shapes from 9:20 (a tall phone) to 3:4 (a tablet
-/// held upright), 320 points wide. shapeFor() gives the box a scene lays out
-/// in: the safe part of the surface's own shape when it lies in that range,
+/// held upright), as many points wide as the application's design width.
+/// shapeFor() gives the box a scene lays out in: the safe part of the surface's own shape when it lies in that range,
 /// else the nearest shape of the range. The fit then scales a box (points) by
 /// one uniform factor, the largest that keeps it inside the safe part of the
 /// surface (pixels), and centres it there: the box is always shown whole.
@@ -43,15 +43,17 @@ struct SafeInsets {
 /// screen, an Android surface that turns, folds or shares the screen.
 class ViewportFit {
 public:
-    static constexpr float kDesignWidth = 320.0f;          ///< points, every box
     static constexpr float kNarrowest = 9.0f / 20.0f;      ///< width / height, the tallest shape laid out
     static constexpr float kWidest = 3.0f / 4.0f;          ///< width / height, the widest shape laid out
 
     /// The box a scene built for `surface` (pixels) lays out in, in points:
-    /// kDesignWidth wide, as high as the safe part's width / height, clamped
-    /// to [kNarrowest, kWidest], makes it. Launch and resize both use this, so
-    /// a surface reached either way gives the same layout.
-    static Size shapeFor(Size surface, SafeInsets insets = {});
+    /// `designWidth` wide (treated as 1 when not positive), as high as the
+    /// safe part's width / height, clamped to [kNarrowest, kWidest], makes
+    /// it. Launch and resize both use this, so a surface reached either way
+    /// gives the same layout.
+    static Size shapeFor(Size surface, float designWidth, SafeInsets insets = {});
+    /// Width in pixels of the part of `surface` left between `insets` (>= 1).
+    static float safeWidth(Size surface, SafeInsets insets = {});
 
     /// 320 x 480 points in 320 x 480 pixels.
     ViewportFit() = default;

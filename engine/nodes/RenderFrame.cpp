@@ -1,6 +1,7 @@
 #include "engine/nodes/RenderFrame.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/nodes/FrameCapture.hpp"
 #include "engine/nodes/RenderTargetPool.hpp"
 #include "engine/nodes/RenderTexture.hpp"
 #include "engine/render/GLContext.hpp"
@@ -26,6 +27,7 @@ void RenderFrame::install(Director& director, Renderer& renderer, GLContext& con
     RenderTargetPool::instance().purgeUnused();
     director.setDrawHook([d, r, c](Scene* running) {
         r->beginFrame();
+        FrameCapture::renderPending(*r);
         bindWindow(*d, *r, *c);
         r->clear(Color4F(0, 0, 0, 1));
         // The surface starts at the visible area's corner: the box sits inside it.

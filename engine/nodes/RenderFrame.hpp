@@ -16,9 +16,9 @@ public:
     /// Notification posted once the GL resources are back after a lost context.
     static constexpr const char* kComeToForeground = "event_come_to_foreground";
 
-    /// Sets the director's draw hook: point the window target at `context`'s
-    /// framebuffer (pixel size of the surface, the director's window in
-    /// points), clear to black, visit the running scene, flush, count draw
+    /// Sets the director's draw hook: render the waiting captures
+    /// (FrameCapture), point the window target at `context`'s framebuffer
+    /// (pixel size of the surface, the director's window in points), clear to black, visit the running scene, flush, count draw
     /// calls, present. `context` and `renderer` must outlive the hook.
     static void install(Director& director, Renderer& renderer, GLContext& context);
     /// Points the renderer's window target at `context` with the director's window size.

@@ -3,6 +3,7 @@
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/AutoreleasePool.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/nodes/FrameCapture.hpp"
 #include "engine/nodes/RenderFrame.hpp"
 #include "engine/nodes/RenderTexture.hpp"
 #include "engine/render/GLContext.hpp"
@@ -32,6 +33,7 @@ AppRunner::~AppRunner() {
     // The scenes hold textures of this renderer's context: drop them while it
     // lives, including scenes only the autorelease pool still holds.
     if (m_app) director->end();
+    FrameCapture::dropPending();
     m_app.reset();
     AutoreleasePool::current().drain();
     if (m_renderer && m_context && m_context->makeCurrent()) m_renderer->shutdown();
@@ -54,15 +56,16 @@ bool AppRunner::launch(GLContext& context, int widthPixels, int heightPixels) {
         m_renderer.reset();
         return false;
     }
-    Director* director = Director::getInstance();
-    director->setFrameSize(float(widthPixels), float(heightPixels));
-    director->setDrawHook([this](Scene* running) { drawScene(running); });
-    applyWindowTarget();
     m_app = m_factory ? m_factory() : nullptr;
     if (!m_app) {
         log("PLATFORM", "cannot start: no application");
         return false;
     }
+    Director* director = Director::getInstance();
+    director->setDesignWidth(m_app->designWidth());
+    director->setFrameSize(float(widthPixels), float(heightPixels));
+    director->setDrawHook([this](Scene* running) { drawScene(running); });
+    applyWindowTarget();
     if (!m_app->applicationDidFinishLaunching()) {
         log("PLATFORM", "cannot start: the application did not launch");
         return false;
@@ -140,6 +143,7 @@ void AppRunner::drawScene(Scene* running) {
     // A scene change this frame may have brought a box of another shape.
     if (m_context && director->getFitGeneration() != m_targetFitGeneration) applyWindowTarget();
     renderer.beginFrame();
+    FrameCapture::renderPending(renderer);
     renderer.bindWindowTarget();
     renderer.clear(Color4F(0.0f, 0.0f, 0.0f, 1.0f));
     // Dialogs and notices sit in the box like the scene under them.

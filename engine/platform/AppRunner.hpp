@@ -39,8 +39,9 @@ public:
     AppRunner& operator=(const AppRunner&) = delete;
 
     /// Surface created, `context` current, size in pixels. First call: the
-    /// renderer is built on `context`, the Director's frame size is set, the
-    /// application is created and launched; false when any step fails. Later
+    /// renderer is built on `context`, the application is created, the
+    /// Director takes its design width and the frame size, and the
+    /// application is launched; false when any step fails. Later
     /// calls (the context was lost and made anew): the renderer recovers (GL
     /// state, shaders, defaults, every texture), "event_come_to_foreground" is
     /// posted, the window target follows the new surface; the application is

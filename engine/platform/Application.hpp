@@ -12,9 +12,9 @@ namespace engine {
 /// game code any other way. Every call runs on the GL thread.
 ///
 /// Life of an application, as the host's surface entry drives it (see
-/// AppRunner): the first surface-created call sets the Director's frame size to
-/// the surface size in pixels, creates the application and calls
-/// applicationDidFinishLaunching() once; the host then runs frames. Leaving the
+/// AppRunner): the first surface-created call creates the application, gives
+/// the Director its designWidth() and the surface size in pixels as frame
+/// size, and calls applicationDidFinishLaunching() once; the host then runs frames. Leaving the
 /// screen calls applicationDidEnterBackground(), coming back
 /// applicationWillEnterForeground(). A later surface-created call means the GL
 /// context was lost: the engine reloads its GL resources and the application
@@ -24,8 +24,14 @@ class Application {
 public:
     virtual ~Application() = default;
 
-    /// Launch sequence: design resolution, frame interval, sounds, the first
-    /// scene. The Director's frame size is already the surface size. Returns
+    /// Points across the box every scene lays out in (its height follows the
+    /// surface's shape). Read once, before the launch; the game says it here
+    /// and nowhere else.
+    virtual float designWidth() const = 0;
+
+    /// Launch sequence: frame interval, sounds, the first scene. The
+    /// Director's frame size is already the surface size and its window the
+    /// box of designWidth() points fitted to it. Returns
     /// false when the app cannot start; the host then ends the run.
     virtual bool applicationDidFinishLaunching() = 0;
     /// The app left the screen: stop the frame loop, pause the music.

@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.hpp"
 #include "engine/core/scene/Director.hpp"
 #include "engine/core/scene/Scene.hpp"
+#include "game/core/app/DesignBox.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/PlatformBridge.hpp"
 #include "game/core/bridge/RecordingPlatformBridge.hpp"
@@ -101,6 +102,8 @@ class SceneTestBase : public ::testing::Test {
     /// A surface of `width` x `height` pixels: frame size, window in points,
     /// density of the pictures. Frames draw into the headless window target.
     void useSurface(int width, int height) {
+        // What AppRunner gives the Director from the application before the launch.
+        director()->setDesignWidth(DesignBox::kWidth);
         director()->setFrameSize(float(width), float(height));
         director()->setAnimationInterval(1.0 / 60.0);
         director()->setFixedClock(true);

@@ -16,10 +16,15 @@ class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(Ref* target, CallFuncCallback selector);
     static CallFunc* create(std::function<void()> function);
+    /// A closure that may use `keeper` (typically `[this]` of the part that
+    /// builds the action): the action retains `keeper` until it is destroyed,
+    /// so the closure never runs on a freed object, whichever node runs the
+    /// action. A null keeper makes this the plain closure form.
+    static CallFunc* create(Ref* keeper, std::function<void()> function);
     void update(float t) override;
 
 private:
-    RefPtr<Ref> m_selectorTarget;
+    RefPtr<Ref> m_selectorTarget; ///< the selector's target or the closure's keeper
     CallFuncCallback m_selector = nullptr;
     std::function<void()> m_function;
 };

@@ -27,6 +27,14 @@ CallFunc* CallFunc::create(std::function<void()> function) {
     });
 }
 
+CallFunc* CallFunc::create(Ref* keeper, std::function<void()> function) {
+    return detail::build<CallFunc>([&](CallFunc& a) {
+        a.m_selectorTarget = keeper;
+        a.m_function = std::move(function);
+        return true;
+    });
+}
+
 void CallFunc::update(float t) {
     // The action stays alive through the call (the manager holds it); copy
     // the target in case the callback changes what this action refers to.
@@ -34,7 +42,9 @@ void CallFunc::update(float t) {
     if (target && m_selector) {
         m_selector(target.get());
     } else if (m_function) {
-        m_function();
+        // A copy: the closure may drop this action, and with it the closure.
+        const std::function<void()> function = m_function;
+        function();
     }
 }
 
@@ -53,13 +63,22 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
     });
 }
 
+CallFuncN* CallFuncN::create(Ref* keeper, std::function<void(Node*)> function) {
+    return detail::build<CallFuncN>([&](CallFuncN& a) {
+        a.m_selectorTarget = keeper;
+        a.m_function = std::move(function);
+        return true;
+    });
+}
+
 void CallFuncN::update(float t) {
     RefPtr<Ref> target = m_selectorTarget;
-    Node* node = m_target;
+    RefPtr<Node> node(m_target);
     if (target && m_selector) {
-        m_selector(target.get(), node);
+        m_selector(target.get(), node.get());
     } else if (m_function) {
-        m_function(node);
+        const std::function<void(Node*)> function = m_function;
+        function(node.get());
     }
 }
 

@@ -29,8 +29,24 @@ void Director::setFrameSize(float widthPixels, float heightPixels) {
     }
     m_frameSize = Size(widthPixels, heightPixels);
     m_shapePending = false;
-    const Size shape = ViewportFit::shapeFor(m_frameSize, m_safeInsets);
+    const Size shape = shapeOfSurface();
     setDesignResolutionSize(shape.width, shape.height);
+}
+
+void Director::setDesignWidth(float points) {
+    if (!(points > 0.0f)) {
+        log("DIRECTOR", "design width %g ignored: must be positive", points);
+        return;
+    }
+    m_designWidth = points;
+    m_shapePending = false;
+    const Size shape = shapeOfSurface();
+    setDesignResolutionSize(shape.width, shape.height);
+}
+
+Size Director::shapeOfSurface() const {
+    const float width = m_designWidth > 0.0f ? m_designWidth : ViewportFit::safeWidth(m_frameSize, m_safeInsets);
+    return ViewportFit::shapeFor(m_frameSize, width, m_safeInsets);
 }
 
 void Director::resizeFrame(float widthPixels, float heightPixels) {
@@ -53,7 +69,7 @@ void Director::setSafeInsets(const SafeInsets& insets) {
 void Director::adoptSurfaceShape() {
     if (!m_shapePending) return;
     m_shapePending = false;
-    m_winSize = ViewportFit::shapeFor(m_frameSize, m_safeInsets);
+    m_winSize = shapeOfSurface();
     // The scene on screen keeps its own box until it is replaced.
     applyFit();
 }
@@ -149,13 +165,26 @@ void Director::mainLoop() {
     m_deltaTime = computeDeltaTime();
     ++m_totalFrames;
     m_totalTime += m_deltaTime;
+    buildRequestedScene();
     m_scheduler.update(m_deltaTime);
     if (m_nextScene || m_finishTransition) {
         setNextScene();
         applyFit(); // the scene now on screen may have been built for another shape
     }
     drawScene();
+    runAfterFrameCalls();
     AutoreleasePool::current().drain();
+}
+
+void Director::callAfterFrame(std::function<void()> call) {
+    if (call) m_afterFrame.push_back(std::move(call));
+}
+
+void Director::runAfterFrameCalls() {
+    // Calls asked for by these calls wait for the next frame.
+    std::vector<std::function<void()>> calls;
+    calls.swap(m_afterFrame);
+    for (const std::function<void()>& call : calls) call();
 }
 
 void Director::drawScene() {
@@ -218,6 +247,51 @@ void Director::popScene() {
     withholdInput(true);
 }
 
+void Director::replaceSceneWith(std::function<Scene*()> factory) {
+    requestFactory(std::move(factory), false, "replaceSceneWith");
+}
+
+void Director::pushSceneWith(std::function<Scene*()> factory) {
+    requestFactory(std::move(factory), true, "pushSceneWith");
+}
+
+void Director::requestFactory(std::function<Scene*()> factory, bool push, const char* request) {
+    if (!factory) {
+        log("DIRECTOR", "%s: empty factory ignored", request);
+        return;
+    }
+    if (!acceptChange(request)) return;
+    m_sceneFactory = std::move(factory);
+    m_factoryPushes = push;
+    withholdInput(true);
+}
+
+// The request holds the frame's one change, so the scene it builds goes in
+// without asking again; anything the factory itself asks for is dropped.
+void Director::buildRequestedScene() {
+    if (!m_sceneFactory) return;
+    const std::function<Scene*()> factory = std::move(m_sceneFactory);
+    m_sceneFactory = nullptr;
+    RefPtr<Scene> scene(factory());
+    if (!scene) {
+        log("DIRECTOR", "scene factory built no scene; the change is cancelled");
+        m_changeAsked = false;
+        withholdInput(false);
+        return;
+    }
+    if (m_sceneStack.empty()) {
+        m_sceneStack.push_back(scene);
+        m_sendCleanupToScene = false;
+    } else if (m_factoryPushes) {
+        m_sceneStack.push_back(scene);
+        m_sendCleanupToScene = false;
+    } else {
+        m_sceneStack.back() = scene;
+        m_sendCleanupToScene = true;
+    }
+    m_nextScene = scene;
+}
+
 // A timer, an action and a touch can each ask for a change in one frame; the
 // first request holds until it is applied, as a second button's does, so the
 // scene a child sees next never depends on the order sources ran in.
@@ -260,9 +334,10 @@ void Director::setNextScene() {
     }
     RefPtr<Scene> next = std::move(m_nextScene);
     m_nextScene.reset();
-    m_changeAsked = false;
+    // A factory asked for in this frame's callbacks is still waiting to be built.
+    m_changeAsked = m_sceneFactory != nullptr;
     // Input from the next frame on belongs to the scene that runs then.
-    withholdInput(false);
+    withholdInput(m_changeAsked);
     if (!next || next == m_runningScene) return;
     if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
         startTransition(transition);
@@ -321,6 +396,8 @@ void Director::completeTransition() {
 
 void Director::end() {
     m_nextScene.reset();
+    m_sceneFactory = nullptr;
+    m_afterFrame.clear();
     m_changeAsked = false;
     withholdInput(false);
     m_finishTransition = false;

@@ -54,10 +54,18 @@ public:
 
     // --- window --------------------------------------------------------------
     /// Surface size in pixels at launch; also applies the game's design
-    /// resolution: the box ViewportFit::shapeFor gives this surface (320
-    /// points wide, 320 x height / width high within the shapes the layouts
-    /// are made for).
+    /// resolution: the box ViewportFit::shapeFor gives this surface (the
+    /// design width wide, width x height / width high within the shapes the
+    /// layouts are made for).
     void setFrameSize(float widthPixels, float heightPixels);
+    /// Points across every scene's box. The application gives it once
+    /// (Application::designWidth, which AppRunner passes here before the
+    /// launch); the box is derived again at once. Until it is given (a tool
+    /// or test without an application) a point is one pixel of the safe part
+    /// of the surface. Not positive: ignored with a log line.
+    void setDesignWidth(float points);
+    /// The width given by setDesignWidth, or 0 when none has been.
+    float getDesignWidth() const { return m_designWidth; }
     /// The surface changed size while the game runs (a resized or full-screen
     /// window, an Android surface that turns, folds or shares the screen).
     /// The running scene keeps its box, fitted whole into the new surface,
@@ -76,8 +84,8 @@ public:
     /// scale (the smaller of frame width / width and frame height / height)
     /// and centred; a design of the frame's aspect ratio fills the surface.
     void setDesignResolutionSize(float width, float height);
-    /// Window in points for the scene built last (its box): 320 x 320·h/w of
-    /// the surface's shape when the scene was built.
+    /// Window in points for the scene built last (its box): the design width
+    /// by design width x h/w of the surface's shape when the scene was built.
     const Size& getWinSize() const { return m_winSize; }
     /// Everything the surface shows of the displayed scene, in its points:
     /// the box plus the margins around it. Backgrounds cover this.
@@ -122,8 +130,14 @@ public:
     void stopAnimation() { m_animating = false; }
     void startAnimation();
     bool isAnimating() const { return m_animating; }
-    /// One frame: dt, scheduler (and actions), pending scene change, draw hook, autorelease pool.
+    /// One frame: dt, a scene factory asked for, scheduler (and actions),
+    /// pending scene change, draw hook, after-frame calls, autorelease pool.
     void mainLoop();
+    /// Runs `call` once when this frame's drawing is over (the next frame's,
+    /// when asked for outside a frame or by another after-frame call): how
+    /// work prepared in the draw pass reaches the game outside drawing.
+    /// Dropped by end().
+    void callAfterFrame(std::function<void()> call);
     /// Calls the draw hook with the running scene (possibly null).
     void drawScene();
     /// Called by drawScene; the renderer visits the scene from here.
@@ -143,13 +157,23 @@ public:
     void pushScene(Scene* scene);
     /// Returns to the scene below; ignored (logged) with a single scene.
     void popScene();
+    /// Builds the scene that replaces the top of the stack (or covers it,
+    /// for pushSceneWith) at the start of the next frame, outside any touch,
+    /// key or timer callback, so a tap only records the request. Held as
+    /// replaceScene and pushScene are: the first change asked for in a frame
+    /// wins, a later one is dropped with a log line, and the leaving scene
+    /// takes no input until the new one runs. The factory runs once; a null
+    /// scene from it cancels the change (logged). With no scene yet it acts
+    /// as runWithScene. The built scene is applied in the frame it is built.
+    void replaceSceneWith(std::function<Scene*()> factory);
+    void pushSceneWith(std::function<Scene*()> factory);
     /// Called by a running TransitionScene when its animation is over.
     void finishTransition();
     /// Whether a scene change has been asked for and not applied yet. Until
     /// it is, the leaving scene takes no touch or key (see
     /// TouchDispatcher::setWithholding), so a second button pressed in the
     /// same frame cannot act on a scene that is on its way out.
-    bool isSceneChangePending() const { return m_nextScene != nullptr; }
+    bool isSceneChangePending() const { return m_nextScene != nullptr || m_sceneFactory != nullptr; }
     /// Scene being shown (a transition while one runs), or null.
     Scene* getRunningScene() const { return m_runningScene.get(); }
     /// Outgoing scene of the running transition, or null.
@@ -200,12 +224,16 @@ public:
 private:
     Director();
     void applyFit();
+    Size shapeOfSurface() const;
     Size displayedDesign() const;
     float computeDeltaTime();
     bool touchesBlocked() const;
     void forwardTouches(std::span<const int> ids, std::span<const Vec2> points, int phase,
                         void (TouchDispatcher::*deliver)(std::span<const int>, std::span<const Vec2>));
     void setNextScene();
+    void requestFactory(std::function<Scene*()> factory, bool push, const char* request);
+    void buildRequestedScene();
+    void runAfterFrameCalls();
     void startTransition(TransitionScene* transition);
     void completeTransition();
     void exitAndCleanup(Scene* scene, bool cleanup);
@@ -224,11 +252,15 @@ private:
     RefPtr<Scene> m_runningScene;
     RefPtr<Scene> m_nextScene;
     RefPtr<Scene> m_transitionOut;
+    std::function<Scene*()> m_sceneFactory; ///< a change asked for by factory, built at the next frame's start
+    bool m_factoryPushes = false;
+    std::vector<std::function<void()>> m_afterFrame;
     std::vector<RefPtr<Overlay>> m_overlays;
     bool m_sendCleanupToScene = false;
     bool m_finishTransition = false;
     bool m_changeAsked = false; ///< a replace, push or pop waits for the next frame
 
+    float m_designWidth = 0.0f; ///< points; 0 until the application gives it
     Size m_frameSize{320.0f, 480.0f};
     Size m_winSize{320.0f, 480.0f};
     SafeInsets m_safeInsets;

@@ -305,6 +305,19 @@ void Node::scheduleOnce(ScheduleCallback selector, float delay) {
 
 void Node::unschedule(ScheduleCallback selector) { getScheduler()->unscheduleSelector(selector, this); }
 
+void Node::scheduleEvery(const std::string& key, float interval, std::function<void()> call) {
+    getScheduler()->scheduleKeyed(std::move(call), this, key, interval, Scheduler::kRepeatForever, 0.0f, !m_running);
+}
+
+void Node::scheduleAfter(const std::string& key, float delay, std::function<void()> call) {
+    // A zero delay still waits for the next tick, as a once timer of a member does.
+    getScheduler()->scheduleKeyed(std::move(call), this, key, 0.0f, 0, delay, !m_running);
+}
+
+void Node::unschedule(const std::string& key) { getScheduler()->unscheduleKeyed(key, this); }
+
+bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduledKeyed(key, this); }
+
 void Node::unscheduleAllSelectors() { getScheduler()->unscheduleAllForTarget(this); }
 
 void Node::scheduleUpdateWithPriority(int priority) {

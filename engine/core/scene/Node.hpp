@@ -12,6 +12,8 @@
 #include "engine/core/schedule/MemberCallback.hpp"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -192,6 +194,19 @@ public:
     /// Once, after `delay` seconds.
     void scheduleOnce(ScheduleCallback selector, float delay);
     void unschedule(ScheduleCallback selector);
+    /// Keyed timers: `call` runs every `interval` seconds (0 = every frame)
+    /// under `key` until unscheduled. Scheduling a running key keeps its
+    /// elapsed time and takes the new interval and call. Like every timer of
+    /// the node it waits while the node is off the stage, stops when the node
+    /// is cleaned up (removed with cleanup, its scene replaced) and never runs
+    /// after the node is destroyed. Capture `this`, not a RefPtr to the node.
+    void scheduleEvery(const std::string& key, float interval, std::function<void()> call);
+    /// `call` once after `delay` seconds under `key`; scheduling the key again restarts the wait.
+    void scheduleAfter(const std::string& key, float delay, std::function<void()> call);
+    /// Stops the keyed timer `key`; unknown keys are ignored.
+    void unschedule(const std::string& key);
+    /// Whether the keyed timer `key` is scheduled (a once timer stops being so when it has run).
+    bool isScheduled(const std::string& key) const;
     /// Removes every timer and the per-frame update.
     void unscheduleAllSelectors();
     /// Calls update(dt) every frame (priority 0 / `priority`, lower first).

@@ -6,6 +6,7 @@
 #include "engine/core/scene/Node.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -36,41 +37,55 @@ void Scheduler::scheduleSelector(ScheduleCallback selector, Ref* target, float i
         log("SCHEDULER", "scheduleSelector: null target or selector ignored");
         return;
     }
-    interval = std::max(interval, 0.0f);
-    if (Timer* existing = findTimer(selector, target)) {
-        if (!existing->removed) {
-            // Same (target, selector): no second timer. The running timer keeps
-            // its elapsed time and takes the new interval and repeat count; a
-            // new delay starts counting now.
-            existing->interval = interval;
-            existing->repeat = repeat;
-            existing->timesExecuted = 0;
-            existing->delay = std::max(delay, 0.0f);
-            existing->useDelay = delay > 0.0f;
-            if (existing->useDelay) existing->elapsed = 0.0;
-            return;
-        }
-        *existing = Timer{};
-        existing->fresh = m_ticking;
-        existing->target = target;
-        existing->selector = selector;
-        existing->interval = interval;
-        existing->repeat = repeat;
-        existing->delay = std::max(delay, 0.0f);
-        existing->useDelay = delay > 0.0f;
-        existing->paused = paused;
-        return;
-    }
     Timer t;
     t.target = target;
     t.selector = selector;
-    t.interval = interval;
+    t.interval = std::max(interval, 0.0f);
     t.repeat = repeat;
     t.delay = std::max(delay, 0.0f);
     t.useDelay = delay > 0.0f;
     t.paused = paused;
-    t.fresh = m_ticking;
-    m_timers.push_back(t);
+    place(findTimer(selector, target), std::move(t));
+}
+
+void Scheduler::scheduleKeyed(std::function<void()> closure, Ref* target, const std::string& key, float interval,
+                              unsigned repeat, float delay, bool paused) {
+    if (!closure || !target || key.empty()) {
+        log("SCHEDULER", "scheduleKeyed: null target, empty key or empty closure ignored");
+        return;
+    }
+    Timer t;
+    t.target = target;
+    t.key = key;
+    t.closure = std::move(closure);
+    t.interval = std::max(interval, 0.0f);
+    t.repeat = repeat;
+    t.delay = std::max(delay, 0.0f);
+    t.useDelay = delay > 0.0f;
+    t.paused = paused;
+    place(findKeyed(key, target), std::move(t));
+}
+
+// One timer per identity: a live one keeps its elapsed time and takes the new
+// interval, repeat count and call (a new delay starts counting now); a slot
+// removed in this tick is reused; otherwise the timer is appended.
+void Scheduler::place(Timer* existing, Timer fresh) {
+    if (existing && !existing->removed) {
+        existing->interval = fresh.interval;
+        existing->repeat = fresh.repeat;
+        existing->timesExecuted = 0;
+        existing->delay = fresh.delay;
+        existing->useDelay = fresh.useDelay;
+        if (existing->useDelay) existing->elapsed = 0.0;
+        if (fresh.closure) existing->closure = std::move(fresh.closure);
+        return;
+    }
+    fresh.fresh = m_ticking;
+    if (existing) {
+        *existing = std::move(fresh);
+        return;
+    }
+    m_timers.push_back(std::move(fresh));
 }
 
 void Scheduler::scheduleSelector(ScheduleCallback selector, Ref* target, float interval, bool paused) {
@@ -78,16 +93,22 @@ void Scheduler::scheduleSelector(ScheduleCallback selector, Ref* target, float i
 }
 
 void Scheduler::unscheduleSelector(ScheduleCallback selector, Ref* target) {
-    for (std::size_t i = 0; i < m_timers.size(); ++i) {
-        if (m_timers[i].selector == selector && sameTarget(m_timers[i].target, target)) {
-            m_timers[i].removed = true;
-        }
-    }
+    if (Timer* t = findTimer(selector, target)) t->removed = true;
     if (!m_ticking) compact();
 }
 
 bool Scheduler::isScheduled(ScheduleCallback selector, const Ref* target) const {
     const Timer* t = findTimer(selector, target);
+    return t && !t->removed;
+}
+
+void Scheduler::unscheduleKeyed(const std::string& key, const Ref* target) {
+    if (Timer* t = findKeyed(key, target)) t->removed = true;
+    if (!m_ticking) compact();
+}
+
+bool Scheduler::isScheduledKeyed(const std::string& key, const Ref* target) const {
+    const Timer* t = findKeyed(key, target);
     return t && !t->removed;
 }
 
@@ -173,15 +194,25 @@ bool Scheduler::isTargetPaused(const Ref* target) const {
 }
 
 Scheduler::Timer* Scheduler::findTimer(ScheduleCallback selector, const Ref* target) {
-    for (Timer& t : m_timers) {
+    return const_cast<Timer*>(std::as_const(*this).findTimer(selector, target));
+}
+
+const Scheduler::Timer* Scheduler::findTimer(ScheduleCallback selector, const Ref* target) const {
+    if (!selector) return nullptr;
+    for (const Timer& t : m_timers) {
         if (t.selector == selector && sameTarget(t.target, target)) return &t;
     }
     return nullptr;
 }
 
-const Scheduler::Timer* Scheduler::findTimer(ScheduleCallback selector, const Ref* target) const {
+Scheduler::Timer* Scheduler::findKeyed(const std::string& key, const Ref* target) {
+    return const_cast<Timer*>(std::as_const(*this).findKeyed(key, target));
+}
+
+const Scheduler::Timer* Scheduler::findKeyed(const std::string& key, const Ref* target) const {
+    if (key.empty()) return nullptr;
     for (const Timer& t : m_timers) {
-        if (t.selector == selector && sameTarget(t.target, target)) return &t;
+        if (t.key == key && sameTarget(t.target, target)) return &t;
     }
     return nullptr;
 }
@@ -216,15 +247,22 @@ bool Scheduler::tickTimer(std::size_t index, float dt) {
     if (t->elapsed > t->interval) t->elapsed = 0.0; // after a long frame, do not fire in bursts
     t->useDelay = false;
     ++t->timesExecuted;
-    Ref* target = t->target;
-    const ScheduleCallback selector = t->selector;
-    target->retain();
-    selector(target, sinceLast);
-    target->release();
+    fire(t->target, t->selector, t->closure, sinceLast);
     t = &m_timers[index]; // the callback may have grown the vector
     if (t->removed || t->fresh) return true;
     if (t->repeat != kRepeatForever && t->timesExecuted > t->repeat) t->removed = true;
     return true;
+}
+
+void Scheduler::fire(Ref* target, ScheduleCallback selector, const std::function<void()>& closure, float sinceLast) {
+    // Copies: the call may reschedule or remove its own timer and grow the list.
+    const std::function<void()> call = closure;
+    target->retain();
+    if (selector)
+        selector(target, sinceLast);
+    else
+        call();
+    target->release();
 }
 
 void Scheduler::compact() {

@@ -4,6 +4,8 @@
 #include "engine/core/schedule/MemberCallback.hpp"
 
 #include <climits>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -19,6 +21,12 @@ class Node;
 /// and a destroyed Node drops its own entries. Changes made from inside a
 /// callback (scheduling, unscheduling, even the running one) are safe: removals
 /// take effect at once (the entry is skipped), additions run from the next tick.
+///
+/// Keyed timers do the same with a closure in place of a member function:
+/// their identity is (target, key), the closure is kept by the scheduler
+/// (and destroyed once the timer is removed), and the target is what they
+/// are cancelled, paused and retained-while-running with. A closure should
+/// capture its target as a plain pointer: a RefPtr to it would keep it alive.
 class Scheduler {
 public:
     /// Repeat count meaning "until unscheduled".
@@ -53,6 +61,17 @@ public:
     /// Whether (target, selector) is scheduled.
     bool isScheduled(ScheduleCallback selector, const Ref* target) const;
 
+    /// Keyed closure timer on `target`, with the same interval, repeat, delay
+    /// and reschedule rules as scheduleSelector; rescheduling a key also
+    /// replaces its closure. An empty key or closure, or a null target, is
+    /// ignored with a log line.
+    void scheduleKeyed(std::function<void()> closure, Ref* target, const std::string& key, float interval,
+                       unsigned repeat, float delay, bool paused);
+    /// Removes the timer `key` of `target`; unknown keys are ignored.
+    void unscheduleKeyed(const std::string& key, const Ref* target);
+    /// Whether `target` has a timer `key`.
+    bool isScheduledKeyed(const std::string& key, const Ref* target) const;
+
     /// Calls `target->update(dt)` every tick; lower priority values run first,
     /// equal priorities in scheduling order. A second call for the same target
     /// is ignored.
@@ -76,7 +95,9 @@ public:
 private:
     struct Timer {
         Ref* target = nullptr;
-        ScheduleCallback selector = nullptr;
+        ScheduleCallback selector = nullptr; ///< null for a keyed timer
+        std::string key;                     ///< empty for a selector timer
+        std::function<void()> closure;       ///< a keyed timer's call
         float interval = 0.0f;
         float delay = 0.0f;
         unsigned repeat = 0;
@@ -97,6 +118,10 @@ private:
 
     Timer* findTimer(ScheduleCallback selector, const Ref* target);
     const Timer* findTimer(ScheduleCallback selector, const Ref* target) const;
+    Timer* findKeyed(const std::string& key, const Ref* target);
+    const Timer* findKeyed(const std::string& key, const Ref* target) const;
+    void place(Timer* existing, Timer fresh);
+    void fire(Ref* target, ScheduleCallback selector, const std::function<void()>& closure, float sinceLast);
     void runUpdates(float dt);
     void runTimers(float dt);
     bool tickTimer(std::size_t index, float dt);

@@ -20,14 +20,7 @@ constexpr const char* kPreloadedEffects[] = {"sub_button.wav", "main_button.wav"
                                              "sparkle.wav",    "fanfare.wav",     "lamp.wav",    "syringe.wav",
                                              "swab.wav",       "tweezers.wav",    "bandaid.wav", "ointment.wav"};
 
-// The window keeps the frame's aspect ratio, 320 points wide, so one uniform
-// scale fills the whole screen; a frame wider than 3:4 or taller than 9:20
-// keeps the nearest of those shapes, and the backgrounds fill the rest.
-void setUpView(engine::Director& director) {
-    const engine::Size shape = engine::ViewportFit::shapeFor(director.getFrameSize(), director.getSafeInsets());
-    director.setDesignResolutionSize(shape.width, shape.height);
-    director.setAnimationInterval(kFrameInterval);
-}
+void setUpView(engine::Director& director) { director.setAnimationInterval(kFrameInterval); }
 
 void setUpSound() {
     engine::AudioEngine& audio = engine::AudioEngine::instance();
@@ -40,6 +33,10 @@ void setUpSound() {
 }
 
 } // namespace
+
+// The window keeps the frame's aspect ratio, this wide, so one uniform scale
+// fills the whole screen; the engine keeps 3:4 to 9:20 and the backgrounds fill the rest.
+float AppDelegate::designWidth() const { return DesignBox::kWidth; }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     // A missing picture is only logged: a child never sees a file dialog.

@@ -16,6 +16,7 @@ class AppDelegate : public engine::Application {
     /// Volume of the background music, 0..1.
     static constexpr float kMusicVolume = 0.2f;
 
+    float designWidth() const override;
     /// The launch sequence; false (with a log line) when the title scene cannot be built.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

@@ -92,7 +92,7 @@ TEST(ViewportFit, ShapesOutsideNineByTwentyToThreeByFourKeepTheNearestLaidOutSha
         {{1080, 1920}, {0, 5000, 0, 0}, 426.667f}, // one row stays safe: as wide as it gets
     };
     for (const Case& c : cases) {
-        const Size shape = ViewportFit::shapeFor(c.surface, c.insets);
+        const Size shape = ViewportFit::shapeFor(c.surface, 320.0f, c.insets);
         EXPECT_FLOAT_EQ(shape.width, 320.0f);
         EXPECT_NEAR(shape.height, c.height, 1e-2f) << c.surface.width << "x" << c.surface.height;
     }
@@ -100,7 +100,7 @@ TEST(ViewportFit, ShapesOutsideNineByTwentyToThreeByFourKeepTheNearestLaidOutSha
 
 TEST(ViewportFit, TheVisibleAreaReachesPastTheBoxIntoTheMargins) {
     // Landscape 1280 x 800 with a 3:4 box: 600 pixels wide, 340-pixel margins.
-    const ViewportFit fit(ViewportFit::shapeFor({1280, 800}), {1280, 800});
+    const ViewportFit fit(ViewportFit::shapeFor({1280, 800}, 320.0f), {1280, 800});
     EXPECT_EQ(fit.box(), (PixelRect{340, 0, 600, 800}));
     EXPECT_TRUE(fit.hasBars());
     EXPECT_NEAR(fit.visibleOrigin().x, -340.0f * 320.0f / 600.0f, 1e-3f);
@@ -112,7 +112,7 @@ TEST(ViewportFit, TheVisibleAreaReachesPastTheBoxIntoTheMargins) {
     EXPECT_TRUE(fit.boxContains(fit.viewToPoints({340.0f, 800.0f})));
     EXPECT_TRUE(fit.boxContains(fit.viewToPoints({940.0f, 0.0f})));
     // A box of the surface's own shape: no margin, the visible area is the box.
-    const ViewportFit fills(ViewportFit::shapeFor({480, 800}), {480, 800});
+    const ViewportFit fills(ViewportFit::shapeFor({480, 800}, 320.0f), {480, 800});
     EXPECT_FALSE(fills.hasBars());
     EXPECT_NEAR(fills.visibleSize().width, 320.0f, 1e-3f);
     EXPECT_NEAR(fills.visibleSize().height, fills.design().height, 1e-3f);
@@ -120,13 +120,13 @@ TEST(ViewportFit, TheVisibleAreaReachesPastTheBoxIntoTheMargins) {
 
 TEST(ViewportFit, TheBoxStaysInsideTheSafeAreaCentredThere) {
     const SafeInsets cutout{0, 120, 0, 40}; // pixels: 120 at the top, 40 at the bottom
-    const ViewportFit fit(ViewportFit::shapeFor({1080, 2400}, cutout), {1080, 2400}, cutout);
+    const ViewportFit fit(ViewportFit::shapeFor({1080, 2400}, 320.0f, cutout), {1080, 2400}, cutout);
     EXPECT_EQ(fit.box().y, 40);
     EXPECT_EQ(fit.box().y + fit.box().height, 2400 - 120);
     EXPECT_EQ(fit.box().width, 1080);
     // A 3:4 box between side insets of a landscape screen sits in their middle.
     const SafeInsets sides{100, 0, 60, 0};
-    const ViewportFit wide(ViewportFit::shapeFor({1280, 800}, sides), {1280, 800}, sides);
+    const ViewportFit wide(ViewportFit::shapeFor({1280, 800}, 320.0f, sides), {1280, 800}, sides);
     EXPECT_EQ(wide.box().width, 600);
     EXPECT_EQ(wide.box().x, 100 + (1280 - 160 - 600) / 2);
 }

@@ -261,3 +261,78 @@ TEST_F(ActionTest, ABadActionIsRefusedNotRunTwice) {
     EXPECT_EQ(Sequence::create({nullptr}), nullptr);
     EXPECT_EQ(Animate::create(nullptr), nullptr);
 }
+
+namespace {
+/// A scene part that ends another node's action with `[this]`.
+/// What it saw is kept by the test, which reads it after the part is gone.
+struct Part : Node {
+    struct Seen {
+        int calls = 0;
+        Node* runBy = nullptr;
+        bool destroyed = false;
+    };
+    Seen* seen = nullptr;
+    ~Part() override { seen->destroyed = true; }
+    void note(Node* runner) {
+        EXPECT_FALSE(seen->destroyed);
+        ++seen->calls;
+        seen->runBy = runner;
+    }
+};
+
+/// The closure forms that keep their part alive; `withNode` passes the node that runs the action.
+FiniteTimeAction* endWith(Part* part, bool withNode) {
+    if (withNode) return CallFuncN::create(part, [part](Node* runner) { part->note(runner); });
+    return CallFunc::create(part, [part] { part->note(nullptr); });
+}
+} // namespace
+
+// A part that leaves the scene before the sibling's action reaches its end
+// would be freed under the closure: the action keeps it until it is dropped.
+TEST_F(ActionTest, AClosureActionKeepsItsPartAliveUntilItHasRun) {
+    for (bool withNode : {false, true}) {
+        SCOPED_TRACE(withNode ? "CallFuncN" : "CallFunc");
+        Part::Seen seen;
+        Part* part = add<Part>();
+        part->seen = &seen;
+        Node* runner = add();
+        runner->runAction(Sequence::create({DelayTime::create(0.1f), endWith(part, withNode)}));
+        part->removeFromParentAndCleanup(true);
+        AutoreleasePool::current().drain();
+        ASSERT_FALSE(seen.destroyed) << "the action holds the part";
+        frames(5);
+        EXPECT_EQ(seen.calls, 0);
+        frames(2);
+        EXPECT_EQ(seen.calls, 1);
+        EXPECT_EQ(seen.runBy, withNode ? runner : nullptr);
+        EXPECT_TRUE(seen.destroyed) << "released with the finished sequence";
+        runner->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(ActionTest, ADroppedClosureActionReleasesItsPartWithoutCalling) {
+    struct Case {
+        const char* name;
+        void (*drop)(Node* runner);
+    };
+    const Case cases[] = {
+        {"runner removed with cleanup", [](Node* runner) { runner->removeFromParentAndCleanup(true); }},
+        {"actions stopped", [](Node* runner) { runner->stopAllActions(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Part::Seen seen;
+        auto* part = new Part();
+        part->seen = &seen;
+        RefPtr<Node> runner(add());
+        runner->runAction(Sequence::create({DelayTime::create(0.1f), endWith(part, false)}));
+        part->release(); // the action's hold is the only one left
+        AutoreleasePool::current().drain();
+        ASSERT_FALSE(seen.destroyed);
+        c.drop(runner.get());
+        EXPECT_TRUE(seen.destroyed);
+        frames(10); // nothing left to call
+        EXPECT_EQ(seen.calls, 0);
+        runner->removeFromParentAndCleanup(true);
+    }
+}

@@ -18,6 +18,8 @@ protected:
     void SetUp() override {
         engine::AutoreleasePool::current().drain();
         m_liveBefore = engine::Ref::liveObjectCount();
+        // The engine has no design width of its own; these tests use the game's.
+        director()->setDesignWidth(320.0f);
         director()->setFrameSize(480.0f, 800.0f);
         director()->setAnimationInterval(1.0 / 60.0);
         director()->setFixedClock(true);

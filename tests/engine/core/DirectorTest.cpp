@@ -299,3 +299,167 @@ TEST_F(DirectorTest, FirstSceneChangeOfAFrameHoldsWhateverAskedForIt) {
         take();
     }
 }
+
+namespace {
+/// A button that asks for the next scene by factory when a finger lifts from it.
+struct SceneButton : StandardTouchDelegate {
+    std::function<void()> onLift;
+    bool inHandler = false;
+    void touchesEnded(TouchSet*, Event*) override {
+        inHandler = true;
+        onLift();
+        inHandler = false;
+    }
+};
+} // namespace
+
+// A tap only records the change: the next scene is built at the next frame's
+// start, once, and a second tap in the same frame does not reach the scene.
+TEST_F(DirectorTest, AFactoryChangeBuildsTheSceneAtTheNextFrameNotInsideTheTap) {
+    for (bool push : {false, true}) {
+        SCOPED_TRACE(push ? "pushSceneWith" : "replaceSceneWith");
+        runScene(scene("title"));
+        SceneButton button;
+        int builds = 0, secondTaps = 0;
+        bool builtInHandler = false;
+        auto factory = [&]() -> Scene* {
+            ++builds;
+            builtInHandler = builtInHandler || button.inHandler;
+            return scene("patients");
+        };
+        button.onLift = [&] {
+            if (builds == 0 && !director()->isSceneChangePending()) {
+                if (push)
+                    director()->pushSceneWith(factory);
+                else
+                    director()->replaceSceneWith(factory);
+            } else {
+                ++secondTaps;
+            }
+        };
+        director()->getTouchDispatcher()->addStandardDelegate(&button, 0);
+        tap(1, 100, 100, 0);
+        tap(1, 100, 100, 2);
+        EXPECT_EQ(builds, 0) << "nothing built inside the touch";
+        EXPECT_TRUE(director()->isSceneChangePending());
+        tap(2, 100, 100, 0); // a second button in the same frame is withheld
+        tap(2, 100, 100, 2);
+        EXPECT_EQ(secondTaps, 0);
+        frames(1);
+        EXPECT_EQ(builds, 1);
+        EXPECT_FALSE(builtInHandler);
+        EXPECT_FALSE(director()->isSceneChangePending());
+        EXPECT_EQ(static_cast<JScene*>(director()->getRunningScene())->name, "patients");
+        EXPECT_EQ(director()->getSceneStack().size(), push ? 2u : 1u);
+        frames(3);
+        EXPECT_EQ(builds, 1) << "the factory runs exactly once";
+        director()->getTouchDispatcher()->removeDelegate(&button);
+        director()->end();
+        take();
+    }
+}
+
+// The same one rule as scene changes have: the first request of a frame wins,
+// whichever of a tap, a timer or an action made it, and a factory counts as one.
+TEST_F(DirectorTest, AFactoryChangeHoldsTheFrameAgainstEveryOtherRequest) {
+    struct Case {
+        const char* name;
+        bool factoryFirst; // the factory is asked for before the other request
+        bool otherIsFactory;
+        bool otherFromTimer; // the other request comes from a timer in the frame after the tap
+        const char* wins;
+    };
+    const Case cases[] = {
+        {"factory tap, then a replace tap", true, false, false, "built"},
+        {"replace tap, then a factory tap", false, false, false, "plain"},
+        {"factory tap, then a second factory tap", true, true, false, "built"},
+        {"factory tap, then a timer's replace as it is built", true, false, true, "built"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JScene* start = scene("start");
+        runScene(start);
+        int builds = 0, otherBuilds = 0;
+        auto built = [&]() -> Scene* { return ++builds, scene("built"); };
+        auto other = [&]() -> Scene* { return ++otherBuilds, scene("other"); };
+        auto otherRequest = [&] {
+            if (c.otherIsFactory)
+                director()->replaceSceneWith(other);
+            else
+                director()->replaceScene(scene("plain"));
+        };
+        if (c.otherFromTimer) start->scheduleAfter("late", 0.0f, otherRequest);
+        if (c.factoryFirst) director()->replaceSceneWith(built);
+        if (!c.otherFromTimer) otherRequest();
+        if (!c.factoryFirst) director()->replaceSceneWith(built);
+        frames(1);
+        EXPECT_EQ(static_cast<JScene*>(director()->getRunningScene())->name, c.wins);
+        EXPECT_EQ(builds, c.factoryFirst ? 1 : 0);
+        EXPECT_EQ(otherBuilds, 0);
+        frames(2);
+        EXPECT_EQ(static_cast<JScene*>(director()->getRunningScene())->name, c.wins) << "the dropped one stays dropped";
+        director()->end();
+        take();
+    }
+}
+
+// A timer or an action asks during the frame: the scene is built at the start
+// of the next one, and a factory that builds nothing leaves the scene running.
+TEST_F(DirectorTest, AFactoryAskedForByATimerIsBuiltNextFrameAndANullOneCancels) {
+    JScene* start = scene("start");
+    runScene(start);
+    int builds = 0;
+    start->scheduleAfter("next", 0.0f, [&] {
+        director()->replaceSceneWith([&]() -> Scene* { return ++builds, nullptr; });
+    });
+    frames(1);
+    EXPECT_EQ(builds, 0);
+    EXPECT_TRUE(director()->isSceneChangePending());
+    frames(1);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(director()->getRunningScene(), start);
+    EXPECT_FALSE(director()->isSceneChangePending());
+    // Input and later requests are the running scene's again.
+    director()->replaceSceneWith([this] { return scene("after"); });
+    frames(1);
+    EXPECT_EQ(static_cast<JScene*>(director()->getRunningScene())->name, "after");
+}
+
+// The width is the application's: the box follows it, its height the surface's shape.
+TEST_F(DirectorTest, TheDesignWidthGivenIsTheBoxsWidth) {
+    struct Case {
+        float width, frameW, frameH, winH, scale;
+    };
+    const Case cases[] = {{320, 480, 800, 533.333f, 1.5f}, {400, 480, 800, 666.667f, 1.2f}, {240, 1080, 1920, 426.667f, 4.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        director()->setFrameSize(c.frameW, c.frameH);
+        director()->setDesignWidth(c.width);
+        EXPECT_FLOAT_EQ(director()->getDesignWidth(), c.width);
+        EXPECT_FLOAT_EQ(director()->getWinSize().width, c.width);
+        EXPECT_NEAR(director()->getWinSize().height, c.winH, 1e-3f);
+        EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), c.scale);
+        EXPECT_TRUE(Scene::create()->getContentSize() == director()->getWinSize());
+    }
+    director()->setDesignWidth(0.0f); // ignored, with a log line
+    director()->setDesignWidth(-5.0f);
+    EXPECT_FLOAT_EQ(director()->getDesignWidth(), 240.0f);
+}
+
+// An action's factory waits across the frame boundary, and still holds it:
+// a tap between the two frames cannot slip its own change in first.
+TEST_F(DirectorTest, AnActionsFactoryHoldsUntilItIsBuiltAgainstATapBetweenFrames) {
+    JScene* start = scene("start");
+    runScene(start);
+    int builds = 0;
+    start->runAction(CallFunc::create(start, [&] {
+        director()->replaceSceneWith([&]() -> Scene* { return ++builds, scene("from the action"); });
+    }));
+    frames(1);
+    EXPECT_EQ(builds, 0);
+    director()->replaceScene(scene("tapped")); // dropped: the action's change holds the frame
+    frames(1);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(static_cast<JScene*>(director()->getRunningScene())->name, "from the action");
+    EXPECT_EQ(director()->getSceneStack().size(), 1u);
+}

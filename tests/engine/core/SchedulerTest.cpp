@@ -142,3 +142,158 @@ TEST_F(SchedulerTest, TimeScaleStretchesTime) {
     director()->getScheduler()->setTimeScale(1.0f);
     EXPECT_EQ(t->calls.size(), 1u);
 }
+
+namespace {
+int frameNow() { return static_cast<int>(Director::getInstance()->getTotalFrames()); }
+
+/// Counts its destruction, so a closure holding it shows whether the scheduler let the closure go.
+struct Held : Ref {
+    bool* destroyed = nullptr;
+    ~Held() override {
+        if (destroyed) *destroyed = true;
+    }
+};
+} // namespace
+
+TEST_F(SchedulerTest, KeyedTimersRunOnceOrEveryIntervalOnTheFixedClock) {
+    struct Case {
+        const char* name;
+        bool repeating;
+        float seconds;
+        std::vector<int> expected; // frames counted from scheduling
+    };
+    const Case cases[] = {
+        {"every frame", true, 0.0f, {1, 2, 3, 4, 5}},
+        {"every 0.5 s", true, 0.5f, {30, 60, 90, 120}},
+        {"once after 0.1 s", false, 0.1f, {6}},
+        {"once at the next frame", false, 0.0f, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Timed* t = makeTimed(m_scene);
+        const int base = frameNow();
+        std::vector<int> calls;
+        auto call = [&calls, base] { calls.push_back(frameNow() - base); };
+        if (c.repeating)
+            t->scheduleEvery("cue", c.seconds, call);
+        else
+            t->scheduleAfter("cue", c.seconds, call);
+        EXPECT_TRUE(t->isScheduled("cue"));
+        frames(c.seconds == 0.0f && c.repeating ? 5 : 120);
+        EXPECT_EQ(calls, c.expected);
+        EXPECT_EQ(t->isScheduled("cue"), c.repeating);
+        t->removeFromParentAndCleanup(true);
+    }
+}
+
+// As the face's blink does: a new interval for a running timer is no second timer.
+TEST_F(SchedulerTest, AKeyScheduledAgainKeepsItsElapsedTimeAndTakesTheNewIntervalAndCall) {
+    Timed* t = makeTimed(m_scene);
+    const int base = frameNow();
+    std::vector<std::string> calls;
+    t->scheduleEvery("blink", 1.0f, [&] { calls.push_back("old@" + std::to_string(frameNow() - base)); });
+    frames(30);
+    t->scheduleEvery("blink", 0.75f, [&] { calls.push_back("new@" + std::to_string(frameNow() - base)); });
+    frames(90);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new@45", "new@90"}));
+}
+
+TEST_F(SchedulerTest, KeyedTimersStopByKeyAndEachNodeHasItsOwnKeys) {
+    Timed* a = makeTimed(m_scene);
+    Timed* b = makeTimed(m_scene);
+    int aCalls = 0, aOther = 0, bCalls = 0;
+    a->scheduleEvery("tick", 0.0f, [&] { ++aCalls; });
+    a->scheduleEvery("other", 0.0f, [&] { ++aOther; });
+    b->scheduleEvery("tick", 0.0f, [&] { ++bCalls; });
+    a->schedule(&Timed::tick); // a member timer beside the keyed ones
+    frames(2);
+    a->unschedule("tick");
+    a->unschedule("no such key");
+    frames(3);
+    EXPECT_EQ(aCalls, 2);
+    EXPECT_EQ(aOther, 5);
+    EXPECT_EQ(bCalls, 5);
+    EXPECT_EQ(a->calls.size(), 5u);
+    EXPECT_FALSE(a->isScheduled("tick"));
+    EXPECT_TRUE(b->isScheduled("tick"));
+    // A timer that stops itself from inside its own call.
+    b->scheduleEvery("tick", 0.0f, [&] {
+        ++bCalls;
+        b->unschedule("tick");
+    });
+    frames(3);
+    EXPECT_EQ(bCalls, 6);
+}
+
+// The node's fate decides: off the stage its timers wait, cleaned up or
+// destroyed they are gone with whatever their closures hold (ASan checks
+// that no call reaches freed memory).
+TEST_F(SchedulerTest, KeyedTimersAreCancelledWithTheirNode) {
+    struct Case {
+        const char* name;
+        void (*leave)(Timed* node, Scene* scene);
+        bool comesBack; // the node is put back on the stage after a while
+    };
+    const Case cases[] = {
+        {"removed with cleanup", [](Timed* n, Scene*) { n->removeFromParentAndCleanup(true); }, false},
+        {"its scene's children cleared", [](Timed*, Scene* s) { s->removeAllChildrenWithCleanup(true); }, false},
+        {"removed without cleanup, then back", [](Timed* n, Scene*) { n->removeFromParentAndCleanup(false); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool heldGone = false;
+        auto* node = new Timed();
+        RefPtr<Timed> keep(node);
+        node->release();
+        m_scene->addChild(node);
+        auto* held = new Held();
+        held->destroyed = &heldGone;
+        RefPtr<Held> captured(held);
+        held->release();
+        int calls = 0;
+        node->scheduleEvery("cue", 0.0f, [&calls, captured] { ++calls; });
+        node->scheduleAfter("once", 0.05f, [&calls] { calls += 100; });
+        captured.reset();
+        frames(1);
+        ASSERT_EQ(calls, 1);
+        c.leave(node, m_scene);
+        frames(10);
+        EXPECT_EQ(calls, 1) << "no call off the stage";
+        if (c.comesBack) {
+            EXPECT_FALSE(heldGone);
+            m_scene->addChild(node);
+            frames(1);
+            EXPECT_EQ(calls, 2);
+            frames(1); // the once timer waited out its last two frames
+            EXPECT_EQ(calls, 103);
+            node->removeFromParentAndCleanup(true);
+        }
+        EXPECT_TRUE(heldGone) << "the closure is released with its timer";
+        EXPECT_FALSE(node->isScheduled("cue"));
+    }
+}
+
+TEST_F(SchedulerTest, AKeyedTimerOfADestroyedNodeNeverRuns) {
+    bool heldGone = false;
+    int calls = 0;
+    {
+        auto* node = new Timed();
+        auto* held = new Held();
+        held->destroyed = &heldGone;
+        RefPtr<Held> captured(held);
+        held->release();
+        node->scheduleEvery("cue", 0.0f, [&calls, captured] { ++calls; });
+        node->release(); // never on a stage, never cleaned up: only its destructor drops the timer
+    }
+    EXPECT_TRUE(heldGone);
+    frames(3);
+    EXPECT_EQ(calls, 0);
+    // A node that removes itself with cleanup from inside its own timer.
+    Timed* self = makeTimed(m_scene);
+    self->scheduleEvery("leave", 0.0f, [&calls, self] {
+        ++calls;
+        self->removeFromParentAndCleanup(true);
+    });
+    frames(3);
+    EXPECT_EQ(calls, 1);
+}

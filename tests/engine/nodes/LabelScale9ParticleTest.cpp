@@ -31,6 +31,7 @@ class NodesTest : public enginetest::GLTest {
 protected:
     void SetUp() override {
         GLTest::SetUp();
+        Director::getInstance()->setDesignWidth(320.0f); // the game's; the engine has none
         Director::getInstance()->setFrameSize(320, 480); // content scale 1
         FontCatalog::instance().reset();
         FontCatalog::instance().registerFont("ChalkboardSE-Bold", kLatinFont);

@@ -21,6 +21,10 @@ namespace {
 
 class RenderTextureTest : public enginetest::GLTest {
 protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        Director::getInstance()->setDesignWidth(320.0f); // the game's; the engine has none
+    }
     void TearDown() override {
         Director::getInstance()->end();
         RenderTargetPool::instance().purgeUnused();

@@ -20,12 +20,15 @@ namespace {
 /// Counts the calls a host makes and shows one red full-window layer.
 struct CountingApp : Application {
     int launches = 0, backgrounds = 0, foregrounds = 0;
-    Size frameAtLaunch;
+    Size frameAtLaunch, winAtLaunch;
     bool launchResult = true;
+    float width = 320.0f;
 
+    float designWidth() const override { return width; }
     bool applicationDidFinishLaunching() override {
         ++launches;
         frameAtLaunch = Director::getInstance()->getFrameSize();
+        winAtLaunch = Director::getInstance()->getWinSize();
         Scene* scene = Scene::create();
         const Size win = Director::getInstance()->getWinSize();
         scene->addChild(LayerColor::create(Color4B(255, 0, 0, 255), win.width, win.height));
@@ -58,9 +61,10 @@ protected:
 
     std::unique_ptr<HeadlessGLContext> m_context;
     CountingApp* m_app = nullptr;
-    AppRunner::Factory factory() {
-        return [this] {
+    AppRunner::Factory factory(float designWidth = 320.0f) {
+        return [this, designWidth] {
             auto app = std::make_unique<CountingApp>();
+            app->width = designWidth;
             m_app = app.get();
             return app;
         };
@@ -84,6 +88,25 @@ TEST_F(AppRunnerTest, FirstSurfaceLaunchesWithTheFrameSizeAndFramesDraw) {
     EXPECT_TRUE(runner.lastTiming().drawn);
     EXPECT_GT(runner.lastTiming().drawMs, 0.0);
     EXPECT_EQ(centrePixel(runner, *m_context), (std::array<std::uint8_t, 4>{255, 0, 0, 255}));
+}
+
+// The box's width is the application's word alone: the engine has none of its own.
+TEST_F(AppRunnerTest, TheApplicationsDesignWidthIsTheWindowAtLaunch) {
+    struct Case {
+        float width, winHeight;
+    };
+    // 240 x 400 is 3:5, inside the shapes laid out: the box keeps it.
+    const Case cases[] = {{320.0f, 533.333f}, {400.0f, 666.667f}, {180.0f, 300.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        AppRunner runner(factory(c.width));
+        ASSERT_TRUE(runner.surfaceCreated(*m_context, 240, 400));
+        EXPECT_FLOAT_EQ(m_app->winAtLaunch.width, c.width);
+        EXPECT_NEAR(m_app->winAtLaunch.height, c.winHeight, 1e-3f);
+        EXPECT_FLOAT_EQ(Director::getInstance()->getContentScaleFactor(), 240.0f / c.width);
+        EXPECT_FLOAT_EQ(Director::getInstance()->getDesignWidth(), c.width);
+        Director::getInstance()->end();
+    }
 }
 
 TEST_F(AppRunnerTest, LaterSurfaceRecoversWithoutCallingTheAppAndPostsTheNotification) {

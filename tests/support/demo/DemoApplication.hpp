@@ -11,6 +11,8 @@ namespace demo {
 /// and the platform services work before the game exists.
 class DemoApplication : public engine::Application {
 public:
+    /// The demo lays out in a box as wide as the game's.
+    float designWidth() const override { return 320.0f; }
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

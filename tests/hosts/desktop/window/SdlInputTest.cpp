@@ -124,6 +124,7 @@ protected:
         m_units = units;
         m_pixels = pixels;
         engine::Director* director = engine::Director::getInstance();
+        director->setDesignWidth(320.0f); // the game's, as AppRunner would give it
         director->setFrameSize(launchPixels.width > 0 ? launchPixels.width : pixels.width,
                                launchPixels.height > 0 ? launchPixels.height : pixels.height);
         director->resizeFrame(pixels.width, pixels.height);
