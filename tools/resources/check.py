@@ -49,7 +49,9 @@ STRING_KEYS = ("Pencil", "Color Pen", "Highlighter", "Two-color pen", "Two-color
                "Saved!", "The picture could not be saved.",
                "A picture from Tiny Clinic", "Here is a patient I treated in Tiny Clinic.",
                # The pause after three wrong answers to the grown-ups' question.
-               "Three wrong answers: wait a few seconds, then try again.")
+               "Three wrong answers: wait a few seconds, then try again.",
+               # The desktop's word when the mail composer or the web page did not open.
+               "No mail program could be opened.", "The web page could not be opened.")
 
 PARTICLE_KEYS = (
     "emitterType maxParticles duration particleLifespan particleLifespanVariance angle angleVariance "

@@ -13,6 +13,7 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/PictureSharing.hpp"
+#include "game/core/dialogs/GentleNotice.hpp"
 #include "game/core/services/GameServices.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "game/core/strings/LocalisedStrings.hpp"
@@ -290,6 +291,7 @@ void WindowHost::setUpServices() {
     config.promoUrl = resolvePromoUrl(m_options.promoUrl, env.get("TINY_CLINIC_PROMO_URL"), m_settings.path());
     m_dialogs = std::make_unique<InGameDialogs>();
     m_bridge = std::make_unique<DesktopBridge>(config, *m_dialogs, [this] { m_quit = true; });
+    m_bridge->setTroubleNotice(&dialogs::GentleNotice::show);
     m_gateAnswers = std::make_unique<InGameGateAnswers>();
     m_gate = std::make_unique<GrownUpsGate>(*m_gateAnswers, gateSeeds(env));
     // Recording, the pause after wrong answers runs on the frames, as in the replay.
@@ -387,7 +389,8 @@ void WindowHost::frame() {
     // both, and is written before the input that caused it.
     if (m_recorder) engine::PngFileWriter::instance().waitUntilIdle();
     GlThreadQueue::instance().drain();
-    if (m_frames % 60 == 0) reapChildren();
+    // A launcher that failed is told at once; with none running this costs nothing.
+    reapChildren();
     m_runner.drawFrame();
     ++m_frames;
     if (m_recorder) m_recorder->frameRan();

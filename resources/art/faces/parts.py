@@ -129,6 +129,29 @@ def eye_closed(p, side):
     return pic
 
 
+def eye_happy(p, side):
+    """Laughing eyes for the result's cheer: shut in an upward arch, the
+    cartoon sign of a big smile. The head's own skin shows round it."""
+    name = "%s_eye_%s_3" % (p, side)
+    ew, eh, cx, cy, rx, ry = _eye_geom(p, side)
+    pic = Pic(name, ew, eh)
+    parts = []
+    for extra in CLOSED_UNDER.get(p, []):
+        parts += extra(cx, cy, rx, ry)
+    arch = ((cx - rx * 0.9, cy + ry * 0.3), (cx, cy - ry * 0.75), (cx + rx * 0.9, cy + ry * 0.3))
+    parts.append(path(qcurve(*arch), sw=7))
+    lashes, lash_width = CLOSED_LASHES.get(p, DEFAULT_CLOSED_LASHES)
+    for k in range(lashes):
+        # lashes stand up from the outer half of the arch
+        t = 0.12 + 0.14 * k
+        x0 = (1 - t) ** 2 * arch[0][0] + 2 * t * (1 - t) * arch[1][0] + t * t * arch[2][0]
+        y0 = (1 - t) ** 2 * arch[0][1] + 2 * t * (1 - t) * arch[1][1] + t * t * arch[2][1]
+        parts.append(path("M%s %s L%s %s" % (num(x0), num(y0), num(x0 - 10), num(y0 - 9)),
+                          sw=lash_width))
+    pic.add(_mirror_if_right(side, ew, parts))
+    return pic
+
+
 def pupil(p, side):
     name = "%s_eyeb_%s" % (p, side)
     s = L.pupil_size(p)

@@ -7,6 +7,7 @@
 #include "engine/render/Image.hpp"
 #include "game/core/dialogs/ChoiceDialog.hpp"
 #include "game/core/dialogs/DigitPadDialog.hpp"
+#include "game/core/dialogs/GentleNotice.hpp"
 #include "game/core/dialogs/SaveNotice.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "game/core/strings/LocalisedStrings.hpp"
@@ -263,4 +264,57 @@ TEST_F(DialogsTest, SaveNoticeShowsTheSavedPictureLetsTouchesThroughAndGoesByIts
     localisation::LocalisedStrings::current()->initCurLanguage();
     frames(int((SaveNotice::kFailedSeconds + SaveNotice::kFadeSeconds) * 60) + 2);
     EXPECT_TRUE(director()->getOverlays().empty());
+}
+
+TEST_F(DialogsTest, GentleNoticeSaysItsWordsOverTheSceneLetsTouchesThroughAndGoesByItself) {
+    GentleNotice::show("No mail program could be opened.");
+    GentleNotice::show("The web page could not be opened.");  // the newer word replaces the older
+    ASSERT_EQ(director()->getOverlays().size(), 1u);
+    auto* notice = static_cast<GentleNotice*>(director()->getOverlays()[0]);
+    EXPECT_STREQ(notice->className(), "GentleNotice");
+    EXPECT_EQ(notice->text(), "The web page could not be opened.");
+    EXPECT_FALSE(director()->getModalOverlay()) << "a notice never blocks the child";
+    auto* label = static_cast<engine::LabelTTF*>(findByClass(notice, "LabelTTF"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "The web page could not be opened.");
+    frames(2);
+    const engine::Size win = director()->getWinSize();
+    const engine::Color4B panel = screenPixel(win.width / 2 - 115.0f, win.height * 0.6f);
+    EXPECT_NEAR(panel.r, 206, 20);
+    EXPECT_NEAR(panel.g, 228, 20);
+    EXPECT_NEAR(panel.b, 255, 20) << "the soft blue of the failed save's panel, over the green scene";
+    tap(10, 10);
+    EXPECT_EQ(m_floor->touches, 1);
+    frames(int(GentleNotice::kSeconds * 60) - 10);
+    EXPECT_EQ(director()->getOverlays().size(), 1u) << "it stays long enough to be read";
+    frames(int(GentleNotice::kFadeSeconds * 60) + 14);
+    EXPECT_TRUE(director()->getOverlays().empty());
+    EXPECT_EQ(screenPixel(win.width / 2 - 115.0f, win.height * 0.6f).g, 200) << "and the scene shows again";
+}
+
+// The words come from the shipped tables, in the player's language; for a look:
+// build/<preset>/test-artifacts/dialogs/no-mail-<language>.png.
+TEST_F(DialogsTest, GentleNoticeWordsFitThePanelInEveryLanguageShown) {
+    const std::filesystem::path artifacts = std::filesystem::path(CLINIC_BINARY_DIR) / "test-artifacts" / "dialogs";
+    std::filesystem::create_directories(artifacts);
+    const std::pair<const char*, const char*> languages[] = {
+        {"en", "No mail program could be opened."}, {"ja", "メールソフトを 開けませんでした。"},
+        {"ru", "Не удалось открыть почтовую программу."}};
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(language);
+        localisation::setDeviceLanguage(language);
+        localisation::LocalisedStrings::current()->initCurLanguage();
+        GentleNotice::show(localisation::LocalisedStrings::current()->valueForString("No mail program could be opened."));
+        frames(2);
+        auto* label = static_cast<engine::LabelTTF*>(findByClass(director()->getOverlays().at(0), "LabelTTF"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->getString(), words);
+        const engine::Size text = label->getContentSize();
+        EXPECT_LE(text.width, 232.0f) << "inside the panel's margins";
+        EXPECT_LE(text.height, 96.0f - 2 * 8.0f);
+        EXPECT_TRUE(engine::RenderFrame::saveScreenshot(
+            *director(), renderer(), (artifacts / (std::string("no-mail-") + language + ".png")).string()));
+    }
+    localisation::setDeviceLanguage("en");
+    localisation::LocalisedStrings::current()->initCurLanguage();
 }
