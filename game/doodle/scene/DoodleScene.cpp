@@ -75,7 +75,7 @@ bool DoodleScene::init() {
 }
 
 DoodleScene::~DoodleScene() {
-    unregisterWithTouchDispatcher();
+    removeCanvasFromDispatcher();
     m_doodleCoverNode = nullptr;
     for (const char* atlas : kAtlases)
         engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(atlas);
@@ -192,7 +192,10 @@ void DoodleScene::registerWithTouchDispatcher() {
         engine::Director::getInstance()->getTouchDispatcher()->addStandardDelegate(m_drawPenCanvas, 0);
 }
 
-void DoodleScene::unregisterWithTouchDispatcher() {
+void DoodleScene::unregisterWithTouchDispatcher() { removeCanvasFromDispatcher(); }
+
+// Not virtual: the destructor calls it, when no override may run any more.
+void DoodleScene::removeCanvasFromDispatcher() {
     if (m_drawPenCanvas)
         engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(
             static_cast<engine::StandardTouchDelegate*>(m_drawPenCanvas));

@@ -95,6 +95,7 @@ class DoodleScene : public engine::Layer {
     void unregisterWithTouchDispatcher() override;
 
   private:
+    void removeCanvasFromDispatcher();
     void buildTopBar();
     void buildCanvas();
     void showInPopLayer(engine::Node* menu);
