@@ -6,12 +6,12 @@
 #include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/nodes/TransitionCrossFade.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/core/scene/Director.hpp"
 #include "engine/core/scene/Scene.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
+#include "game/core/app/SceneChange.hpp"
 #include "game/scenes/ear/EarScene.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/PatientLook.hpp"
@@ -395,6 +395,5 @@ void FaceScene::handOver() {
     unscheduleAllSelectors();
     // The figure, with every blemish as treated, lives on in the later scenes.
     GameSharedService::getGameInstance()->m_patientNode = m_figureLayer;
-    if (engine::Scene* ear = EarScene::scene())
-        engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kHandOverFade, ear));
+    engine::Director::getInstance()->replaceSceneWith([] { return SceneChange::crossFade(kHandOverFade, EarScene::scene()); });
 }
