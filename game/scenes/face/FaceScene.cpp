@@ -114,7 +114,7 @@ bool FaceScene::init() {
     createLayers();
     createTopStrip();
     m_tray.createArrows(m_topStripHeight, this, &FaceScene::arrowTapped);
-    buildCurrentFace();
+    buildFace();
     placeHead();
     createAllDirtyThings();
     startBlinking();
@@ -197,35 +197,18 @@ void FaceScene::createHints() {
 
 // --- the face --------------------------------------------------------------------
 
-void FaceScene::createWhiteBoyFirst() { buildFace(1); }
-void FaceScene::createWhiteGirl() { buildFace(2); }
-void FaceScene::createOldMan() { buildFace(3); }
-void FaceScene::createWhiteBoySecond() { buildFace(4); }
-void FaceScene::createVampireBoy() { buildFace(5); }
-void FaceScene::createZombieBoy() { buildFace(6); }
-
 // The first call builds; later calls only bring back the neutral pictures.
-void FaceScene::buildFace(int lookOf) {
-    const face::PatientLook& look = face::patientLook(lookOf);
+// An id outside the table gets the first patient's look, as the table says.
+void FaceScene::buildFace() {
+    const face::PatientLook& look = face::patientLook(m_patientId);
     m_rig.build(look, m_figureLayer, W);
     m_stage.head = m_rig.head();
     m_blemishes.buildWithFace(look, m_rig);
 }
 
-void FaceScene::buildCurrentFace() {
-    switch (m_patientId) {
-    case 2: createWhiteGirl(); break;
-    case 3: createOldMan(); break;
-    case 4: createWhiteBoySecond(); break;
-    case 5: createVampireBoy(); break;
-    case 6: createZombieBoy(); break;
-    default: createWhiteBoyFirst(); break;
-    }
-}
-
 void FaceScene::startBlinking() { m_rig.startBlinking(); }
 void FaceScene::blink(float) { m_rig.blink(); }
-void FaceScene::endBlink(float) { buildCurrentFace(); }
+void FaceScene::endBlink(float) { buildFace(); }
 
 void FaceScene::playSmileAnimation() {
     stopAllAnimation();
@@ -233,7 +216,7 @@ void FaceScene::playSmileAnimation() {
 }
 
 void FaceScene::endSmile() {
-    buildCurrentFace();
+    buildFace();
     startBlinking();
 }
 
@@ -241,7 +224,7 @@ void FaceScene::showPain() { m_rig.showPain(); }
 
 void FaceScene::stopAllAnimation() {
     m_rig.stopExpressions();
-    buildCurrentFace();
+    buildFace();
 }
 
 void FaceScene::turnPupilsToward(const Vec2& point, engine::Node* node) {
