@@ -11,7 +11,9 @@
 //       replays SCRIPT in `tiny-clinic --headless` and prints, per scene class,
 //       the median, p99 and max of the frame cost (event + update + draw) and
 //       of the overdraw; --plain turns the renderer's savings and the
-//       preloading off (CLINIC_RENDER_PLAIN, CLINIC_PRELOAD_OFF)
+//       preloading off (CLINIC_RENDER_PLAIN, CLINIC_PRELOAD_OFF); also the
+//       worst frame within half a second of a scene change, and per scene
+//       the worst frame away from one (a capture's, in bench/capture.script)
 //
 // Each figure is printed as "name: value unit".
 
@@ -336,13 +338,35 @@ struct SceneFrames {
     std::vector<double> cost, overdraw;
 };
 
+// Every frame of the run in order, for what happens around scene changes.
+struct RunFrames {
+    std::vector<std::string> scene;
+    std::vector<double> cost;
+};
+
+// Half a second at the fixed 60 frames a second of the headless driver.
+constexpr std::size_t kChangeWindow = 30;
+
+// Frames within half a second of a change of the running scene's class
+// (either side: the old game built the next scene in the frame before).
+std::vector<bool> nearChange(const RunFrames& run) {
+    std::vector<bool> near(run.cost.size(), false);
+    for (std::size_t i = 1; i < run.scene.size(); ++i) {
+        if (run.scene[i] == run.scene[i - 1]) continue;
+        const std::size_t from = i > kChangeWindow ? i - kChangeWindow : 0;
+        const std::size_t to = std::min(run.scene.size(), i + kChangeWindow + 1);
+        for (std::size_t j = from; j < to; ++j) near[j] = true;
+    }
+    return near;
+}
+
 // The largest GPU memory any frame of the run held, in bytes.
 struct GpuPeak {
     double textures = 0, targets = 0, both = 0;
 };
 
 // frames.csv by its header: the columns may grow.
-bool readFrames(const std::string& file, std::map<std::string, SceneFrames>& scenes, GpuPeak& peak) {
+bool readFrames(const std::string& file, std::map<std::string, SceneFrames>& scenes, GpuPeak& peak, RunFrames& run) {
     std::ifstream in(file);
     std::string line;
     if (!std::getline(in, line)) return false;
@@ -362,6 +386,8 @@ bool readFrames(const std::string& file, std::map<std::string, SceneFrames>& sce
         SceneFrames& f = scenes[cells[scene]];
         f.cost.push_back(value(update) + value(draw) + value(event));
         f.overdraw.push_back(value(overdraw));
+        run.scene.push_back(cells[scene]);
+        run.cost.push_back(f.cost.back());
         peak.textures = std::max(peak.textures, value(textures));
         peak.targets = std::max(peak.targets, value(targets));
         peak.both = std::max(peak.both, value(textures) + value(targets));
@@ -385,7 +411,8 @@ int benchFrame(int width, int height, const std::string& self, int argc, char** 
                                         "--script", script, "--out", out}, plain);
     std::map<std::string, SceneFrames> scenes;
     GpuPeak peak;
-    const bool read = status == 0 && readFrames(out + "/frames.csv", scenes, peak);
+    RunFrames run;
+    const bool read = status == 0 && readFrames(out + "/frames.csv", scenes, peak, run);
     std::filesystem::remove_all(out);
     if (!read) {
         std::fprintf(stderr, "clinic-bench: '%s' failed (%d)\n", binary.c_str(), status);
@@ -403,6 +430,17 @@ int benchFrame(int width, int height, const std::string& self, int argc, char** 
         figure((n + "_overdraw_max").c_str(), percentile(f.overdraw, 1.0), "screens");
         all.insert(all.end(), f.cost.begin(), f.cost.end());
     }
+    // Near a change the next scene is built; elsewhere in a scene the worst
+    // frame is a tap's own work, such as a capture.
+    const std::vector<bool> near = nearChange(run);
+    double nearMax = 0.0;
+    std::map<std::string, double> steadyMax;
+    for (std::size_t i = 0; i < run.cost.size(); ++i) {
+        if (near[i]) nearMax = std::max(nearMax, run.cost[i]);
+        else steadyMax[run.scene[i]] = std::max(steadyMax[run.scene[i]], run.cost[i]);
+    }
+    figure("near_change_cost_max", nearMax, "ms");
+    for (const auto& [name, worst] : steadyMax) figure((name + "_away_from_change_cost_max").c_str(), worst, "ms");
     figure("all_cost_median", percentile(all, 0.5), "ms");
     figure("all_cost_p99", percentile(all, 0.99), "ms");
     figure("all_cost_max", percentile(all, 1.0), "ms");
