@@ -1,4 +1,4 @@
-// Ear scene: the endoscope's arrival (an action) and the next arrow (a tap) asking for a scene in the same frame.
+// Ear scene: the endoscope arriving (an action) and the next arrow (a tap) changing scene in one frame.
 
 #include "EarSceneSupport.hpp"
 
