@@ -13,7 +13,9 @@
 //       of the overdraw, the peak GPU bytes (textures + render targets) and
 //       resident bytes per scene, and the whole run's peaks, resident
 //       memory included; --plain turns the renderer's savings and the
-//       preloading off (CLINIC_RENDER_PLAIN, CLINIC_PRELOAD_OFF)
+//       preloading off (CLINIC_RENDER_PLAIN, CLINIC_PRELOAD_OFF); also the
+//       worst frame within half a second of a scene change, and per scene
+//       the worst frame away from one (a capture's, in bench/capture.script)
 //
 // Each figure is printed as "name: value unit".
 
@@ -345,13 +347,35 @@ struct SceneFrames {
     double peakGpuBytes = 0, peakResidentBytes = 0;
 };
 
+// Every frame of the run in order, for what happens around scene changes.
+struct RunFrames {
+    std::vector<std::string> scene;
+    std::vector<double> cost;
+};
+
+// Half a second at the fixed 60 frames a second of the headless driver.
+constexpr std::size_t kChangeWindow = 30;
+
+// Frames within half a second of a change of the running scene's class
+// (either side: the old game built the next scene in the frame before).
+std::vector<bool> nearChange(const RunFrames& run) {
+    std::vector<bool> near(run.cost.size(), false);
+    for (std::size_t i = 1; i < run.scene.size(); ++i) {
+        if (run.scene[i] == run.scene[i - 1]) continue;
+        const std::size_t from = i > kChangeWindow ? i - kChangeWindow : 0;
+        const std::size_t to = std::min(run.scene.size(), i + kChangeWindow + 1);
+        for (std::size_t j = from; j < to; ++j) near[j] = true;
+    }
+    return near;
+}
+
 // The largest GPU memory any frame of the run held, in bytes.
 struct GpuPeak {
     double textures = 0, targets = 0, both = 0;
 };
 
 // frames.csv by its header: the columns may grow.
-bool readFrames(const std::string& file, std::map<std::string, SceneFrames>& scenes, GpuPeak& peak) {
+bool readFrames(const std::string& file, std::map<std::string, SceneFrames>& scenes, GpuPeak& peak, RunFrames& run) {
     std::ifstream in(file);
     std::string line;
     if (!std::getline(in, line)) return false;
@@ -373,6 +397,8 @@ bool readFrames(const std::string& file, std::map<std::string, SceneFrames>& sce
         f.overdraw.push_back(value(overdraw));
         f.peakGpuBytes = std::max(f.peakGpuBytes, value(textures) + value(targets));
         f.peakResidentBytes = std::max(f.peakResidentBytes, value(resident));
+        run.scene.push_back(cells[scene]);
+        run.cost.push_back(f.cost.back());
         peak.textures = std::max(peak.textures, value(textures));
         peak.targets = std::max(peak.targets, value(targets));
         peak.both = std::max(peak.both, value(textures) + value(targets));
@@ -397,7 +423,8 @@ int benchFrame(int width, int height, const std::string& self, int argc, char** 
                                         "--script", script, "--out", out}, plain, peakResidentKb);
     std::map<std::string, SceneFrames> scenes;
     GpuPeak peak;
-    const bool read = status == 0 && readFrames(out + "/frames.csv", scenes, peak);
+    RunFrames run;
+    const bool read = status == 0 && readFrames(out + "/frames.csv", scenes, peak, run);
     std::filesystem::remove_all(out);
     if (!read) {
         std::fprintf(stderr, "clinic-bench: '%s' failed (%d)\n", binary.c_str(), status);
@@ -417,6 +444,17 @@ int benchFrame(int width, int height, const std::string& self, int argc, char** 
         figure((n + "_peak_rss").c_str(), f.peakResidentBytes / 1e6, "MB");
         all.insert(all.end(), f.cost.begin(), f.cost.end());
     }
+    // Near a change the next scene is built; elsewhere in a scene the worst
+    // frame is a tap's own work, such as a capture.
+    const std::vector<bool> near = nearChange(run);
+    double nearMax = 0.0;
+    std::map<std::string, double> steadyMax;
+    for (std::size_t i = 0; i < run.cost.size(); ++i) {
+        if (near[i]) nearMax = std::max(nearMax, run.cost[i]);
+        else steadyMax[run.scene[i]] = std::max(steadyMax[run.scene[i]], run.cost[i]);
+    }
+    figure("near_change_cost_max", nearMax, "ms");
+    for (const auto& [name, worst] : steadyMax) figure((name + "_away_from_change_cost_max").c_str(), worst, "ms");
     figure("all_cost_median", percentile(all, 0.5), "ms");
     figure("all_cost_p99", percentile(all, 0.99), "ms");
     figure("all_cost_max", percentile(all, 1.0), "ms");

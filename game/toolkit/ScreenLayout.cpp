@@ -6,6 +6,7 @@
 #include "engine/base/RefPtr.hpp"
 #include "engine/core/input/Touch.hpp"
 #include "engine/core/input/TouchSet.hpp"
+#include "engine/nodes/FrameCapture.hpp"
 #include "engine/nodes/RenderTexture.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/render/PngFileWriter.hpp"
@@ -24,6 +25,10 @@
 namespace {
 
 engine::Size windowSize() { return engine::Director::getInstance()->getWinSize(); }
+
+// The window's sharpness, but never under one pixel per point: a window
+// shrunk to a stamp still mails the whole design box, 320 x 480 pixels at least.
+float capturePixelsPerPoint() { return std::max(engine::Director::getInstance()->getContentScaleFactor(), 1.0f); }
 
 // Anchor, scale, then the lower-left corner of the scaled box.
 void placeLayer(engine::Node* layer, const engine::Size& design, float fractionX, bool top) {
@@ -116,9 +121,7 @@ std::unique_ptr<engine::Image> ScreenLayout::renderScreen(const std::string& fil
                                                          const std::vector<engine::Node*>& nodes) {
     engine::Renderer* renderer = engine::Renderer::current();
     const engine::Size win = windowSize();
-    // The window's sharpness, but never under one pixel per point: a window
-    // shrunk to a stamp still mails the whole design box, 320 x 480 pixels at least.
-    const float pixelsPerPoint = std::max(engine::Director::getInstance()->getContentScaleFactor(), 1.0f);
+    const float pixelsPerPoint = capturePixelsPerPoint();
     engine::RefPtr<engine::RenderTexture> picture =
         renderer ? engine::RenderTexture::create(std::floor(win.width), std::floor(win.height), pixelsPerPoint)
                  : nullptr;
@@ -152,29 +155,46 @@ int s_capturesInFlight = 0;
 
 int ScreenLayout::capturesInFlight() { return s_capturesInFlight; }
 
-void ScreenLayout::captureScreenThen(const std::string& fileName, const std::vector<engine::Node*>& nodes,
-                                    std::function<void(const std::string& fullPath, bool written)> then) {
-    const std::string path = engine::FileUtils::instance().getWritablePath() + fileName;
-    std::unique_ptr<engine::Image> image = renderScreen(fileName, nodes);
-    if (!image) {
-        if (then)
-            then(path, false);
+namespace {
+
+void captureFinished(const std::string& path, bool written,
+                     const std::function<void(const std::string&, bool)>& then) {
+    if (then)
+        then(path, written);
+    if (--s_capturesInFlight == 0)
+        LoadingIndicator::hideLoadingIndicator();
+}
+
+// The worker sees only the pixels and the path; the rest happens back on the GL thread.
+void writeCapture(std::unique_ptr<engine::Image> picture, const std::string& path,
+                  std::function<void(const std::string&, bool)> then) {
+    if (!picture) {
+        captureFinished(path, false, then);
         return;
     }
-    if (s_capturesInFlight++ == 0)
-        LoadingIndicator::showLoadingIndicator();
-    // The worker sees only the pixels and the path; the rest happens back here.
     engine::PngFileWriter::instance().write(
-        std::move(*image), path, false, [path, then](bool written, const std::string& error) {
+        std::move(*picture), path, false, [path, then](bool written, const std::string& error) {
             GlThreadQueue::instance().post([path, then, written, error] {
                 if (!written)
                     engine::log("FILE", "cannot write '%s': %s", path.c_str(), error.c_str());
-                if (then)
-                    then(path, written);
-                if (--s_capturesInFlight == 0)
-                    LoadingIndicator::hideLoadingIndicator();
+                captureFinished(path, written, then);
             });
         });
+}
+
+} // namespace
+
+void ScreenLayout::captureScreenThen(const std::string& fileName, const std::vector<engine::Node*>& nodes,
+                                    std::function<void(const std::string& fullPath, bool written)> then) {
+    const std::string path = engine::FileUtils::instance().getWritablePath() + fileName;
+    // The child sees at once that the button was heard, although the picture
+    // is only drawn in the next frame's draw pass.
+    if (s_capturesInFlight++ == 0)
+        LoadingIndicator::showLoadingIndicator();
+    engine::FrameCapture::request(nodes, windowSize(), capturePixelsPerPoint(),
+                                  [path, then](std::unique_ptr<engine::Image> picture) {
+                                      writeCapture(std::move(picture), path, then);
+                                  });
 }
 
 void ScreenLayout::save(engine::Ref*) {

@@ -70,13 +70,14 @@ class ScreenLayout {
     /// directory; no nodes give an empty picture. False with a log line when
     /// no picture could be made or written.
     static bool saveScreenToFile(const std::string& fileName, const std::vector<engine::Node*>& nodes = {});
-    /// The same capture without the frozen frame: `nodes` are drawn and read
-    /// back now, on the GL thread; the PNG is encoded and written on the
-    /// writer's worker thread, behind any capture still being written. The
-    /// busy indicator shows until then; `then` runs on the GL thread (through
-    /// the GL thread queue) once the file is complete, with the full path and
-    /// whether it was written (a failed write is logged, as the synchronous
-    /// capture logs it).
+    /// The same capture without the frozen frame: `nodes` are kept and drawn
+    /// and read back in the next frame's draw pass (the asking touch pays
+    /// nothing); the PNG is encoded and written on the writer's worker
+    /// thread, behind any capture still being written. The busy indicator
+    /// shows from the request until then; `then` runs on the GL thread
+    /// (through the GL thread queue) once the file is complete, with the full
+    /// path and whether it was written (a failed write is logged, as the
+    /// synchronous capture logs it).
     static void captureScreenThen(const std::string& fileName, const std::vector<engine::Node*>& nodes,
                                   std::function<void(const std::string& fullPath, bool written)> then);
     /// Captures now being written.

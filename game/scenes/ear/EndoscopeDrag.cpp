@@ -3,13 +3,13 @@
 #include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/nodes/TransitionCrossFade.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/core/scene/Director.hpp"
 #include "engine/core/scene/Scene.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
+#include "game/core/app/SceneChange.hpp"
 #include "game/scenes/ear/EarScene.hpp"
 #include "game/scenes/inside/InsideScene.hpp"
 #include "game/scenes/result/ResultScene.hpp"
@@ -116,8 +116,7 @@ void EarScene::limitEndoscope(engine::Node* sprite) {
 void EarScene::endoscopeInEar(engine::Node*) {
     if (m_targetMarker)
         m_targetMarker->setVisible(false);
-    if (engine::Scene* inside = InsideScene::scene())
-        engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kInsideFade, inside));
+    engine::Director::getInstance()->replaceSceneWith([] { return SceneChange::crossFade(kInsideFade, InsideScene::scene()); });
 }
 
 void EarScene::toolBackHome(engine::Node* node) {
@@ -132,7 +131,5 @@ void EarScene::arrowTapped(engine::Ref* item) {
     auto* node = dynamic_cast<engine::Node*>(item);
     if (!node || node->getTag() != kNextArrowTag)
         return;
-    engine::Node* figure = GameSharedService::getGameInstance()->m_patientNode.get();
-    if (engine::Scene* result = ResultScene::scene(figure))
-        engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kResultFade, result));
+    engine::Director::getInstance()->replaceSceneWith([] { return SceneChange::crossFade(kResultFade, ResultScene::scene()); });
 }

@@ -6,12 +6,12 @@
 #include "engine/core/actions/Actions.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/nodes/TransitionCrossFade.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/core/scene/Director.hpp"
 #include "engine/core/scene/Scene.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
+#include "game/core/app/SceneChange.hpp"
 #include "game/scenes/ear/EarScene.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/PatientLook.hpp"
@@ -114,7 +114,7 @@ bool FaceScene::init() {
     createLayers();
     createTopStrip();
     m_tray.createArrows(m_topStripHeight, this, &FaceScene::arrowTapped);
-    buildCurrentFace();
+    buildFace();
     placeHead();
     createAllDirtyThings();
     startBlinking();
@@ -197,35 +197,18 @@ void FaceScene::createHints() {
 
 // --- the face --------------------------------------------------------------------
 
-void FaceScene::createWhiteBoyFirst() { buildFace(1); }
-void FaceScene::createWhiteGirl() { buildFace(2); }
-void FaceScene::createOldMan() { buildFace(3); }
-void FaceScene::createWhiteBoySecond() { buildFace(4); }
-void FaceScene::createVampireBoy() { buildFace(5); }
-void FaceScene::createZombieBoy() { buildFace(6); }
-
 // The first call builds; later calls only bring back the neutral pictures.
-void FaceScene::buildFace(int lookOf) {
-    const face::PatientLook& look = face::patientLook(lookOf);
+// An id outside the table gets the first patient's look, as the table says.
+void FaceScene::buildFace() {
+    const face::PatientLook& look = face::patientLook(m_patientId);
     m_rig.build(look, m_figureLayer, W);
     m_stage.head = m_rig.head();
     m_blemishes.buildWithFace(look, m_rig);
 }
 
-void FaceScene::buildCurrentFace() {
-    switch (m_patientId) {
-    case 2: createWhiteGirl(); break;
-    case 3: createOldMan(); break;
-    case 4: createWhiteBoySecond(); break;
-    case 5: createVampireBoy(); break;
-    case 6: createZombieBoy(); break;
-    default: createWhiteBoyFirst(); break;
-    }
-}
-
 void FaceScene::startBlinking() { m_rig.startBlinking(); }
 void FaceScene::blink(float) { m_rig.blink(); }
-void FaceScene::endBlink(float) { buildCurrentFace(); }
+void FaceScene::endBlink(float) { buildFace(); }
 
 void FaceScene::playSmileAnimation() {
     stopAllAnimation();
@@ -233,7 +216,7 @@ void FaceScene::playSmileAnimation() {
 }
 
 void FaceScene::endSmile() {
-    buildCurrentFace();
+    buildFace();
     startBlinking();
 }
 
@@ -241,7 +224,7 @@ void FaceScene::showPain() { m_rig.showPain(); }
 
 void FaceScene::stopAllAnimation() {
     m_rig.stopExpressions();
-    buildCurrentFace();
+    buildFace();
 }
 
 void FaceScene::turnPupilsToward(const Vec2& point, engine::Node* node) {
@@ -395,6 +378,5 @@ void FaceScene::handOver() {
     unscheduleAllSelectors();
     // The figure, with every blemish as treated, lives on in the later scenes.
     GameSharedService::getGameInstance()->m_patientNode = m_figureLayer;
-    if (engine::Scene* ear = EarScene::scene())
-        engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kHandOverFade, ear));
+    engine::Director::getInstance()->replaceSceneWith([] { return SceneChange::crossFade(kHandOverFade, EarScene::scene()); });
 }

@@ -55,13 +55,8 @@ class FaceScene : public SceneBase,
     ~FaceScene() override;
 
     // --- the face ------------------------------------------------------------
-    /// Build (first call) or refresh to the neutral face, one per patient.
-    void createWhiteBoyFirst();
-    void createWhiteGirl();
-    void createOldMan();
-    void createWhiteBoySecond();
-    void createVampireBoy();
-    void createZombieBoy();
+    /// Builds (first call) or refreshes to the neutral face, from the chosen patient's row of the patient table.
+    void buildFace();
     /// (Re)starts the periodic blink every 3 + (random mod 10) seconds.
     void startBlinking();
     /// One blink: eyes closed, pupils hidden, reopened 0.4 s later.
@@ -158,8 +153,6 @@ class FaceScene : public SceneBase,
     void stop(face::Cue cue) override;
 
     face::Workbench workbench() { return {*this, m_stage, m_tray, m_blemishes}; }
-    void buildCurrentFace();
-    void buildFace(int lookOf);
     void createLayers();
     void createTopStrip();
     void placeHead();

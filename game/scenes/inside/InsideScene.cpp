@@ -151,8 +151,7 @@ void InsideScene::createBackButton() {
 
 void InsideScene::onClickBack(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("sub_button.wav");
-    if (engine::Scene* ear = EarScene::scene())
-        engine::Director::getInstance()->replaceScene(ear);
+    engine::Director::getInstance()->replaceSceneWith([] { return EarScene::scene(); });
 }
 
 // --- bugs --------------------------------------------------------------------------------

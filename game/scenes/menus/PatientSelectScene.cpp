@@ -8,7 +8,6 @@
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/nodes/TransitionCrossFade.hpp"
 #include "engine/core/scene/Director.hpp"
 #include "engine/core/scene/Scene.hpp"
 #include "engine/ui/Menu.hpp"
@@ -16,6 +15,7 @@
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
+#include "game/core/app/SceneChange.hpp"
 #include "game/core/bridge/PromotionServices.hpp"
 #include "game/scenes/face/FaceScene.hpp"
 #include "game/scenes/menus/TitleScene.hpp"
@@ -181,16 +181,15 @@ void PatientSelectScene::chooseCard(engine::Ref* sender) {
     if (!card)
         return;
     GameSharedService::getGameInstance()->choosePatient(card->getTag());
-    engine::Scene* face = FaceScene::scene();
-    if (!face) {
-        engine::log("SELECT", "the face treatment could not be built for patient %d", card->getTag());
-        return;
-    }
-    engine::Director::getInstance()->replaceScene(engine::TransitionCrossFade::create(kPickFade, face));
+    engine::Director::getInstance()->replaceSceneWith([patient = card->getTag()] {
+        engine::Scene* face = FaceScene::scene();
+        if (!face)
+            engine::log("SELECT", "the face treatment could not be built for patient %d", patient);
+        return SceneChange::crossFade(kPickFade, face);
+    });
 }
 
 void PatientSelectScene::clickHome(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("sub_button.wav");
-    if (engine::Scene* title = TitleScene::scene())
-        engine::Director::getInstance()->replaceScene(title);
+    engine::Director::getInstance()->replaceSceneWith([] { return TitleScene::scene(); });
 }

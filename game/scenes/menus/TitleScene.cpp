@@ -149,8 +149,7 @@ void TitleScene::showMusicState(bool musicOn) {
 
 void TitleScene::clickPlay(engine::Ref*) {
     engine::AudioEngine::instance().playEffect("sub_button.wav");
-    if (engine::Scene* next = PatientSelectScene::scene())
-        engine::Director::getInstance()->replaceScene(next);
+    engine::Director::getInstance()->replaceSceneWith([] { return PatientSelectScene::scene(); });
 }
 
 void TitleScene::clickMusic(engine::Ref*) {

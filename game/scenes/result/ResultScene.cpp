@@ -12,7 +12,6 @@
 #include "engine/core/actions/Spawn.hpp"
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "engine/nodes/TransitionFade.hpp"
 #include "engine/core/scene/Director.hpp"
 #include "engine/core/scene/Layer.hpp"
 #include "engine/core/scene/Scene.hpp"
@@ -21,6 +20,7 @@
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
+#include "game/core/app/SceneChange.hpp"
 #include "engine/base/Log.hpp"
 #include "game/core/bridge/PictureSharing.hpp"
 #include "game/core/bridge/PromotionServices.hpp"
@@ -312,14 +312,12 @@ std::string ResultScene::getPicturePath() const { return ScreenLayout::albumFile
 void ResultScene::clickReplay(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
     GameSharedService::getGameInstance()->clearInsideView();
-    if (engine::Scene* title = TitleScene::scene())
-        engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(0.2f, title));
+    engine::Director::getInstance()->replaceSceneWith([] { return SceneChange::fade(0.2f, TitleScene::scene()); });
 }
 
 void ResultScene::clickDrawButton(engine::Ref*) {
     engine::AudioEngine::instance().playEffect(kButtonSound);
-    if (engine::Scene* doodle = doodle::DoodleScene::scene(this))
-        engine::Director::getInstance()->pushScene(doodle);
+    engine::Director::getInstance()->pushSceneWith([this] { return doodle::DoodleScene::scene(this); });
 }
 
 void ResultScene::clickPromotion(engine::Ref*) { PromotionServices::openVeltoUrl(); }

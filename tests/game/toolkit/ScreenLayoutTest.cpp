@@ -188,8 +188,12 @@ TEST_F(UtilitiesTest, CapturesOffTheGlThreadHandOverCompleteFilesInOrderUnderOne
     m_calls.clear();
     ScreenLayout::captureScreenThen("a.png", {red}, record);
     ScreenLayout::captureScreenThen("b.png", {red}, record); // asked while the first is being written
-    EXPECT_TRUE(handed.empty()) << "nothing is handed over before the next frame";
+    EXPECT_TRUE(handed.empty()) << "nothing is drawn or handed over in the asking touch";
     EXPECT_EQ(ScreenLayout::capturesInFlight(), 2);
+    EXPECT_EQ(m_calls, (std::vector<std::string>{"showLoadingIndicator"})) << "the indicator shows at the request";
+    // Drawn in the next frame's draw pass; written, and handed over, by the one after.
+    frames(1);
+    EXPECT_TRUE(handed.empty());
     frames(1);
     EXPECT_EQ(handed, (std::vector<std::string>{"a.png ok", "b.png ok"}));
     EXPECT_EQ(m_calls, (std::vector<std::string>{"showLoadingIndicator", "hideLoadingIndicator"}));
@@ -200,7 +204,7 @@ TEST_F(UtilitiesTest, CapturesOffTheGlThreadHandOverCompleteFilesInOrderUnderOne
     std::vector<std::string> lines;
     engine::LogSink previous = engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
     ScreenLayout::captureScreenThen("no-such-dir/c.png", {red}, record);
-    frames(1);
+    frames(2);
     engine::setLogSink(previous);
     EXPECT_EQ(handed, (std::vector<std::string>{"c.png failed"}));
     EXPECT_EQ(m_calls, (std::vector<std::string>{"showLoadingIndicator", "hideLoadingIndicator"}));

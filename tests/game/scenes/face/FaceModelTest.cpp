@@ -12,7 +12,6 @@ namespace {
 struct Patient {
     int id;
     const char* prefix;
-    void (FaceScene::*build)();
     Vec2 leftEye;    // artwork pixels from the head's top
     float leftPupil; // share of the eye's width
     float rightPupil;
@@ -21,12 +20,12 @@ struct Patient {
 };
 
 const Patient kPatients[] = {
-    {1, "boy1", &FaceScene::createWhiteBoyFirst, Vec2(105, -512), 0.52f, 0.48f, "boy1_brow_left_2.png", "boy1_brow_right_2.png"},
-    {2, "girl", &FaceScene::createWhiteGirl, Vec2(116, -526), 0.52f, 0.48f, "girl_brow_left_3.png", "girl_brow_right_3.png"},
-    {3, "old", &FaceScene::createOldMan, Vec2(103, -500), 0.51f, 0.49f, "old_brow_left_2.png", "old_brow_right_2.png"},
-    {4, "boy2", &FaceScene::createWhiteBoySecond, Vec2(110, -515), 0.52f, 0.48f, "boy2_brow_left_2.png", "boy2_brow_right_3.png"},
-    {5, "xxg", &FaceScene::createVampireBoy, Vec2(107, -522), 0.52f, 0.48f, "xxg_brow_left_2.png", "xxg_brow_right_2.png"},
-    {6, "js", &FaceScene::createZombieBoy, Vec2(112, -518), 0.52f, 0.48f, "js_brow_left_2.png", "js_brow_right_2.png"},
+    {1, "boy1", Vec2(105, -512), 0.52f, 0.48f, "boy1_brow_left_2.png", "boy1_brow_right_2.png"},
+    {2, "girl", Vec2(116, -526), 0.52f, 0.48f, "girl_brow_left_3.png", "girl_brow_right_3.png"},
+    {3, "old", Vec2(103, -500), 0.51f, 0.49f, "old_brow_left_2.png", "old_brow_right_2.png"},
+    {4, "boy2", Vec2(110, -515), 0.52f, 0.48f, "boy2_brow_left_2.png", "boy2_brow_right_3.png"},
+    {5, "xxg", Vec2(107, -522), 0.52f, 0.48f, "xxg_brow_left_2.png", "xxg_brow_right_2.png"},
+    {6, "js", Vec2(112, -518), 0.52f, 0.48f, "js_brow_left_2.png", "js_brow_right_2.png"},
 };
 
 std::string named(const Patient& p, const char* part) { return std::string(p.prefix) + "_" + part + ".png"; }
@@ -52,7 +51,7 @@ TEST_F(FaceSceneTest, EachFaceIsBuiltOnceAndLaterCallsOnlyBringTheNeutralPicture
         scene->blemishes().redNoseSprite()->setOpacity(101);
         const std::size_t children = head->getChildrenCount();
         const std::size_t marks = scene->blemishes().foreheadMarkSprites().size();
-        (scene->*p.build)();
+        scene->buildFace();
 
         EXPECT_EQ(head->getChildrenCount(), children);
         EXPECT_EQ(countPictures(head, "queban.png"), 7);

@@ -90,8 +90,8 @@ TEST_F(DelegateTest, TheDrawingComesBackOverThePatientAndIsCaptured) {
 
     // Album and e-mail pictures hold the background, the figure and the drawing.
     ASSERT_TRUE(ScreenLayout::saveScreenToFile("background.png", {background}));
-    tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
-    tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_yj.png"));
+    tapCaptureButton(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
+    tapCaptureButton(gametest::itemShowing(result->getBottomLayer(), "ui_button_yj.png"));
     const engine::Vec2 centre = pictureToWorld(160, 240);
     const engine::Vec2 figure = pictureToWorld(kFigureCorner.x + 30, kFigureCorner.y + 30);
     const engine::Vec2 corner = pictureToWorld(300, 20);
@@ -151,6 +151,6 @@ TEST_F(DelegateTest, APictureThatWasNotHandedBackReturnsWhenTheSceneIsShownAgain
     EXPECT_EQ(result->getBackgroundLayer()->getParent(), director()->getRunningScene());
     EXPECT_EQ(figure->getParent(), result->getPictureNode());
     EXPECT_EQ(result->getDrawing(), nullptr);
-    tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
+    tapCaptureButton(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
     EXPECT_TRUE(std::filesystem::exists(writable() + "0.png"));
 }

@@ -105,7 +105,7 @@ TEST_F(DoodleRoundTripTest, TheDoodleBorrowsThePictureAndTheDrawingComesBackOver
     EXPECT_EQ(figure->convertToWorldSpace(engine::Vec2(0, 0)), figureOnResult);
 
     // The album picture holds the stroke on the same spot of the picture, and the patient.
-    tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
+    tapCaptureButton(gametest::itemShowing(result->getBottomLayer(), "ui_button_xc.png"));
     const engine::Image shot = readPicture("0.png");
     const engine::Vec2 shown = picture->convertToWorldSpace(drawn);
     EXPECT_TRUE(isPenRed(pixelUnder(shot, shown))) << shown.x << ", " << shown.y;
@@ -143,7 +143,7 @@ TEST_F(DoodleRoundTripTest, TheNextVisitStartsFromTheEarlierDrawingAndReplayForg
     EXPECT_EQ(drawings, 1) << "the new drawing replaces the earlier one";
     first.reset();
 
-    tapCentreOf(gametest::itemShowing(result->getBottomLayer(), "ui_button_yj.png"));
+    tapCaptureButton(gametest::itemShowing(result->getBottomLayer(), "ui_button_yj.png"));
     const engine::Image shot = readPicture("screen.png");
     engine::Node* picture = result->getPictureNode();
     EXPECT_TRUE(isPenRed(pixelUnder(shot, picture->convertToWorldSpace(first1)))) << "the first visit's stroke";

@@ -84,6 +84,12 @@ class ResultTest : public GameTest {
         const engine::Rect box = worldBox(node);
         tap(box.midX(), box.midY());
     }
+    /// Taps a button that captures the picture, then waits the frame the file
+    /// needs: the capture is drawn in the frame after the tap and written by the next.
+    static void tapCaptureButton(const engine::Node* node) {
+        tapCentreOf(node);
+        frames(1);
+    }
     /// A design point of the top-left pinned box in window points.
     static engine::Vec2 designToWorld(float x, float y) {
         const float s = std::min(director()->getWinSize().width / 320.0f, director()->getWinSize().height / 480.0f);

@@ -267,11 +267,11 @@ TEST_F(ResultSceneTest, AlbumSavesNameTheirFilesByTheCounterThePlatformAdvances)
         ASSERT_TRUE(album);
         m_calls.clear();
         m_audio.clear();
-        tapCentreOf(album);
+        tapCaptureButton(album);
         EXPECT_TRUE(std::filesystem::exists(writable() + "0.png"));
         EXPECT_EQ(result->getPicturePath(), c.reply ? "1.png" : "0.png");
         std::filesystem::remove(writable() + "0.png");
-        tapCentreOf(album);
+        tapCaptureButton(album);
         EXPECT_TRUE(std::filesystem::exists(writable() + c.second));
         // The busy indicator covers each capture until its file is complete.
         const std::vector<std::string> expected = {
@@ -295,7 +295,7 @@ TEST_F(ResultSceneTest, EmailWritesScreenPngAndOpensTheComposer) {
     ASSERT_TRUE(email);
     m_calls.clear();
     m_audio.clear();
-    tapCentreOf(email);
+    tapCaptureButton(email);
     EXPECT_TRUE(std::filesystem::exists(writable() + "screen.png"));
     EXPECT_EQ(m_calls, (std::vector<std::string>{"showLoadingIndicator", "shareByEmailWithFile " + writable() + "screen.png",
                                                   "hideLoadingIndicator"}));
@@ -345,8 +345,8 @@ TEST_F(ResultSceneTest, APictureThatCouldNotBeWrittenIsNeverHandedOverAndTheOldF
     expectLog("cannot write '" + writable() + "0.png'");
     {
         NoRoomForFiles full;
-        tapCentreOf(email);
-        tapCentreOf(album);
+        tapCaptureButton(email);
+        tapCaptureButton(album);
     }
     EXPECT_EQ(m_calls, (std::vector<std::string>{"showLoadingIndicator", "hideLoadingIndicator", "showLoadingIndicator",
                                                   "hideLoadingIndicator"}))
@@ -371,7 +371,7 @@ TEST_F(ResultSceneTest, CapturesHoldTheBackgroundAndFigureButNoButtonsOrStars) {
     runToSceneTime(2.0); // promotion button and stars on screen
     ASSERT_TRUE(ScreenLayout::saveScreenToFile("background.png", {result->getBackgroundLayer()}));
     for (const char* button : {"ui_button_yj.png", "ui_button_xc.png"}) {
-        tapCentreOf(itemShowing(result->getBottomLayer(), button));
+        tapCaptureButton(itemShowing(result->getBottomLayer(), button));
         const engine::Image captured = readPicture(std::string(button) == "ui_button_yj.png" ? "screen.png" : "0.png");
         const engine::Image background = readPicture("background.png");
         ASSERT_EQ(captured.width(), background.width());

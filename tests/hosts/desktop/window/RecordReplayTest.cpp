@@ -265,10 +265,12 @@ TEST(WindowRecording, FailedSavesAndSizesNoReplayTakesStillReplayToTheSameState)
     EXPECT_EQ(live["state"]["albumCounter"], 0) << "both saves failed";
     for (const char* line : {"\nalbum-reply 0\n", "\nresize 16 16\n", "\nresize 4096 300\n"})
         EXPECT_NE(recorded.find(line), std::string::npos) << "no '" << line << "' in\n" << recorded;
-    // The answer comes before anything after the tap that asked for it.
+    // The answer comes one frame after the tap that asked for it (the
+    // picture is drawn in that frame), before anything else.
     const std::size_t tap = recorded.find("\nup 0 215.3");
     ASSERT_NE(tap, std::string::npos) << recorded;
-    EXPECT_EQ(recorded.compare(recorded.find('\n', tap + 1), 15, "\nalbum-reply 0\n"), 0)
+    const std::string oneFrameThenAnswer = "\nwait 0.0166666667\nalbum-reply 0\n";
+    EXPECT_EQ(recorded.compare(recorded.find('\n', tap + 1), oneFrameThenAnswer.size(), oneFrameThenAnswer), 0)
         << recorded.substr(tap, 80);
     std::ofstream(dir / "window-end.json") << live.dump(1) << '\n';
 
