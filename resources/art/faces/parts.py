@@ -136,11 +136,11 @@ def eye_happy(p, side):
     ew, eh, cx, cy, rx, ry = _eye_geom(p, side)
     pic = Pic(name, ew, eh)
     parts = []
-    for extra in CLOSED_UNDER.get(p, []):
+    for extra in _extras(p, "closed_under"):
         parts += extra(cx, cy, rx, ry)
     arch = ((cx - rx * 0.9, cy + ry * 0.3), (cx, cy - ry * 0.75), (cx + rx * 0.9, cy + ry * 0.3))
     parts.append(path(qcurve(*arch), sw=7))
-    lashes, lash_width = CLOSED_LASHES.get(p, DEFAULT_CLOSED_LASHES)
+    lashes, lash_width = _eyes(p).get("closed_lashes", DEFAULT_CLOSED_LASHES)
     for k in range(lashes):
         # lashes stand up from the outer half of the arch
         t = 0.12 + 0.14 * k
