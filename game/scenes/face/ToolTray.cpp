@@ -11,7 +11,6 @@
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
-#include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/toolkit/TouchableSprite.hpp"
@@ -202,11 +201,15 @@ void ToolTray::limitHose(engine::Node* tool) {
 
 void ToolTray::hold(engine::Node* tool) { tool->setZOrder(kHeldZ); }
 
+engine::FiniteTimeAction* ToolTray::backHome() {
+    return engine::CallFuncN::create(&m_scene, [this](engine::Node* tool) { m_toolHome(tool); });
+}
+
 void ToolTray::sendHome(TouchableSprite* tool, int index) {
     tool->setZOrder(kToolZ);
     tool->setTouchEnabled(false);
     tool->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kReturnTime, m_trayPositions[index]), m_cues.call(Cue::kToolHome)}));
+        {engine::MoveTo::create(kReturnTime, m_trayPositions[index]), backHome()}));
 }
 
 // --- arrows, tools, help ----------------------------------------------------------------
@@ -248,7 +251,7 @@ void ToolTray::dimHelpBubble() {
 void ToolTray::slideTrayTo(int page) {
     showTables(page, m_previousPage);
     m_toolTray->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kPageSlideTime, Vec2(-W * page, -0.3f * m_topStripHeight)), m_cues.call(Cue::kTraySlid)}));
+        {engine::MoveTo::create(kPageSlideTime, Vec2(-W * page, -0.3f * m_topStripHeight)), engine::CallFunc::create(&m_scene, [this] { traySlid(); })}));
 }
 
 void ToolTray::slideLamp(float shareOfWidth) {
