@@ -99,6 +99,10 @@ class ToolTray {
                                const engine::Vec2& position, TouchableSpriteDelegate* delegate);
     void slideTrayTo(int page);
     void slideLamp(float shareOfWidth);
+    /// Where tool `index`'s help bubble stands (top layer): clear of what that tool treats.
+    engine::Vec2 helpBubblePlace(int index) const;
+    /// The window's right edge in the top layer's space.
+    float windowRightEdge() const;
 
     engine::Node& m_scene;
     const FaceStage& m_stage;
@@ -111,6 +115,7 @@ class ToolTray {
     engine::MenuItemImage* m_backArrow = nullptr;
     engine::MenuItemImage* m_nextArrow = nullptr;
     engine::Sprite* m_helpBubble = nullptr;
+    engine::Vec2 m_helpBubbleHome; ///< every bubble but the tonic's, right of the head
     int m_pageIndex = 0;
     int m_previousPage = 0;
 };
