@@ -38,8 +38,8 @@ TOLERANCE_PX = 1
 # The texts the program looks up in the strings tables (the doodle menus).
 STRING_KEYS = ("Pencil", "Color Pen", "Highlighter", "Two-color pen", "Two-color Pen", "Chalk", "Stamp",
                # The grown-ups' question of the hosts.
-               "Ask a grown-up", "For grown-ups: enter the digits of these numbers.", ", ",
-               "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+               "Ask a grown-up", "For grown-ups: enter the answer in digits.", "What is %1 times %2?",
+               "six", "seven", "eight", "nine",
                "Entered so far:", "OK", "Cancel",
                # The lettering pictures the art pipeline draws per language.
                "Tiny", "Clinic", "Who is sick?", "Draw!",

@@ -17,7 +17,9 @@ void DesktopBridge::showExitConfirmDlg() {
     // Stay first: it is the safe answer, the one closing the dialog gives.
     m_dialogs.ask(table.valueForString("Tiny Clinic"), table.valueForString("Do you want to leave the clinic?"),
                   {table.valueForString("Stay"), table.valueForString("Leave")}, [this](int pressed) {
-                      if (pressed == 1 && m_quit) m_quit();
+                      const bool leave = pressed == 1;
+                      if (m_exitAnswer) m_exitAnswer(leave);
+                      if (leave && m_quit) m_quit();
                   });
 }
 

@@ -33,6 +33,8 @@ public:
     bool isBusy() const { return m_busy; }
     /// Told the outcome of every album save, before the game hears it (a session recording).
     void setAlbumReportListener(std::function<void(bool saved)> listener) { m_albumReport = std::move(listener); }
+    /// Told each answer to the exit question (true: Leave), before the game ends (a session recording).
+    void setExitAnswerListener(std::function<void(bool leave)> listener) { m_exitAnswer = std::move(listener); }
 
     void showExitConfirmDlg() override;
     void saveToAlbumWithFile(const std::string& path) override;
@@ -48,6 +50,7 @@ private:
     AlbumFolder m_album;
     std::function<void()> m_quit;
     std::function<void(bool)> m_albumReport;
+    std::function<void(bool)> m_exitAnswer;
     bool m_busy = false;
 };
 
