@@ -12,7 +12,6 @@
 #include "engine/nodes/ParticleSystem.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/scenes/face/Blemishes.hpp"
-#include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
@@ -196,11 +195,11 @@ bool DirectTools::sprayNose(TouchableSprite* bottle) {
     nose->stopAllActions();
     nose->setOpacity(noseLevel(sprays - 1));
     nose->runAction(engine::Sequence::create(
-        {engine::FadeTo::create(kNoseSprayTime, noseLevel(sprays)), m_bench.cues.call(Cue::kSprayStepOver)}));
+        {engine::FadeTo::create(kNoseSprayTime, noseLevel(sprays)), engine::CallFunc::create(&m_bench.scene, [this] { m_noseSpraying = false; })}));
     addParticles("yaoji.plist", bottle, -1, Vec2(0.5f * 113.0f, 0.5f * 139.0f));
     engine::AudioEngine::instance().playEffect("penwu.mp3");
     showPicture(bottle, "penhu2.png");
-    m_bench.cues.repeat(Cue::kSprayIdle, kSprayIdleInterval);
+    m_bench.scene.scheduleEvery(kSprayIdleTimer, kSprayIdleInterval, [this] { showSprayBottleIdle(); });
     return true;
 }
 
@@ -210,7 +209,7 @@ void DirectTools::resetSprayBottle() {
     TouchableSprite* bottle = m_bench.tray.tool(kSprayBottle);
     showPicture(bottle, "penhu1.png");
     bottle->removeAllChildrenWithCleanup(true);
-    m_bench.cues.stop(Cue::kSprayIdle);
+    m_bench.scene.unschedule(kSprayIdleTimer);
 }
 
 // --- pimple remover and ointment -----------------------------------------------------------
@@ -271,7 +270,7 @@ void DirectTools::coverCuts(TouchableSprite* bandAid) {
         // A fresh band-aid rises from below into the tray.
         const Vec2 tray = m_bench.tray.trayPosition(kBandAid);
         bandAid->setPosition(Vec2(tray.x, -bandAid->getContentSize().height));
-        bandAid->runAction(Sequence::create({MoveTo::create(kBandAidRise, tray), m_bench.cues.call(Cue::kBandAidRisen)}));
+        bandAid->runAction(Sequence::create({MoveTo::create(kBandAidRise, tray), CallFuncN::create(&m_bench.scene, [this](Node* risen) { bandAidRisen(risen); })}));
         Sprite* plaster = pictureSprite("chuangketie.png");
         plaster->setPosition(cut->getPosition());
         m_bench.stage.head->addChild(plaster, 2);
@@ -301,7 +300,7 @@ void DirectTools::waterOn(TouchableSprite* hose) {
     hose->addChild(m_waterHitBox);
     m_waterOn = true;
     playHoseSound();
-    m_bench.cues.repeat(Cue::kWaterSound, kWaterSoundInterval);
+    m_bench.scene.scheduleEvery(kWaterSoundTimer, kWaterSoundInterval, [this] { playHoseSound(); });
 }
 
 void DirectTools::waterOff() {
@@ -311,7 +310,7 @@ void DirectTools::waterOff() {
     if (m_waterHitBox && m_waterHitBox->getParent())
         m_waterHitBox->removeFromParentAndCleanup(true);
     m_waterHitBox.reset();
-    m_bench.cues.stop(Cue::kWaterSound);
+    m_bench.scene.unschedule(kWaterSoundTimer);
     if (m_waterSoundId != 0)
         engine::AudioEngine::instance().stopEffect(m_waterSoundId);
     m_waterSoundId = 0;
@@ -355,7 +354,7 @@ void DirectTools::dryWaterDrops(TouchableSprite* towel) {
         if (!m_bench.blemishes.waterDropWet()[i] || !drop->boundingBox().containsPoint(point))
             continue;
         m_bench.blemishes.setWet(int(i), false);
-        drop->runAction(engine::Sequence::create({engine::FadeOut::create(0.5f), m_bench.cues.call(Cue::kDropDried)}));
+        drop->runAction(engine::Sequence::create({engine::FadeOut::create(0.5f), engine::CallFuncN::create(&m_bench.scene, [](engine::Node* dried) { dropDried(dried); })}));
     }
 }
 

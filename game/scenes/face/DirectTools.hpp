@@ -44,12 +44,9 @@ class DirectTools {
     /// The band-aid is rising into the tray (every tool waits meanwhile).
     bool busy() const { return m_bandAidRising; }
 
-    // the scene's callbacks
-    void showSprayBottleIdle();
-    void noseSprayOver() { m_noseSpraying = false; }
-    void bandAidRisen(engine::Node* bandAid);
-    void playHoseSound();
-    static void dropDried(engine::Node* drop);
+    /// The keys of the spray bottle's and the hose's timers on the scene node.
+    static constexpr const char* kSprayIdleTimer = "spray idle";
+    static constexpr const char* kWaterSoundTimer = "water sound";
 
     engine::Sprite* lampGlow() const { return m_lampGlow; }
     engine::LayerColor* lampHitBox() const { return m_lampHitBox; }
@@ -59,6 +56,10 @@ class DirectTools {
     bool isWaterOn() const { return m_waterOn; }
 
   private:
+    void showSprayBottleIdle();
+    void bandAidRisen(engine::Node* bandAid);
+    void playHoseSound();
+    static void dropDried(engine::Node* drop);
     engine::Vec2 toolPointInHead(const engine::Node* tool) const;
     void lampLight(bool on);
     void fadeForeheadMarks();

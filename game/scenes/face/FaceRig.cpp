@@ -4,7 +4,6 @@
 
 #include "engine/core/actions/Actions.hpp"
 #include "engine/nodes/Sprite.hpp"
-#include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/PatientLook.hpp"
 
@@ -98,14 +97,16 @@ void FaceRig::buildBrowsAndMouth(const PatientLook& look) {
 
 // --- expressions -------------------------------------------------------------
 
-void FaceRig::startBlinking() { m_cues.repeat(Cue::kBlink, float(randomBelow(kBlinkSpread)) + kBlinkBase); }
+void FaceRig::startBlinking() {
+    m_scene.scheduleEvery(kBlinkTimer, float(randomBelow(kBlinkSpread)) + kBlinkBase, [this] { blink(); });
+}
 
 void FaceRig::blink() {
     m_leftPupil->setVisible(false);
     m_rightPupil->setVisible(false);
     showPicture(m_leftEye, facePicture("eye_left_2"));
     showPicture(m_rightEye, facePicture("eye_right_2"));
-    m_cues.once(Cue::kBlinkEnd, kBlinkLength);
+    m_scene.scheduleAfter("blink end", kBlinkLength, [this] { m_neutralFace(); });
 }
 
 void FaceRig::smile() {
@@ -113,7 +114,10 @@ void FaceRig::smile() {
     showPicture(m_leftBrow, look.smileBrowLeft ? look.smileBrowLeft : facePicture("brow_left_2"));
     showPicture(m_rightBrow, look.smileBrowRight ? look.smileBrowRight : facePicture("brow_right_2"));
     engine::Animate* smiling = stillAnimation(facePicture("mouth_5"), kExpressionFrames, kExpressionFrameTime);
-    m_mouth->runAction(engine::Sequence::create({smiling, m_cues.call(Cue::kSmileEnd)}));
+    m_mouth->runAction(engine::Sequence::create({smiling, engine::CallFunc::create(&m_scene, [this] {
+                                                     m_neutralFace();
+                                                     startBlinking();
+                                                 })}));
 }
 
 void FaceRig::showPain() {

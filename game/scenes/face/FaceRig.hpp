@@ -4,6 +4,7 @@
 #include "engine/base/Size.hpp"
 #include "engine/base/Vec2.hpp"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,7 +14,6 @@ class Sprite;
 
 namespace face {
 
-class FaceCues;
 struct PatientLook;
 
 /// Face parts are plain references: the head owns them, the figure layer owns the head.
@@ -22,7 +22,13 @@ class FaceRig {
     /// Artwork pixels to points in the head's space.
     static constexpr float kFaceScale = 0.5f;
 
-    explicit FaceRig(FaceCues& cues) : m_cues(cues) {}
+    /// The blink timer's key on the scene node.
+    static constexpr const char* kBlinkTimer = "blink";
+
+    /// `scene` runs the blink timers and keeps the smile's ending alive;
+    /// `neutralFace` brings the neutral pictures back after a blink or a smile.
+    FaceRig(engine::Node& scene, std::function<void()> neutralFace)
+        : m_scene(scene), m_neutralFace(std::move(neutralFace)) {}
 
     /// Whose pictures the face shows (1..6); set before the first build.
     void setPatient(int patientId) { m_patientId = patientId; }
@@ -36,9 +42,9 @@ class FaceRig {
 
     /// (Re)starts the periodic blink every 3 + (random mod 10) seconds.
     void startBlinking();
-    /// One blink: eyes shut and pupils hidden; the scene's neutral face returns 0.4 s later.
+    /// One blink: eyes shut and pupils hidden; the neutral face returns 0.4 s later.
     void blink();
-    /// Smile brows and a 0.9 s smiling mouth, ended by the scene's kSmileEnd.
+    /// Smile brows and a 0.9 s smiling mouth, then the neutral face and a new blink timer.
     void smile();
     /// The pain face on mouth and brows, until stopExpressions().
     void showPain();
@@ -69,7 +75,8 @@ class FaceRig {
     void followWithPupil(engine::Sprite* eye, engine::Sprite* pupil, const engine::Vec2& home,
                          const engine::Vec2& target);
 
-    FaceCues& m_cues;
+    engine::Node& m_scene;
+    std::function<void()> m_neutralFace;
     int m_patientId = 0;
     engine::Sprite* m_head = nullptr;
     engine::Size m_headSize;

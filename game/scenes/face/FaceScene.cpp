@@ -46,7 +46,8 @@ bool makesSmile(int index) {
 } // namespace
 
 FaceScene::FaceScene()
-    : m_rig(*this), m_tray(*this, m_stage), m_direct(workbench()), m_syringe(workbench()), m_swab(workbench()),
+    : m_rig(*this, [this] { buildFace(); }),
+      m_tray(*this, m_stage, [this](engine::Node* tool) { toolBackHome(tool); }), m_direct(workbench()), m_syringe(workbench()), m_swab(workbench()),
       m_tonic(workbench()), m_tweezers(workbench()) {}
 
 std::vector<std::string> FaceScene::picturesForEveryPatient() {
@@ -207,17 +208,11 @@ void FaceScene::buildFace() {
 }
 
 void FaceScene::startBlinking() { m_rig.startBlinking(); }
-void FaceScene::blink(float) { m_rig.blink(); }
-void FaceScene::endBlink(float) { buildFace(); }
+void FaceScene::blink() { m_rig.blink(); }
 
 void FaceScene::playSmileAnimation() {
     stopAllAnimation();
     m_rig.smile();
-}
-
-void FaceScene::endSmile() {
-    buildFace();
-    startBlinking();
 }
 
 void FaceScene::showPain() { m_rig.showPain(); }
@@ -306,6 +301,8 @@ void FaceScene::runToolRule(TouchableSprite* tool, int index) {
         m_lastActingTool = index;
 }
 
+void FaceScene::shakeDetected(ShakeSprite* sprite) { m_tweezers.shakenOut(sprite); }
+
 void FaceScene::didEndMovingSprite(TouchableSprite* tool) {
     const int index = face::ToolTray::toolIndex(tool);
     if (index < 0)
@@ -353,10 +350,6 @@ void FaceScene::toolBackHome(engine::Node* node) {
         m_tray.showArrows(index > kTonic, true);
 }
 
-void FaceScene::limitLamp(engine::Node* tool) { face::ToolTray::limitLamp(tool); }
-void FaceScene::limitLaserPen(engine::Node* tool) { face::ToolTray::limitLaserPen(tool); }
-void FaceScene::limitHose(engine::Node* tool) { face::ToolTray::limitHose(tool); }
-
 // --- paging and hand-over ------------------------------------------------------------
 
 void FaceScene::arrowTapped(engine::Ref* item) {
@@ -370,8 +363,6 @@ void FaceScene::arrowTapped(engine::Ref* item) {
     else if (tag == kNextArrowTag)
         m_tray.pageNext();
 }
-
-void FaceScene::traySlid() { m_tray.traySlid(); }
 
 void FaceScene::handOver() {
     stopAllAnimation();

@@ -5,7 +5,6 @@
 #include "game/core/app/SceneBase.hpp"
 #include "game/scenes/face/Blemishes.hpp"
 #include "game/scenes/face/DirectTools.hpp"
-#include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceRig.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/HairTonic.hpp"
@@ -26,11 +25,9 @@ class Scene;
 /// blemishes. This class is the scene's algorithm and its engine callbacks;
 /// the state lives in owned parts: the face rig, the blemishes, the tool tray,
 /// the eight direct tools and one part per staged procedure (syringe, swab
-/// close-up, hair tonic, tweezers). Each callback forwards to the part whose step it ends.
-class FaceScene : public SceneBase,
-                         public TouchableSpriteDelegate,
-                         public ShakeSpriteDelegate,
-                         private face::FaceCues {
+/// close-up, hair tonic, tweezers). Each part ends its own steps and runs
+/// its own timers on this node; the scene hears only when a tool is home.
+class FaceScene : public SceneBase, public TouchableSpriteDelegate, public ShakeSpriteDelegate {
   public:
     using SpriteList = face::SpriteList;
     using enum face::Tool;
@@ -60,13 +57,9 @@ class FaceScene : public SceneBase,
     /// (Re)starts the periodic blink every 3 + (random mod 10) seconds.
     void startBlinking();
     /// One blink: eyes closed, pupils hidden, reopened 0.4 s later.
-    void blink(float dt = 0.0f);
-    /// End of a blink: the neutral face.
-    void endBlink(float dt = 0.0f);
+    void blink();
     /// 0.9 s smile, then the neutral face and a new blink timer.
     void playSmileAnimation();
-    /// End of a smile.
-    void endSmile();
     /// Pain face until stopAllAnimation().
     void showPain();
     /// Stops mouth and brow animations and shows the neutral face (the blink timer keeps running).
@@ -89,38 +82,8 @@ class FaceScene : public SceneBase,
     void didStartMovingSprite(TouchableSprite* tool) override;
     void didMoveSprite(TouchableSprite* tool) override;
     void didEndMovingSprite(TouchableSprite* tool) override;
-    /// A tool has arrived back at its tray position.
-    void toolBackHome(engine::Node* tool);
     /// Both paging arrows.
     void arrowTapped(engine::Ref* item);
-    /// The tray has finished sliding to its page.
-    void traySlid();
-    /// Movement limits of the lamp, the laser pen and the water hose (parent space).
-    void limitLamp(engine::Node* tool);
-    void limitLaserPen(engine::Node* tool);
-    void limitHose(engine::Node* tool);
-
-    // --- callbacks of the tools' steps --------------------------------------------
-    /// Spray bottle back to its idle picture (every 0.4 s while spraying).
-    void showSprayBottleIdle(float dt = 0.0f);
-    /// A spray step is over: nose and tonic accept the next spray.
-    void sprayStepOver();
-    /// The fresh band-aid has risen into the tray.
-    void bandAidRisen(engine::Node* node);
-    /// "shui.mp3", every 3 s while the hose is held.
-    void playHoseSound(float dt = 0.0f);
-    /// A dried water drop is hidden for good.
-    void dropDried(engine::Node* node);
-    void syringeSettled(engine::Node* node);
-    void closeUpShown(engine::Node* node);
-    void swellingGone(engine::Node* node);
-    void closeUpClosed(engine::Node* node);
-    /// Hair tonic back to its idle picture (every 0.3 s after a spray).
-    void showTonicIdle(float dt = 0.0f);
-    void tweezersAtHair(engine::Node* node);
-    void hairLifted();
-    void tweezersDown();
-    void shakeTipBounced(engine::Node* node);
     /// The shaken tweezers report a real shake: the hair is out.
     void shakeDetected(ShakeSprite* sprite) override;
 
@@ -146,12 +109,8 @@ class FaceScene : public SceneBase,
     FaceScene();
 
   private:
-    // FaceCues: the parts' actions and timers end in this scene's callbacks.
-    engine::FiniteTimeAction* call(face::Cue cue) override;
-    void repeat(face::Cue cue, float interval) override;
-    void once(face::Cue cue, float delay) override;
-    void stop(face::Cue cue) override;
-
+    /// A tool has arrived back at its tray position: what its return completes.
+    void toolBackHome(engine::Node* tool);
     face::Workbench workbench() { return {*this, m_stage, m_tray, m_blemishes}; }
     void createLayers();
     void createTopStrip();

@@ -6,7 +6,6 @@
 #include "engine/audio/AudioEngine.hpp"
 #include "engine/nodes/Sprite.hpp"
 #include "game/scenes/face/Blemishes.hpp"
-#include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
@@ -67,7 +66,7 @@ void HairTonic::sprayPatch(TouchableSprite* tonic, int i) {
     m_spraying = true;
     const int stage = m_bench.blemishes.advancePatch(i);
     Sprite* old = m_bench.blemishes.patchStageSprites()[i];
-    old->runAction(Sequence::create({FadeTo::create(kStageFade, 0), m_bench.cues.call(Cue::kSprayStepOver)}));
+    old->runAction(Sequence::create({FadeTo::create(kStageFade, 0), CallFunc::create(&m_bench.scene, [this] { m_spraying = false; })}));
     Sprite* next = pictureSprite(m_bench.blemishes.patchStagePicture(i, stage));
     const engine::Size size = old->getContentSize();
     next->setPosition(Vec2(0.5f * size.width, 0.5f * size.height));
@@ -78,7 +77,7 @@ void HairTonic::sprayPatch(TouchableSprite* tonic, int i) {
     addParticles("yaoji.plist", tonic, -1, Vec2(0.5f * 74.0f, 0.5f * 175.0f));
     AudioEngine::instance().playEffect("penwu.mp3");
     showPicture(tonic, "shengfaye2.png");
-    m_bench.cues.repeat(Cue::kTonicIdle, kTonicIdleInterval);
+    m_bench.scene.scheduleEvery("tonic idle", kTonicIdleInterval, [this] { showTonicIdle(); });
 }
 
 void HairTonic::released() { m_swabIndicator->setVisible(false); }

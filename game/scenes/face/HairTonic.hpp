@@ -23,14 +23,12 @@ class HairTonic {
     bool grow(TouchableSprite* tonic);
     /// The tonic is let go: the swab indicator goes.
     void released();
-    /// The tonic's idle picture again (every 0.3 s after a spray).
-    void showTonicIdle();
-    /// A spray step is over: the next one may start.
-    void sprayOver() { m_spraying = false; }
 
     engine::Sprite* swabIndicator() const { return m_swabIndicator; }
 
   private:
+    /// The tonic's idle picture again (every 0.3 s after a spray).
+    void showTonicIdle();
     void sprayPatch(TouchableSprite* tonic, int patch);
 
     Workbench m_bench;

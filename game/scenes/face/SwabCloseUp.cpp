@@ -10,7 +10,6 @@
 #include "engine/core/scene/Layer.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/scenes/face/Blemishes.hpp"
-#include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/PatientLook.hpp"
@@ -73,7 +72,7 @@ void SwabCloseUp::openCloseUp(TouchableSprite* swab) {
     m_closeUpPanel->setPosition(Vec2(0.5f * DesignBox::kWidth, 0.45f * DesignBox::kHeight));
     m_closeUpPanel->setOpacity(0);
     m_bench.stage.deskLayer->addChild(m_closeUpPanel, 1);
-    m_closeUpPanel->runAction(Sequence::create({FadeIn::create(0.2f), m_bench.cues.call(Cue::kCloseUpShown)}));
+    m_closeUpPanel->runAction(Sequence::create({FadeIn::create(0.2f), CallFunc::create(&m_bench.scene, [this] { closeUpShown(); })}));
     Sprite* patient = pictureSprite(closeUpPicture(m_patientId));
     patient->setPosition(centreOf(m_closeUpPanel));
     m_closeUpPanel->addChild(patient);
@@ -108,7 +107,7 @@ void SwabCloseUp::wipeCloseUp(TouchableSprite* swab) {
         m_wipeStarted = true;
         engine::AudioEngine::instance().playEffect("swab.wav");
         m_closeUpSwelling->stopAllActions();
-        m_closeUpSwelling->runAction(Sequence::create({FadeTo::create(kWipeTime, 0), m_bench.cues.call(Cue::kSwellingGone)}));
+        m_closeUpSwelling->runAction(Sequence::create({FadeTo::create(kWipeTime, 0), CallFunc::create(&m_bench.scene, [this] { swellingGone(); })}));
         m_wipedPatch->stopAllActions();
         m_wipedPatch->runAction(FadeTo::create(kWipeTime, 0));
     } else {
@@ -137,7 +136,7 @@ void SwabCloseUp::swellingGone() {
     m_bench.tray.dimHelpBubble();
     m_closeUpPanel->runAction(Sequence::create(
         {DelayTime::create(0.2f), Spawn::create({FadeOut::create(0.2f), ScaleTo::create(0.2f, 0.2f)}),
-         m_bench.cues.call(Cue::kCloseUpClosed)}));
+         CallFunc::create(&m_bench.scene, [this] { closeUpClosed(); })}));
 }
 
 void SwabCloseUp::closeUpClosed() {
@@ -150,7 +149,7 @@ void SwabCloseUp::closeUpClosed() {
     TouchableSprite* swab = m_bench.tray.tool(kSwab);
     swab->setTouchEnabled(false);
     swab->stopAllActions();
-    swab->runAction(Sequence::create({MoveTo::create(0.3f, m_bench.tray.trayPosition(kSwab)), m_bench.cues.call(Cue::kToolHome)}));
+    swab->runAction(Sequence::create({MoveTo::create(0.3f, m_bench.tray.trayPosition(kSwab)), m_bench.tray.backHome()}));
 }
 
 } // namespace face

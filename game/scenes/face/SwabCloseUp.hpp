@@ -30,18 +30,17 @@ class SwabCloseUp {
     /// The swab is home after the close-up: the other tools work again.
     void arrivedHome() { m_swabReturning = false; }
 
+    bool closeUpActive() const { return m_closeUpActive; }
+    bool swabReturning() const { return m_swabReturning; }
+    engine::Sprite* closeUpPanel() const { return m_closeUpPanel; }
+
+  private:
     /// The close-up has faded in: the animated swab shows how to wipe.
     void closeUpShown();
     /// The swelling is wiped away: a pop, then the close-up closes.
     void swellingGone();
     /// The close-up has closed: the patch is prepared, the swab flies home.
     void closeUpClosed();
-
-    bool closeUpActive() const { return m_closeUpActive; }
-    bool swabReturning() const { return m_swabReturning; }
-    engine::Sprite* closeUpPanel() const { return m_closeUpPanel; }
-
-  private:
     void openCloseUp(TouchableSprite* swab);
     void wipeCloseUp(TouchableSprite* swab);
     void pauseWipe();

@@ -9,7 +9,6 @@
 #include "engine/core/scene/Layer.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/scenes/face/Blemishes.hpp"
-#include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
@@ -54,7 +53,7 @@ bool SyringeProcedure::engage(TouchableSprite* syringe) {
     m_settled = false;
     m_targetBlister = blister;
     const Vec2 target = convertPoint(m_bench.stage.head, blister->getPosition(), m_bench.stage.toolTray);
-    syringe->runAction(Sequence::create({MoveTo::create(kSettleTime, target), m_bench.cues.call(Cue::kSyringeSettled)}));
+    syringe->runAction(Sequence::create({MoveTo::create(kSettleTime, target), CallFuncN::create(&m_bench.scene, [this](Node* settledSyringe) { settled(settledSyringe); })}));
     return true;
 }
 
@@ -91,7 +90,7 @@ void SyringeProcedure::tap(engine::TouchSet* touches) {
     syringe->runAction(Sequence::create(
         {DelayTime::create(0.2f),
          Spawn::create({MoveTo::create(0.3f, m_bench.tray.trayPosition(kSyringe)), FadeOut::create(0.3f)}),
-         m_bench.cues.call(Cue::kToolHome)}));
+         m_bench.tray.backHome()}));
 }
 
 void SyringeProcedure::complete() {

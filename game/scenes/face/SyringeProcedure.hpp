@@ -25,8 +25,6 @@ class SyringeProcedure {
     void createHintArrow();
     /// Movement rule: settles on the first blister under the syringe; true when it did.
     bool engage(TouchableSprite* syringe);
-    /// The syringe has arrived on its blister: the arrow beside it says "press".
-    void settled(engine::Node* syringe);
     /// A touch of the scene: a tap on the settled syringe drains the blister.
     void tap(engine::TouchSet* touches);
     /// Back home after the tap: the blister leaves the list and the syringe is ready again.
@@ -37,6 +35,8 @@ class SyringeProcedure {
     engine::Sprite* hintArrow() const { return m_hintArrow; }
 
   private:
+    /// The syringe has arrived on its blister: the arrow beside it says "press".
+    void settled(engine::Node* syringe);
     Workbench m_bench;
     engine::Sprite* m_hintArrow = nullptr;
     engine::RefPtr<engine::Sprite> m_targetBlister;

@@ -11,7 +11,6 @@
 #include "engine/ui/Menu.hpp"
 #include "engine/ui/MenuItemImage.hpp"
 #include "game/core/app/DesignBox.hpp"
-#include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/toolkit/TouchableSprite.hpp"
@@ -35,6 +34,7 @@ constexpr float kPageSlideTime = 0.3f; // tray and lamp slides, seconds
 constexpr float kLampShowing = 0.42f;  // of the lamp's width in view at rest (its red lamp and a piece of arm)
 constexpr float kHelpPop = 0.2f;
 constexpr float kHelpFade = 0.1f;
+constexpr float kHelpTopMargin = 1.0f; // between the tonic's help bubble and the window's top edge, points
 
 } // namespace
 
@@ -53,12 +53,8 @@ void ToolTray::createArrows(float topStripHeight, engine::Ref* target, engine::M
     m_backArrow->setScaleX(-1.0f);
     m_backArrow->setPosition(Vec2(0.5f * size.width, y));
     m_backArrow->setVisible(false);
-    // At the window's right edge on every shape (the top layer is pinned to the
-    // left and scaled by the fit): off the hair and the scalp patches at 3:4.
-    const engine::Node* top = m_stage.topLayer;
-    const float rightEdge = (engine::Director::getInstance()->getWinSize().width - top->getPositionX()) /
-                            (top->getScaleX() > 0.0f ? top->getScaleX() : 1.0f);
-    m_nextArrow->setPosition(Vec2(rightEdge - 0.5f * size.width, y));
+    // At the window's right edge on every shape: off the hair and the scalp patches at 3:4.
+    m_nextArrow->setPosition(Vec2(windowRightEdge() - 0.5f * size.width, y));
     engine::Menu* menu = engine::Menu::create({m_backArrow, m_nextArrow});
     menu->setPosition(Vec2(0.0f, 0.0f));
     m_stage.topLayer->addChild(menu);
@@ -138,11 +134,20 @@ engine::Layer* ToolTray::build(float topStripHeight, TouchableSpriteDelegate* d)
     return m_toolTray;
 }
 
+// The top layer is pinned to the left and scaled by the fit, so the window's
+// right edge is at a different x of the layer on every shape.
+float ToolTray::windowRightEdge() const {
+    const engine::Node* top = m_stage.topLayer;
+    return (engine::Director::getInstance()->getWinSize().width - top->getPositionX()) /
+           (top->getScaleX() > 0.0f ? top->getScaleX() : 1.0f);
+}
+
 void ToolTray::createHelpBubble() {
     m_helpBubble = pictureSprite("help_0.png");
     m_helpBubble->setScale(0.3f);
     m_helpBubble->setOpacity(0);
-    m_helpBubble->setPosition(Vec2(W - 0.5f * m_helpBubble->getContentSize().width, 0.65f * H));
+    m_helpBubbleHome = Vec2(W - 0.5f * m_helpBubble->getContentSize().width, 0.65f * H);
+    m_helpBubble->setPosition(m_helpBubbleHome);
     m_stage.topLayer->addChild(m_helpBubble);
 }
 
@@ -202,11 +207,15 @@ void ToolTray::limitHose(engine::Node* tool) {
 
 void ToolTray::hold(engine::Node* tool) { tool->setZOrder(kHeldZ); }
 
+engine::FiniteTimeAction* ToolTray::backHome() {
+    return engine::CallFuncN::create(&m_scene, [this](engine::Node* tool) { m_toolHome(tool); });
+}
+
 void ToolTray::sendHome(TouchableSprite* tool, int index) {
     tool->setZOrder(kToolZ);
     tool->setTouchEnabled(false);
     tool->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kReturnTime, m_trayPositions[index]), m_cues.call(Cue::kToolHome)}));
+        {engine::MoveTo::create(kReturnTime, m_trayPositions[index]), backHome()}));
 }
 
 // --- arrows, tools, help ----------------------------------------------------------------
@@ -227,10 +236,23 @@ void ToolTray::popHelpBubble(int index) {
     m_helpBubble->setScale(0.3f);
     m_helpBubble->setOpacity(0);
     showPicture(m_helpBubble, picture);
+    m_helpBubble->setPosition(helpBubblePlace(index));
     m_helpBubble->stopAllActions();
     m_helpBubble->runAction(engine::Sequence::create(
         {engine::Spawn::create({engine::FadeIn::create(kHelpPop), engine::ScaleTo::create(kHelpPop, 1.15f)}),
          engine::ScaleTo::create(kHelpPop, 1.0f)}));
+}
+
+engine::Vec2 ToolTray::helpBubblePlace(int index) const {
+    const engine::Size size = m_helpBubble->getContentSize();
+    // The tonic works on the scalp, where every other bubble stands: its own
+    // bubble keeps to the window's top right corner, above the patches and the
+    // bottle hanging from them, and right of the middle patch on a 3:4 window,
+    // where the band above the right patch is barely as high as the bubble
+    // (the arrows up there are hidden while a tool is held).
+    if (index == kTonic)
+        return Vec2(windowRightEdge() - 0.5f * size.width, H - kHelpTopMargin - 0.5f * size.height);
+    return m_helpBubbleHome;
 }
 
 void ToolTray::fadeHelpBubble() {
@@ -248,7 +270,7 @@ void ToolTray::dimHelpBubble() {
 void ToolTray::slideTrayTo(int page) {
     showTables(page, m_previousPage);
     m_toolTray->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(kPageSlideTime, Vec2(-W * page, -0.3f * m_topStripHeight)), m_cues.call(Cue::kTraySlid)}));
+        {engine::MoveTo::create(kPageSlideTime, Vec2(-W * page, -0.3f * m_topStripHeight)), engine::CallFunc::create(&m_scene, [this] { traySlid(); })}));
 }
 
 void ToolTray::slideLamp(float shareOfWidth) {

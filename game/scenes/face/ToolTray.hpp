@@ -4,9 +4,11 @@
 #include "engine/base/Vec2.hpp"
 #include "engine/core/schedule/MemberCallback.hpp"
 
+#include <functional>
 #include <vector>
 
 namespace engine {
+class FiniteTimeAction;
 class Layer;
 class MenuItemImage;
 class Node;
@@ -19,7 +21,6 @@ class TouchableSpriteDelegate;
 
 namespace face {
 
-class FaceCues;
 struct FaceStage;
 
 /// Tool indices: the position in tools(); the tag is kToolTagBase + index.
@@ -37,7 +38,9 @@ class ToolTray {
     static constexpr int kNextArrowTag = 202;
     static constexpr int kPageCount = 3;
 
-    ToolTray(FaceCues& cues, const FaceStage& stage) : m_cues(cues), m_stage(stage) {}
+    /// `scene` keeps the tray's closing actions alive; `toolHome` hears of every tool back at its place.
+    ToolTray(engine::Node& scene, const FaceStage& stage, std::function<void(engine::Node*)> toolHome)
+        : m_scene(scene), m_stage(stage), m_toolHome(std::move(toolHome)) {}
 
     /// Both arrows in one menu of the top layer, calling `target`'s `selector`.
     void createArrows(float topStripHeight, engine::Ref* target, engine::MenuCallback selector);
@@ -61,8 +64,10 @@ class ToolTray {
 
     /// The held tool rises above everything on the tray.
     static void hold(engine::Node* tool);
-    /// Touch off, then the tool flies home in 0.2 s and the scene hears kToolHome.
+    /// Touch off, then the tool flies home in 0.2 s and ends with backHome().
     void sendHome(TouchableSprite* tool, int index);
+    /// The action that ends a tool's flight home: the scene hears that the tool is back.
+    engine::FiniteTimeAction* backHome();
 
     void showArrows(bool back, bool next);
     void showTools(int first, int last, bool visible);
@@ -94,9 +99,14 @@ class ToolTray {
                                const engine::Vec2& position, TouchableSpriteDelegate* delegate);
     void slideTrayTo(int page);
     void slideLamp(float shareOfWidth);
+    /// Where tool `index`'s help bubble stands (top layer): clear of what that tool treats.
+    engine::Vec2 helpBubblePlace(int index) const;
+    /// The window's right edge in the top layer's space.
+    float windowRightEdge() const;
 
-    FaceCues& m_cues;
+    engine::Node& m_scene;
     const FaceStage& m_stage;
+    std::function<void(engine::Node*)> m_toolHome;
     float m_topStripHeight = 0.0f;
     engine::Layer* m_toolTray = nullptr;
     std::vector<TouchableSprite*> m_tools; ///< children of the tray (the lamp: of the desk layer)
@@ -105,6 +115,7 @@ class ToolTray {
     engine::MenuItemImage* m_backArrow = nullptr;
     engine::MenuItemImage* m_nextArrow = nullptr;
     engine::Sprite* m_helpBubble = nullptr;
+    engine::Vec2 m_helpBubbleHome; ///< every bubble but the tonic's, right of the head
     int m_pageIndex = 0;
     int m_previousPage = 0;
 };

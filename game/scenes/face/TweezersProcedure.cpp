@@ -9,7 +9,6 @@
 #include "engine/core/scene/Layer.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/scenes/face/Blemishes.hpp"
-#include "game/scenes/face/FaceCues.hpp"
 #include "game/scenes/face/FaceNodes.hpp"
 #include "game/scenes/face/FaceStage.hpp"
 #include "game/scenes/face/ToolTray.hpp"
@@ -66,7 +65,7 @@ bool TweezersProcedure::grip(TouchableSprite* tweezers, ShakeSpriteDelegate* sha
     const Vec2 root = convertPoint(m_bench.stage.head, m_heldHair->getPosition(), m_bench.stage.deskLayer);
     m_shakeTweezers->runAction(Sequence::create(
         {Spawn::create({MoveTo::create(kSettleTime, root), RotateTo::create(kSettleTime, m_heldHair->getRotation())}),
-         m_bench.cues.call(Cue::kTweezersAtHair)}));
+         CallFunc::create(&m_bench.scene, [this] { tweezersAtHair(); })}));
     showShakeHint();
     return true;
 }
@@ -93,18 +92,16 @@ void TweezersProcedure::bounceShakeTip(engine::Node* tip) {
     const float h = tip->getContentSize().height;
     tip->runAction(Sequence::create(
         {MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), MoveBy::create(0.5f, Vec2(0.0f, -0.5f * h)),
-         MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), m_bench.cues.call(Cue::kShakeTipBounced)}));
+         MoveBy::create(0.25f, Vec2(0.0f, 0.25f * h)), CallFuncN::create(&m_bench.scene, [this](Node* bounced) { bounceShakeTip(bounced); })}));
 }
-
-void TweezersProcedure::shakeTipBounced(engine::Node* tip) { bounceShakeTip(tip); }
 
 void TweezersProcedure::tweezersAtHair() {
     using namespace engine;
     showPicture(m_shakeTweezers, "niezi1.png");
     m_shakeTweezers->runAction(Sequence::create(
         {RotateTo::create(0.2f, 0.0f), MoveBy::create(0.2f, Vec2(0.0f, -0.2f * m_heldHair->getContentSize().height)),
-         m_bench.cues.call(Cue::kTweezersDown)}));
-    m_heldHair->runAction(Sequence::create({RotateTo::create(0.2f, 0.0f), m_bench.cues.call(Cue::kHairLifted)}));
+         CallFunc::create(&m_bench.scene, [this] { tweezersDown(); })}));
+    m_heldHair->runAction(Sequence::create({RotateTo::create(0.2f, 0.0f), CallFunc::create(&m_bench.scene, [this] { hairLifted(); })}));
 }
 
 void TweezersProcedure::hairLifted() {
@@ -128,7 +125,7 @@ void TweezersProcedure::shakenOut(ShakeSprite* standIn) {
     if (index < 0)
         return;
     const Vec2 home = convertPoint(m_bench.stage.toolTray, m_bench.tray.trayPosition(index), m_bench.stage.deskLayer);
-    standIn->runAction(Sequence::create({MoveTo::create(kSettleTime, home), m_bench.cues.call(Cue::kToolHome)}));
+    standIn->runAction(Sequence::create({MoveTo::create(kSettleTime, home), m_bench.tray.backHome()}));
 }
 
 bool TweezersProcedure::returned() {

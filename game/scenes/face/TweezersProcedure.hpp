@@ -27,14 +27,6 @@ class TweezersProcedure {
     /// Movement rule: grips the first hair under the tweezers not pulled yet;
     /// true when one was found. `shakeDelegate` hears the shake.
     bool grip(TouchableSprite* tweezers, ShakeSpriteDelegate* shakeDelegate);
-    /// The stand-in has reached the hair: it closes and straightens it.
-    void tweezersAtHair();
-    /// The hair now hangs from the tweezers instead of the face.
-    void hairLifted();
-    /// The grip is done: shaking counts from now on.
-    void tweezersDown();
-    /// The shake hint bounces once more.
-    void shakeTipBounced(engine::Node* tip);
     /// Shaken enough: the hint goes and the stand-in flies to the tweezers' tray place.
     void shakenOut(ShakeSprite* standIn);
     /// The tweezers (or their stand-in) are home; true when a pull has just ended.
@@ -45,6 +37,12 @@ class TweezersProcedure {
     ShakeSprite* shakeTweezers() const { return m_shakeTweezers; }
 
   private:
+    /// The stand-in has reached the hair: it closes and straightens it.
+    void tweezersAtHair();
+    /// The hair now hangs from the tweezers instead of the face.
+    void hairLifted();
+    /// The grip is done: shaking counts from now on.
+    void tweezersDown();
     void showShakeHint();
     void bounceShakeTip(engine::Node* tip);
 

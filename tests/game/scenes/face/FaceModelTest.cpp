@@ -2,7 +2,6 @@
 
 #include "FaceSceneSupport.hpp"
 
-#include "engine/core/schedule/Scheduler.hpp"
 
 using engine::Vec2;
 using gametest::FaceSceneTest;
@@ -85,8 +84,7 @@ TEST_F(FaceSceneTest, SmileUsesEachPatientsBrowsForNineTenthsOfASecond) {
         seconds(0.1);
         EXPECT_EQ(picture(scene->rig().mouth()), named(p, "mouth_1"));
         EXPECT_EQ(picture(scene->rig().leftBrow()), named(p, "brow_left_1"));
-        EXPECT_TRUE(director()->getScheduler()->isScheduled(
-            &FaceScene::blink, scene));
+        EXPECT_TRUE(scene->isScheduled(face::FaceRig::kBlinkTimer));
         director()->end();
     }
 }

@@ -166,6 +166,49 @@ TEST_F(StagedTest, HairTonicGrowsAPreparedPatchInThreeSpraysAndNoMore) {
     release();
 }
 
+/// A node's box in the window.
+static engine::Rect worldBox(const engine::Node* node) {
+    const engine::Rect box = node->boundingBox();
+    const Vec2 a = node->getParent()->convertToWorldSpace(Vec2(box.minX(), box.minY()));
+    const Vec2 b = node->getParent()->convertToWorldSpace(Vec2(box.maxX(), box.maxY()));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+TEST_F(StagedTest, TheTonicsHelpBubbleLeavesTheBottleAndThePatchItTreatsInSightOnEveryShape) {
+    const struct { int width, height; } shapes[] = {{480, 800}, {768, 1024}, {1080, 1920}, {1080, 2400}};
+    for (const auto& shape : shapes) {
+        useSurface(shape.width, shape.height);
+        const engine::Size window = director()->getWinSize();
+        for (int patient = 1; patient <= 6; ++patient) {
+            SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " patient " << patient);
+            FaceScene* scene = open(patient);
+            TouchableSprite* tonic = tool(FaceScene::kTonic);
+            grab(tonic);
+            seconds(0.5);
+            const engine::Sprite* bubble = scene->tray().helpBubble();
+            ASSERT_EQ(picture(bubble), "help_3.png");
+            ASSERT_EQ(bubble->getOpacity(), 255);
+            const engine::Rect help = worldBox(bubble);
+            EXPECT_TRUE(help.minX() >= 0.0f && help.maxX() <= window.width + 0.01f && help.minY() >= 0.0f &&
+                        help.maxY() <= window.height + 0.01f)
+                << "the bubble is on screen: " << help.minX() << ".." << help.maxX() << ", " << help.minY() << ".." << help.maxY();
+            for (const auto& patch : scene->blemishes().scalpPatchSprites()) {
+                // The bottle treats from anywhere in the patch: its highest point is the worst case.
+                const engine::Rect target = worldBox(patch);
+                moveAnchorTo(tonic, Vec2(target.midX(), target.maxY() - 0.5f));
+                ASSERT_TRUE(target.containsPoint(worldAnchor(tonic)));
+                EXPECT_FALSE(help.intersectsRect(target)) << "covers the patch at " << target.midX() << ", "
+                                                          << target.midY();
+                EXPECT_FALSE(help.intersectsRect(worldBox(tonic))) << "covers the bottle on the patch at "
+                                                                   << target.midX() << ", " << target.midY();
+            }
+            release();
+            seconds(0.5);
+            director()->end();
+        }
+    }
+}
+
 TEST_F(StagedTest, TweezersGripAHairAndOnlyARealShakeAfterTheGripPullsIt) {
     FaceScene* scene = open(6);
     page(true);

@@ -2,7 +2,6 @@
 
 #include "FaceSceneSupport.hpp"
 
-#include "engine/core/schedule/Scheduler.hpp"
 #include "game/scenes/ear/EarScene.hpp"
 
 using engine::Vec2;
@@ -136,12 +135,11 @@ TEST_F(FaceSceneTest, NextOnTheLastPageStoresTheFigureAndCrossFadesToTheEarScene
     page(true);
     page(true);
     engine::RefPtr<engine::Node> figure = scene->figureLayer();
-    engine::Scheduler* scheduler = director()->getScheduler();
-    ASSERT_TRUE(scheduler->isScheduled(&FaceScene::blink, scene));
+    ASSERT_TRUE(scene->isScheduled(face::FaceRig::kBlinkTimer));
     const Vec2 next = worldMiddle(scene->tray().nextArrow());
     tap(next.x, next.y);
     EXPECT_EQ(GameSharedService::getGameInstance()->m_patientNode.get(), figure.get());
-    EXPECT_FALSE(scheduler->isScheduled(&FaceScene::blink, scene));
+    EXPECT_FALSE(scene->isScheduled(face::FaceRig::kBlinkTimer));
     EXPECT_STREQ(director()->getRunningScene()->className(), "TransitionCrossFade");
     seconds(0.35);
     auto* ear = dynamic_cast<EarScene*>(running("EarScene"));
