@@ -121,7 +121,7 @@ TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
         auto* scar = dynamic_cast<StatefulSprite*>(content->getChildByTag(InsideScene::kScarTag + i));
         ASSERT_TRUE(scar);
         EXPECT_EQ(scar->getZOrder(), 1);
-        EXPECT_EQ(scar->m_state, 0);
+        EXPECT_EQ(scar->state(), ScarState::kUntreated);
         EXPECT_TRUE(scar->getPictureName() == "bh1.png" || scar->getPictureName() == "bh2.png");
         const Vec2 p = scar->getPosition();
         const float d = distance(p, kCentre);
@@ -232,7 +232,7 @@ TEST_F(InsideSceneTest, ATreatedScarFoundInSavedContentIsDropped) {
     InsideScene* scene = open(1);
     auto* scar = dynamic_cast<StatefulSprite*>(scene->content().node()->getChildByTag(InsideScene::kScarTag + 2));
     ASSERT_TRUE(scar);
-    scar->m_state = StatefulSprite::kOintmentApplied;
+    scar->setState(ScarState::kOintmentApplied);
     InsideScene* again = revisit();
     EXPECT_FALSE(again->content().node()->getChildByTag(InsideScene::kScarTag + 2));
     EXPECT_EQ(again->content().scarList().size(), 3u);

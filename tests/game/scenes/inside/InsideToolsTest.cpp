@@ -111,7 +111,7 @@ TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
     EXPECT_EQ(scene->bugs().bugList().size(), 3u);
     EXPECT_TRUE(scene->bugs().dyingList().empty());
 
-    const unsigned lastSound = scene->soundId();
+    const unsigned lastSound = scene->tools().soundId(InsideScene::kLamp);
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
     EXPECT_FALSE(scene->tools().beam()->isVisible());
@@ -151,7 +151,7 @@ TEST_F(InsideSceneTest, TheSuctionTubeDrawsInWhatLiesRightOfItsMouth) {
     EXPECT_FALSE(scene->content().node()->getChildByTag(tag));
     EXPECT_TRUE(scene->content().suckedList().empty());
 
-    const unsigned lastSound = scene->soundId();
+    const unsigned lastSound = scene->tools().soundId(InsideScene::kSuction);
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
     EXPECT_FALSE(scene->tools().helpPicture(InsideScene::kSuction)->isVisible());
@@ -192,7 +192,7 @@ TEST_F(InsideSceneTest, TheInsecticideCanPuffsAndKnocksBugsOutOfTheView) {
     EXPECT_EQ(scene->bugs().bugList().size(), 3u);
     EXPECT_TRUE(scene->bugs().dyingList().empty());
 
-    const unsigned lastSound = scene->soundId();
+    const unsigned lastSound = scene->tools().soundId(InsideScene::kInsecticide);
     const long puffs = countStarting(m_audio, "playEffect penwu.mp3");
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
@@ -220,7 +220,8 @@ TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
     EXPECT_EQ(blob->getPictureName(), "yao3.png");
     EXPECT_FLOAT_EQ(blob->getScale(), 0.0f);
     EXPECT_EQ(blob->getPosition(), Vec2(scar->getContentSize().width / 2, scar->getContentSize().height / 2));
-    EXPECT_EQ(scar->m_state, StatefulSprite::kOintmentApplied);
+    EXPECT_EQ(scar->state(), ScarState::kOintmentApplied);
+    EXPECT_FALSE(scene->content().untreatedScarUnder(scar->getPosition(), scar->getContentSize())) << "treated for good";
     ASSERT_EQ(scene->content().treatedList().size(), 1u);
     moveAnchorTo(tube, worldOf(scar));
     EXPECT_EQ(scar->getChildrenCount(), 1u) << "never treated twice";
@@ -268,7 +269,7 @@ TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
     seconds(1.55);
     EXPECT_EQ(countStarting(m_audio, "playEffect machine1.mp3"), 2);
 
-    const unsigned lastSound = scene->soundId();
+    const unsigned lastSound = scene->view().soundId();
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
     seconds(0.31);
