@@ -42,7 +42,8 @@ class InsideTools {
     bool isTrayTool(const TouchableSprite* sprite) const;
     /// Help picture, sound, beam or spray of the tool picked up.
     void pickUp(TouchableSprite* tool);
-    /// How far the lamp (0.93 of its height) and the suction tube (0.86) may be lifted.
+    /// How far the lamp (0.93 of its height) and the suction tube (0.86) may be
+    /// lifted above the view box's bottom, so they reach the view wherever it stands.
     void checkPosition(TouchableSprite* tool);
     /// The treatment test of the moved tool.
     void treat(TouchableSprite* tool);
