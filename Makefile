@@ -3,7 +3,7 @@
 # JOBS: how many compilers run at once (default: every core); JOBS=4 on a shared machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test setup build-release build-debug build-asan monkey-long fuzz playloop clean
+.PHONY: play test lint setup build-release build-debug build-asan monkey-long fuzz playloop clean
 
 setup:
 	@./tools/setup.sh
@@ -30,6 +30,11 @@ play: setup
 test: build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Only the house rules (format, clang-tidy, cppcheck, text encoding) on the
+# debug tree; make test runs them too.
+lint: build-debug
+	ctest --preset debug -j $(JOBS) -L lint
 
 # A long monkey campaign on the release build: MONKEY_EVENTS input events over
 # every window size and language, MONKEY_JOBS runs side by side; prints totals.

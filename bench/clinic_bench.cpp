@@ -10,7 +10,9 @@
 //   clinic-bench [--size WxH] frame SCRIPT [--plain] [--binary PATH]
 //       replays SCRIPT in `tiny-clinic --headless` and prints, per scene class,
 //       the median, p99 and max of the frame cost (event + update + draw) and
-//       of the overdraw; --plain turns the renderer's savings and the
+//       of the overdraw, the peak GPU bytes (textures + render targets) and
+//       resident bytes per scene, and the whole run's peaks, resident
+//       memory included; --plain turns the renderer's savings and the
 //       preloading off (CLINIC_RENDER_PLAIN, CLINIC_PRELOAD_OFF)
 //
 // Each figure is printed as "name: value unit".
@@ -31,6 +33,7 @@
 #include <GLES2/gl2.h>
 #include <png.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -208,7 +211,7 @@ std::size_t defaultPngSize(const Image& image) {
     return png_image_write_to_memory(&png, out.data(), &size, 0, rgb.data(), 0, nullptr) ? size : 0;
 }
 
-int runGame(const std::string& binary, const std::vector<std::string>& args, bool plain);
+int runGame(const std::string& binary, const std::vector<std::string>& args, bool plain, long& peakResidentKb);
 std::string defaultBinary(const std::string& self) {
     return (std::filesystem::path(self).parent_path() / ".." / "hosts" / "desktop" / "tiny-clinic").string();
 }
@@ -226,8 +229,9 @@ bool realCapture(const std::string& source, const std::string& binary, int width
     if (source.size() < 4 || source.compare(source.size() - 4, 4, ".png") != 0) {
         out = (std::filesystem::temp_directory_path() / ("clinic-bench-capture-" + std::to_string(getpid()))).string();
         std::filesystem::remove_all(out);
+        long peakResidentKb = 0;
         const int status = runGame(binary, {"--headless", "--size", std::to_string(width) + "x" + std::to_string(height),
-                                            "--script", source, "--out", out}, false);
+                                            "--script", source, "--out", out}, false, peakResidentKb);
         if (status != 0) std::fprintf(stderr, "clinic-bench: '%s' failed (%d)\n", binary.c_str(), status);
         file = out + "/data/0.png";
     }
@@ -309,8 +313,10 @@ double percentile(std::vector<double> values, double p) {
     return values[index];
 }
 
-// Started without a shell: no path needs quoting.
-int runGame(const std::string& binary, const std::vector<std::string>& args, bool plain) {
+// Started without a shell: no path needs quoting. `peakResidentKb` gets the
+// child's largest resident set (the kernel's high-water mark, which a
+// once-a-frame sample could miss).
+int runGame(const std::string& binary, const std::vector<std::string>& args, bool plain, long& peakResidentKb) {
     const pid_t child = fork();
     if (child < 0) return -1;
     if (child == 0) {
@@ -328,12 +334,15 @@ int runGame(const std::string& binary, const std::vector<std::string>& args, boo
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    struct rusage usage {};
+    wait4(child, &status, 0, &usage);
+    peakResidentKb = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 struct SceneFrames {
     std::vector<double> cost, overdraw;
+    double peakGpuBytes = 0, peakResidentBytes = 0;
 };
 
 // The largest GPU memory any frame of the run held, in bytes.
@@ -353,7 +362,7 @@ bool readFrames(const std::string& file, std::map<std::string, SceneFrames>& sce
     };
     const int scene = column("scene"), update = column("update_ms"), draw = column("draw_ms"),
               event = column("event_ms"), overdraw = column("overdraw"), textures = column("texture_bytes"),
-              targets = column("target_bytes");
+              targets = column("target_bytes"), resident = column("rss_bytes");
     while (std::getline(in, line)) {
         std::vector<std::string> cells;
         for (std::stringstream row(line); std::getline(row, line, ',');) cells.push_back(line);
@@ -362,6 +371,8 @@ bool readFrames(const std::string& file, std::map<std::string, SceneFrames>& sce
         SceneFrames& f = scenes[cells[scene]];
         f.cost.push_back(value(update) + value(draw) + value(event));
         f.overdraw.push_back(value(overdraw));
+        f.peakGpuBytes = std::max(f.peakGpuBytes, value(textures) + value(targets));
+        f.peakResidentBytes = std::max(f.peakResidentBytes, value(resident));
         peak.textures = std::max(peak.textures, value(textures));
         peak.targets = std::max(peak.targets, value(targets));
         peak.both = std::max(peak.both, value(textures) + value(targets));
@@ -381,8 +392,9 @@ int benchFrame(int width, int height, const std::string& self, int argc, char** 
     }
     const std::string out = (std::filesystem::temp_directory_path() / ("clinic-bench-frame-" + std::to_string(getpid()))).string();
     std::filesystem::remove_all(out);
+    long peakResidentKb = 0;
     const int status = runGame(binary, {"--headless", "--size", std::to_string(width) + "x" + std::to_string(height),
-                                        "--script", script, "--out", out}, plain);
+                                        "--script", script, "--out", out}, plain, peakResidentKb);
     std::map<std::string, SceneFrames> scenes;
     GpuPeak peak;
     const bool read = status == 0 && readFrames(out + "/frames.csv", scenes, peak);
@@ -401,6 +413,8 @@ int benchFrame(int width, int height, const std::string& self, int argc, char** 
         figure((n + "_overdraw_median").c_str(), percentile(f.overdraw, 0.5), "screens");
         figure((n + "_overdraw_p99").c_str(), percentile(f.overdraw, 0.99), "screens");
         figure((n + "_overdraw_max").c_str(), percentile(f.overdraw, 1.0), "screens");
+        figure((n + "_peak_texture_and_target_bytes").c_str(), f.peakGpuBytes / 1e6, "MB");
+        figure((n + "_peak_rss").c_str(), f.peakResidentBytes / 1e6, "MB");
         all.insert(all.end(), f.cost.begin(), f.cost.end());
     }
     figure("all_cost_median", percentile(all, 0.5), "ms");
@@ -409,6 +423,7 @@ int benchFrame(int width, int height, const std::string& self, int argc, char** 
     figure("peak_texture_bytes", peak.textures / 1e6, "MB");
     figure("peak_target_bytes", peak.targets / 1e6, "MB");
     figure("peak_texture_and_target_bytes", peak.both / 1e6, "MB");
+    figure("peak_rss", peakResidentKb * 1024 / 1e6, "MB");
     return 0;
 }
 

@@ -19,6 +19,7 @@ PACKAGES=(
   python3
   clang libclang-rt-14-dev
   lld llvm aapt android-framework-res
+  clang-format clang-tidy cppcheck
 )
 
 missing=()

@@ -127,7 +127,7 @@ std::string FileUtils::findInBase(const std::string& base, const std::string& na
 
 std::string FileUtils::findAtSomeDensity(const std::string& base, const std::string& name, float* scale) const {
     for (int density : densityOrder(m_contentScale)) {
-        const std::string candidate = base + std::to_string(density) + "x/" + name;
+        std::string candidate = base + std::to_string(density) + "x/" + name;
         if (isFileExist(candidate)) {
             *scale = static_cast<float>(density);
             return candidate;

@@ -108,7 +108,7 @@ BoundedFile BoundedFile::read(const std::string& path, const FileKind& kind) {
 
 std::string BoundedFile::moveAside(const std::string& path, std::string& error) {
     for (int n = 1; n <= 100; ++n) {
-        const std::string aside = path + (n == 1 ? ".broken" : ".broken-" + std::to_string(n));
+        std::string aside = path + (n == 1 ? ".broken" : ".broken-" + std::to_string(n));
         struct stat info {};
         if (::lstat(aside.c_str(), &info) == 0) continue;
         if (::rename(path.c_str(), aside.c_str()) == 0) return aside;

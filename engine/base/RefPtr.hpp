@@ -21,8 +21,9 @@ public:
     RefPtr(const RefPtr<U>& other) : m_ptr(other.get()) { retainPtr(); }
     ~RefPtr() { releasePtr(); }
 
+    // cppcheck-suppress operatorEqVarError ; reset() assigns m_ptr
     RefPtr& operator=(const RefPtr& other) {
-        reset(other.m_ptr);
+        if (this != &other) reset(other.m_ptr);
         return *this;
     }
     RefPtr& operator=(RefPtr&& other) noexcept {

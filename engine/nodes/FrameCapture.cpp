@@ -28,6 +28,7 @@ std::vector<Request>& waiting() {
 
 std::vector<Node*> plain(const std::vector<RefPtr<Node>>& layers) {
     std::vector<Node*> out;
+    out.reserve(layers.size());
     for (const RefPtr<Node>& layer : layers) out.push_back(layer.get());
     return out;
 }

@@ -163,9 +163,12 @@ std::unique_ptr<Image> RenderTexture::newImage() {
         pixels = &read;
     }
     auto image = std::make_unique<Image>();
-    if (!image->initWithRawData(pixels->data(), w, h, true)) return nullptr;
+    // A read-back is also a fresh copy for a lost context; when none is kept
+    // the image takes the rows themselves rather than a second screenful.
+    const bool adopt = pixels == &read && !m_keepContent;
+    if (adopt ? !image->initWithRawData(std::move(read), w, h, true) : !image->initWithRawData(pixels->data(), w, h, true))
+        return nullptr;
     image->flipVertically();
-    // A read-back is also a fresh copy for a lost context.
     if (pixels == &read && m_keepContent) {
         m_texture->setKeptPixels(std::move(read));
         m_snapshotFresh = true;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/FileUtils.hpp"
 #include "engine/base/AutoreleasePool.hpp"
+#include "engine/base/HeapPolicy.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/nodes/FrameCapture.hpp"
 #include "engine/nodes/RenderFrame.hpp"
@@ -50,6 +51,7 @@ bool AppRunner::surfaceCreated(GLContext& context, int widthPixels, int heightPi
 
 bool AppRunner::launch(GLContext& context, int widthPixels, int heightPixels) {
     m_context = &context;
+    HeapPolicy::keepBigBlocksApart();
     m_renderer = std::make_unique<Renderer>();
     if (!m_renderer->init()) {
         log("PLATFORM", "cannot start: the renderer did not initialise");
@@ -154,6 +156,8 @@ void AppRunner::drawScene(Scene* running) {
     if (m_overlay) m_overlay(renderer);
     renderer.endFrame();
     if (m_finishEachFrame) renderer.finish();
+    // Counted in the frame's draw time: it is main-thread work of this frame.
+    m_purge.frameDrawn(running);
     m_lastTiming.drawMs = millisecondsSince(drawStart);
     m_lastTiming.overdraw = renderer.overdrawLastFrame();
     m_lastTiming.drawn = true;

@@ -1,6 +1,7 @@
 #pragma once
 // AppRunner: the host-side surface entry and frame loop around one Application.
 
+#include "engine/nodes/SceneChangePurge.hpp"
 #include "engine/platform/Application.hpp"
 
 #include <chrono>
@@ -106,6 +107,7 @@ private:
     bool m_inBackground = false;
     bool m_finishEachFrame = false;
     std::uint64_t m_targetFitGeneration = 0; ///< the fit the window target was set from
+    SceneChangePurge m_purge;
     FrameTiming m_lastTiming;
     double m_eventMs = 0.0; ///< callbacks since the last frame
     std::chrono::steady_clock::time_point m_frameStart;

@@ -73,7 +73,7 @@ std::string FontCatalog::locate(const std::string& dir, const std::string& file)
         return "";
     }
     if (files.isFileExist(dir + file)) return dir + file;
-    const std::string found = findSystemFont(file);
+    std::string found = findSystemFont(file);
     if (found.empty()) log("FONT", "font file '%s' is neither in %s nor in the system font folders", file.c_str(), dir.c_str());
     return found;
 }
@@ -109,7 +109,7 @@ std::string FontCatalog::pathForFont(const std::string& name) {
         const bool absolute = !name.empty() && name[0] == '/';
         if (absolute && files.isFileExist(name)) return name;
         if (!absolute) {
-            const std::string found = files.resourceRoot() + "fonts/" + name;
+            std::string found = files.resourceRoot() + "fonts/" + name;
             if (files.isFileExist(found)) return found;
         }
     }

@@ -268,6 +268,19 @@ bool Image::initWithRawData(const std::uint8_t* rgba, int width, int height, boo
     return true;
 }
 
+bool Image::initWithRawData(std::vector<std::uint8_t>&& rgba, int width, int height, bool premultiplied) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
+        log("IMAGE", "raw data: %zu bytes for %dx%d pixels", rgba.size(), width, height);
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_hasAlpha = true;
+    m_premultiplied = premultiplied;
+    m_data = std::move(rgba);
+    return true;
+}
+
 Color4B Image::pixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color4B(0, 0, 0, 0);
     const std::uint8_t* p = &m_data[(static_cast<std::size_t>(y) * m_width + x) * 4];

@@ -33,6 +33,10 @@ public:
     bool decodePngQuietly(const std::uint8_t* data, std::size_t length, std::string& error);
     /// Copies raw RGBA pixels, top row first; `premultiplied` says what they are.
     bool initWithRawData(const std::uint8_t* rgba, int width, int height, bool premultiplied);
+    /// Takes raw RGBA rows without a copy (a screen read back is 9 MB at
+    /// 1152x1920); false, leaving them where they are, when they are not
+    /// width * height * 4 bytes.
+    bool initWithRawData(std::vector<std::uint8_t>&& rgba, int width, int height, bool premultiplied);
 
     int width() const { return m_width; }   ///< pixels
     int height() const { return m_height; } ///< pixels

@@ -18,6 +18,11 @@ namespace {
 Renderer* s_current = nullptr;
 std::uint64_t s_generation = 1;
 
+/// GL takes an offset into the bound vertex buffer in a pointer argument.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): the GL API's convention
+}
+
 const char* kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
@@ -111,7 +116,7 @@ bool Renderer::buildGLObjects() {
 // drawn over itself. Rounding differs between GPUs, so it is measured, not assumed.
 std::array<bool, 256> Renderer::measureExactOverSelf() {
     std::array<bool, 256> exact{};
-    std::vector<std::uint8_t> ramp(256 * 4);
+    std::vector<std::uint8_t> ramp(std::size_t{256} * 4);
     for (int x = 0; x < 256; ++x) {
         std::uint8_t* p = &ramp[static_cast<std::size_t>(x) * 4];
         p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(255 - x);
@@ -134,7 +139,7 @@ std::array<bool, 256> Renderer::measureExactOverSelf() {
     glGenFramebuffers(1, &framebuffer);
     m_state.bindFramebuffer(framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures[1], 0);
-    std::vector<std::uint8_t> read(256 * 256 * 4);
+    std::vector<std::uint8_t> read(std::size_t{256} * 256 * 4);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
         // The ramp over the whole target, then once more over each row at that row's opacity.
         std::vector<QuadVertex> vertices;
@@ -158,7 +163,8 @@ std::array<bool, 256> Renderer::measureExactOverSelf() {
         drawQuadRange(1, 256);
         glReadPixels(0, 0, 256, 256, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
         for (int k = 0; k < 256; ++k) {
-            exact[static_cast<std::size_t>(k)] = std::equal(ramp.begin(), ramp.end(), read.begin() + k * 256 * 4);
+            const auto row = read.begin() + static_cast<std::ptrdiff_t>(k) * 256 * 4;
+            exact[static_cast<std::size_t>(k)] = std::equal(ramp.begin(), ramp.end(), row);
         }
     }
     m_state.bindFramebuffer(0);
@@ -350,11 +356,11 @@ void Renderer::drawQuadRange(std::size_t firstQuad, std::size_t count) {
     glEnableVertexAttribArray(ShaderProgram::kColor);
     glEnableVertexAttribArray(ShaderProgram::kTexCoord);
     glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, x)));
+                          bufferOffset(base + offsetof(QuadVertex, x)));
     glVertexAttribPointer(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, color)));
+                          bufferOffset(base + offsetof(QuadVertex, color)));
     glVertexAttribPointer(ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(QuadVertex, u)));
+                          bufferOffset(base + offsetof(QuadVertex, u)));
     const auto indexCount = static_cast<GLsizei>(count * 6);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
 }

@@ -27,6 +27,8 @@ public:
     void resize(int, int) override { ++events; }
     void safeArea(int, int, int, int) override { ++events; }
     void setGateAnswer(const std::string&) override { ++events; }
+    void replyToGate(const std::string&) override { ++events; }
+    void replyToExit(bool) override { ++events; }
     bool screenshot(const std::string& name) override { return safe(name); }
     bool dump(const std::string& name) override { return safe(name); }
 

@@ -73,6 +73,31 @@ void BackgroundLayer::hangFromTop() {
     m_coveredArea = engine::Rect(); // the copies follow at the next frame
 }
 
+void BackgroundLayer::hangWallOverFloor(float floorHeight) {
+    if (!m_background || m_floor)
+        return;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size picture = DesignBox::size();
+    const float scale = win.width / picture.width;
+    if (scale * picture.height >= win.height || !(floorHeight > 0.0f) || floorHeight >= picture.height) {
+        hangFromTop();
+        return;
+    }
+    // Texture rectangles count from the picture's top.
+    const engine::Rect wall(0.0f, 0.0f, picture.width, picture.height - floorHeight);
+    m_background->setTextureRect(wall);
+    m_background->setScale(scale);
+    m_background->setPosition(engine::Vec2(0.5f * win.width, win.height - 0.5f * scale * wall.size.height));
+    m_floor = engine::Sprite::createWithTexture(m_background->getTexture());
+    if (m_floor) {
+        m_floor->setTextureRect(engine::Rect(0.0f, wall.size.height, picture.width, floorHeight));
+        m_floor->setScale(scale);
+        m_floor->setPosition(engine::Vec2(0.5f * win.width, 0.5f * scale * floorHeight));
+        addChild(m_floor, 0);
+    }
+    m_coveredArea = engine::Rect(); // the copies follow at the next frame
+}
+
 void BackgroundLayer::visit(engine::Renderer& renderer, const engine::AffineTransform& parentWorld) {
     if (m_background && isVisible()) {
         const engine::Rect area = visibleAreaInLayer();
@@ -114,6 +139,7 @@ void BackgroundLayer::continueOver(const engine::Rect& area) {
             engine::Sprite* copy = engine::Sprite::createWithTexture(m_background->getTexture());
             if (!copy)
                 continue;
+            copy->setTextureRect(m_background->getTextureRect());
             copy->setScale(m_background->getScaleX());
             copy->setFlipX(i % 2 != 0);
             copy->setFlipY(j % 2 != 0);

@@ -41,6 +41,16 @@ class BackgroundLayer : public engine::Layer {
     /// top edge on the window's top; the mirrored copies cover the rest.
     void hangFromTop();
 
+    /// For a box taller than the picture whose top (a garland, a title's
+    /// frame) and floor must both show whole: scaled to the window's width,
+    /// the picture above its lowest `floorHeight` points hangs from the
+    /// window's top, that floor stands on the window's bottom, and mirrored
+    /// copies of the wall fill the height between them. In a box no taller
+    /// than the picture this is hangFromTop().
+    void hangWallOverFloor(float floorHeight);
+
+    /// The floor standing on the window's bottom, or null unless the wall hangs over it.
+    engine::Sprite* getFloorSprite() const { return m_floor; }
     /// The background sprite, or null before init.
     engine::Sprite* getBackgroundSprite() const { return m_background; }
     /// The mirrored copies now shown around it (none while the box fills the window).
@@ -51,6 +61,7 @@ class BackgroundLayer : public engine::Layer {
     void continueOver(const engine::Rect& area);
 
     engine::Sprite* m_background = nullptr;          ///< child
+    engine::Sprite* m_floor = nullptr;               ///< child, only once the wall hangs over it
     std::vector<engine::Sprite*> m_continuations;     ///< children
     engine::Rect m_coveredArea;                       ///< layer points the copies were laid out for
 };

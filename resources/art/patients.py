@@ -10,6 +10,9 @@ from . import kit
 
 PATH = os.path.join(kit.SOURCE_ROOT, "patients.json")
 POINT_KEYS = ("eye_left", "eye_right", "brow_left", "brow_right", "mouth", "freckles", "red_nose")
+# How each patient is drawn: the drawing styles the generators pick by name,
+# and the words the tool pictures' descriptions use for the patient.
+LOOK_KEYS = ("described_as", "hair", "portrait", "collar", "nose", "nose_shine", "cheek_opacity", "brow", "mouth")
 
 
 class PatientDataError(ValueError):
@@ -46,6 +49,10 @@ def _check(data):
             raise PatientDataError("%s: pupil_home is [left x, right x, y]" % who)
         if len(p.get("smile_brows", [])) != 2:
             raise PatientDataError("%s: smile_brows is [left, right]" % who)
+        look = p.get("look", {})
+        for key in LOOK_KEYS:
+            if key not in look:
+                raise PatientDataError("%s: look.%s missing" % (who, key))
     return data
 
 
@@ -60,3 +67,4 @@ PATIENTS = DATA["patients"]
 BY_PREFIX = {p["prefix"]: p for p in PATIENTS}
 BY_ID = {p["id"]: p for p in PATIENTS}
 PREFIXES = [p["prefix"] for p in PATIENTS]
+LOOK = {p["prefix"]: p["look"] for p in PATIENTS}

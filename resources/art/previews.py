@@ -5,7 +5,7 @@ places the face scene puts them, in every expression, and renders PNGs.
     python3 -m art previews [--out DIR] [--pictures DIR]     (from resources/)
 
 For each patient prefix P it writes DIR/P_neutral.png, P_blink.png,
-P_smile.png, P_pain.png, P_look.png (pupils turned toward a finger at the
+P_smile.png, P_cheer.png (the result's happy face), P_pain.png, P_look.png (pupils turned toward a finger at the
 lower left and upper right), P_scene.png (neutral face with every random
 face blemish of the treatment scene, optional ones included, and the ear
 endoscope's target) at artwork size, and DIR/P_sheet.png with all panels at
@@ -142,13 +142,13 @@ def face_parts(pics, p, expr, finger=None):
     hw, hh = pics.size(head)
     out = [pics.inline(head, 0, 0)]
     fx = PUPIL_X.get(p, (0.52, 0.48))
-    eyes_n = 2 if expr == "blink" else 1
+    eyes_n = {"blink": 2, "cheer": 3}.get(expr, 1)
     for side, (ex, ey), f in (("left", eye_l, fx[0]), ("right", eye_r, fx[1])):
         name = "%s_eye_%s_%d" % (p, side, eyes_n)
         ew, eh = pics.size("%s_eye_%s_1" % (p, side))
         top = -ey - eh
         parts = [pics.inline(name, 0, 0)]
-        if expr != "blink":
+        if expr not in ("blink", "cheer"):
             pw, ph = pics.size("%s_eyeb_%s" % (p, side))
             home = (ew * f, eh * 0.48)
             pos = home
@@ -158,13 +158,13 @@ def face_parts(pics, p, expr, finger=None):
                                      eh - pos[1] - ph / 2))
         out.append('<g transform="translate(%g %g)">%s</g>' % (ex, top, "".join(parts)))
     bl, br = 1, 1
-    if expr == "smile":
+    if expr in ("smile", "cheer"):
         bl, br = SMILE_BROWS.get(p, (2, 2))
     elif expr == "pain":
         bl, br = 4, 4
     for side, (bx, by), n in (("left", brow_l, bl), ("right", brow_r, br)):
         out.append(sprite(pics, "%s_brow_%s_%d" % (p, side, n), bx, -by))
-    mn = {"smile": 5, "pain": 4}.get(expr, 1)
+    mn = {"smile": 5, "cheer": 5, "pain": 4}.get(expr, 1)
     out.append(sprite(pics, "%s_mouth_%d" % (p, mn), mouth[0], -mouth[1]))
     return out, hw, hh
 
@@ -250,7 +250,7 @@ def doc(w, h, body, bg="#e9f3f8"):
             'fill="%s"/>%s</svg>' % (w, h, w, h, bg, body))
 
 
-EXPRESSIONS = ("neutral", "blink", "smile", "pain", "look", "scene")
+EXPRESSIONS = ("neutral", "blink", "smile", "cheer", "pain", "look", "scene")
 
 
 def main(out, pictures=None):

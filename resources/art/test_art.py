@@ -42,6 +42,8 @@ class PatientData(unittest.TestCase):
             lambda d: d["patients"][1]["places"]["scalp_patches"].pop(),
             lambda d: d["patients"][0].update(prefix=""),
             lambda d: d["patients"][5]["forehead_marks"].append([1, 2]),
+            lambda d: d["patients"][3].pop("look"),
+            lambda d: d["patients"][2]["look"].pop("hair"),
         ]
         for i, change in enumerate(cases):
             with self.subTest(case=i):
@@ -49,6 +51,40 @@ class PatientData(unittest.TestCase):
 
     def test_the_committed_file_is_accepted(self):
         self.assertEqual([p["id"] for p in patients.load()["patients"]], [1, 2, 3, 4, 5, 6])
+
+
+class PatientLooks(unittest.TestCase):
+    """Each patient's look names drawing styles that exist, and only patients.json lists the patients."""
+
+    def test_every_style_name_is_drawn_by_some_function(self):
+        from .faces import heads, parts
+        from .scenes import cards
+        registries = [("hair", heads.HAIR), ("collar", heads.COLLARS), ("nose", heads.NOSES),
+                      ("portrait", cards.PORTRAITS), ("behind", heads.BEHIND), ("over_face", heads.OVER_FACE)]
+        for p in patients.PATIENTS:
+            look = p["look"]
+            with self.subTest(patient=p["prefix"]):
+                for key, registry in registries:
+                    if key in look:
+                        self.assertIn(look[key], registry, key)
+                self.assertIn(look["brow"]["draw"], parts.BROW_DRAW)
+                for key in ("under", "over", "closed_under"):
+                    for name in look.get("eyes", {}).get(key, []):
+                        self.assertIn(name, parts.EYE_EXTRAS, key)
+
+    def test_no_generator_spells_out_every_patient(self):
+        import re
+        roots = [os.path.dirname(os.path.abspath(__file__)),
+                 os.path.join(kit.SOURCE_ROOT, "..", "tools", "resources")]
+        for root in roots:
+            for folder, _, names in os.walk(root):
+                for name in (n for n in names if n.endswith(".py")):
+                    path = os.path.join(folder, name)
+                    with open(path, encoding="utf-8") as f:
+                        text = f.read()
+                    named = [pre for pre in patients.PREFIXES if re.search(r"\b%s\b" % re.escape(pre), text)]
+                    with self.subTest(file=os.path.relpath(path, root)):
+                        self.assertLess(len(named), len(patients.PREFIXES), "names every patient: " + ", ".join(named))
 
 
 class EarTarget(unittest.TestCase):

@@ -38,8 +38,8 @@ TOLERANCE_PX = 1
 # The texts the program looks up in the strings tables (the doodle menus).
 STRING_KEYS = ("Pencil", "Color Pen", "Highlighter", "Two-color pen", "Two-color Pen", "Chalk", "Stamp",
                # The grown-ups' question of the hosts.
-               "Ask a grown-up", "For grown-ups: enter the digits of these numbers.", ", ",
-               "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+               "Ask a grown-up", "For grown-ups: enter the answer in digits.", "What is %1 times %2?",
+               "six", "seven", "eight", "nine",
                "Entered so far:", "OK", "Cancel",
                # The lettering pictures the art pipeline draws per language.
                "Tiny", "Clinic", "Who is sick?", "Draw!",
@@ -49,7 +49,9 @@ STRING_KEYS = ("Pencil", "Color Pen", "Highlighter", "Two-color pen", "Two-color
                "Saved!", "The picture could not be saved.",
                "A picture from Tiny Clinic", "Here is a patient I treated in Tiny Clinic.",
                # The pause after three wrong answers to the grown-ups' question.
-               "Three wrong answers: wait a few seconds, then try again.")
+               "Three wrong answers: wait a few seconds, then try again.",
+               # The desktop's word when the mail composer or the web page did not open.
+               "No mail program could be opened.", "The web page could not be opened.")
 
 PARTICLE_KEYS = (
     "emitterType maxParticles duration particleLifespan particleLifespanVariance angle angleVariance "

@@ -279,10 +279,7 @@ void Director::buildRequestedScene() {
         withholdInput(false);
         return;
     }
-    if (m_sceneStack.empty()) {
-        m_sceneStack.push_back(scene);
-        m_sendCleanupToScene = false;
-    } else if (m_factoryPushes) {
+    if (m_sceneStack.empty() || m_factoryPushes) {
         m_sceneStack.push_back(scene);
         m_sendCleanupToScene = false;
     } else {

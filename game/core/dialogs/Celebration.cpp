@@ -13,6 +13,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/render/TextureCache.hpp"
 
+#include <algorithm>
 #include <random>
 
 namespace dialogs {
@@ -23,22 +24,16 @@ constexpr engine::Color3B kConfetti[] = {
     {255, 99, 132}, {255, 205, 86}, {75, 192, 255}, {120, 220, 120}, {190, 130, 255}, {255, 150, 60}};
 constexpr float kFadeSeconds = 0.4f;
 
-void collectShowing(engine::Node* node, const std::string& picture, std::vector<engine::RefPtr<engine::Sprite>>& out) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(node); sprite && sprite->getPictureName() == picture)
-        out.emplace_back(sprite);
-    for (engine::Node* child : node->getChildren()) collectShowing(child, picture, out);
-}
-
 void showPicture(engine::Sprite* sprite, const std::string& picture) {
     if (engine::Texture2D* texture = engine::TextureCache::instance().addImage(picture)) sprite->setTexture(texture);
 }
 
 } // namespace
 
-void Celebration::start(engine::Node* figure, const std::string& restingMouth, const std::string& smilingMouth) {
+void Celebration::start(engine::Node* figure, const HappyFace& face) {
     Celebration* celebration = create();
     if (!celebration) return;
-    if (figure) celebration->smileOn(figure, restingMouth, smilingMouth);
+    if (figure) celebration->cheerUp(figure, face);
     engine::Director::getInstance()->showOverlay(celebration);
     engine::AudioEngine::instance().playEffect(kSound);
 }
@@ -57,7 +52,7 @@ bool Celebration::init() {
         addPiece(i, a, unit(random));
     }
     runAction(engine::Sequence::create({engine::DelayTime::create(kSeconds), engine::CallFunc::create([this] {
-                                            putMouthsBack();
+                                            putFaceBack();
                                             dismiss();
                                         })}));
     return true;
@@ -80,20 +75,36 @@ void Celebration::addPiece(int index, float a, float b) {
     addChild(piece);
 }
 
-void Celebration::smileOn(engine::Node* figure, const std::string& restingMouth, const std::string& smilingMouth) {
-    collectShowing(figure, restingMouth, m_mouths);
-    m_restingMouth = restingMouth;
-    for (const auto& mouth : m_mouths) showPicture(mouth, smilingMouth);
+void Celebration::cheerUp(engine::Node* figure, const HappyFace& face) { change(figure, face); }
+
+void Celebration::change(engine::Node* node, const HappyFace& face) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+        const std::string shown = sprite->getPictureName();
+        for (const auto& [resting, happy] : face.swaps) {
+            if (shown != resting) continue;
+            m_changed.push_back({sprite, shown, sprite->isVisible()});
+            showPicture(sprite, happy);
+            break;
+        }
+        if (std::find(face.hidden.begin(), face.hidden.end(), shown) != face.hidden.end()) {
+            m_changed.push_back({sprite, shown, sprite->isVisible()});
+            sprite->setVisible(false);
+        }
+    }
+    for (engine::Node* child : node->getChildren()) change(child, face);
 }
 
-void Celebration::putMouthsBack() {
-    for (const auto& mouth : m_mouths) showPicture(mouth, m_restingMouth);
-    m_mouths.clear();
+void Celebration::putFaceBack() {
+    for (const Changed& changed : m_changed) {
+        showPicture(changed.part, changed.picture);
+        changed.part->setVisible(changed.visible);
+    }
+    m_changed.clear();
 }
 
 void Celebration::onExit() {
     // Ended early (the game shut down): the figure keeps its own face.
-    putMouthsBack();
+    putFaceBack();
     Overlay::onExit();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// DigitPadDialog: the grown-ups' question, a number in words entered on big digit keys.
+// DigitPadDialog: the grown-ups' question in words, its answer entered on big digit keys.
 
 #include "game/core/dialogs/GameDialog.hpp"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace engine {
 class LabelTTF;
@@ -12,8 +13,8 @@ class LabelTTF;
 
 namespace dialogs {
 
-/// Shows the title, the instruction and the number in words, the digits
-/// entered so far ("7 2 _") and the keys 1-9, 0 and Cancel. It hands back
+/// Shows the title, the instruction and the question in words, the digits
+/// entered so far ("5 _") and the keys 1-9, 0 and Cancel. It hands back
 /// what was entered only once every digit is in, so a wrong digit is never
 /// pointed out on its own; Cancel or the back key closes the question.
 class DigitPadDialog : public GameDialog {
@@ -24,8 +25,8 @@ public:
     /// The texts in the player's language; `length` digits (1..6) are asked for.
     struct Texts {
         std::string title;       ///< "Ask a grown-up"
-        std::string instruction; ///< "For grown-ups: enter the digits of these numbers."
-        std::string words;       ///< "seven, two, nine"
+        std::string instruction; ///< "For grown-ups: enter the answer in digits."
+        std::string words;       ///< "What is seven times eight?"
         std::string cancel;      ///< "Cancel"
     };
 
@@ -45,6 +46,7 @@ protected:
     void buttonChosen(int index) override;
 
 private:
+    void stackTexts(const std::vector<engine::LabelTTF*>& labels, engine::LabelTTF* shrinkable);
     void addKeys(const std::string& cancel);
     void showProgress();
     void close(std::optional<std::string> digits);

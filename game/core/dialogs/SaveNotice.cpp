@@ -1,12 +1,9 @@
 #include "game/core/dialogs/SaveNotice.hpp"
 
 #include "engine/audio/AudioEngine.hpp"
-#include "engine/core/actions/CallFunc.hpp"
-#include "engine/core/actions/DelayTime.hpp"
 #include "engine/core/actions/EaseOut.hpp"
 #include "engine/core/actions/FadeOut.hpp"
 #include "engine/core/actions/ScaleTo.hpp"
-#include "engine/core/actions/Sequence.hpp"
 #include "engine/core/scene/Director.hpp"
 #include "engine/nodes/LabelTTF.hpp"
 #include "engine/nodes/LayerColor.hpp"
@@ -15,6 +12,7 @@
 #include "engine/render/Texture2D.hpp"
 #include "game/core/dialogs/DialogTile.hpp"
 #include "game/core/dialogs/GameDialog.hpp"
+#include "game/core/dialogs/GentleNotice.hpp"
 #include "game/core/strings/LocalisedStrings.hpp"
 
 #include <algorithm>
@@ -29,13 +27,6 @@ constexpr float kSnapshotWidth = 150.0f;  ///< the white frame, points
 constexpr float kSnapshotBorder = 8.0f;
 constexpr float kSnapshotTilt = -6.0f;    ///< degrees
 constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr engine::Color3B kSoftBlue{206, 228, 255};
-
-/// Opacity does not cascade: every node of the notice fades on its own.
-void fadeSubtree(engine::Node* node, float seconds) {
-    node->runAction(engine::FadeOut::create(seconds));
-    for (engine::Node* child : node->getChildren()) fadeSubtree(child, seconds);
-}
 
 engine::Sprite* pictureOf(const std::string& path, float width) {
     // A desktop album takes the picture itself out of the data folder (it
@@ -77,7 +68,7 @@ bool SaveNotice::initWithAnswer(bool saved, const std::string& picturePath, cons
     } else {
         addFailure(text);
     }
-    fadeAwayAfter(saved ? kSavedSeconds : kFailedSeconds);
+    GentleNotice::fadeAwayAfter(this, saved ? kSavedSeconds : kFailedSeconds);
     return true;
 }
 
@@ -113,27 +104,7 @@ void SaveNotice::addSnapshot(const std::string& picturePath, const std::string& 
 }
 
 void SaveNotice::addFailure(const std::string& text) {
-    const engine::Size win = getContentSize();
-    const engine::Size size(260.0f, 96.0f);
-    engine::Node* panel = DialogTile::create(size, kSoftBlue);
-    if (!panel) return;
-    panel->setPosition(engine::Vec2(win.width / 2, win.height * 0.6f));
-    if (engine::LabelTTF* label = engine::LabelTTF::create(text, GameDialog::kFont, 18.0f,
-                                                           engine::Size(size.width - 28.0f, 0.0f),
-                                                           engine::LabelTTF::Alignment::Center)) {
-        label->setColor(GameDialog::kText);
-        label->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-        panel->addChild(label);
-    }
-    addChild(panel);
-}
-
-void SaveNotice::fadeAwayAfter(float seconds) {
-    runAction(engine::Sequence::create({engine::DelayTime::create(seconds), engine::CallFunc::create([this] {
-                                            for (engine::Node* child : getChildren()) fadeSubtree(child, kFadeSeconds);
-                                        }),
-                                        engine::DelayTime::create(kFadeSeconds),
-                                        engine::CallFunc::create([this] { dismiss(); })}));
+    if (engine::Node* panel = GentleNotice::panel(text, getContentSize())) addChild(panel);
 }
 
 } // namespace dialogs

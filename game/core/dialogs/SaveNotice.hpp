@@ -2,6 +2,7 @@
 // SaveNotice: the game's answer to a save, a "saved" snapshot with a chime or a gentle word that it failed.
 
 #include "engine/core/scene/Overlay.hpp"
+#include "game/core/dialogs/GentleNotice.hpp"
 
 #include <string>
 
@@ -18,7 +19,7 @@ public:
     /// Seconds it stays in full before it fades.
     static constexpr float kSavedSeconds = 1.6f;
     static constexpr float kFailedSeconds = 3.2f;
-    static constexpr float kFadeSeconds = 0.4f;
+    static constexpr float kFadeSeconds = GentleNotice::kFadeSeconds;
 
     /// The answer to an album report (PictureSharing::SaveAnswer): shows a notice
     /// with the texts of the player's language and plays its sound; a notice
@@ -36,7 +37,6 @@ private:
     void addFlash();
     void addSnapshot(const std::string& picturePath, const std::string& text);
     void addFailure(const std::string& text);
-    void fadeAwayAfter(float seconds);
 
     bool m_saved = false;
 };

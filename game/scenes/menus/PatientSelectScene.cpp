@@ -35,6 +35,8 @@ constexpr int kColumns = 2;
 constexpr float kHomeDelay = 0.9f;   // seconds before the home button moves
 constexpr float kHomeSlide = 0.3f;   // seconds of its slide
 constexpr float kPickFade = 0.3f;    // cross-fade into the face treatment, seconds
+// The room's floor with its skirting and the stools, picture points from the bottom.
+constexpr float kRoomFloorHeight = 64.0f;
 
 std::string cardPicture(const char* format, int patientId) {
     char name[32];
@@ -50,13 +52,17 @@ engine::Scene* PatientSelectScene::scene() {
     if (!scene || !layer)
         return nullptr;
     // The garland and the wall's window and cross frame the title at the top:
-    // a box wider than the picture's 2:3 would cut them if the room were
-    // centred, so there it hangs from the window's top, whole across, and
-    // what it lacks at the bottom is more wall.
+    // a box of another shape than the picture's 2:3 would cut them if the
+    // room were centred and scaled to fill, so the room is whole across with
+    // its top on the window's top. In a wider box what it lacks at the bottom
+    // is more wall; in a taller one the floor stays on the window's bottom
+    // and more wall comes between.
     if (BackgroundLayer* room = BackgroundLayer::layerWithFile("bj.png")) {
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         if (win.width * DesignBox::kHeight > win.height * DesignBox::kWidth)
             room->hangFromTop();
+        else
+            room->hangWallOverFloor(kRoomFloorHeight);
         scene->addChild(room, 0);
     }
     scene->addChild(layer, 0);

@@ -54,6 +54,18 @@ const engine::Color3B kHaloTint(241, 158, 194);
 constexpr float kHaloTurnSeconds = 4.0f;
 constexpr float kStarPause = 0.1f;
 
+// The face scene's smile (brows and mouth) with laughing eyes, whatever the eyes showed.
+dialogs::Celebration::HappyFace happyFace(int patient) {
+    const face::PatientLook& look = face::patientLook(patient);
+    auto part = [patient](const char* name) { return face::facePicture(patient, name); };
+    return {{{part("eye_left_1"), part("eye_left_3")}, {part("eye_left_2"), part("eye_left_3")},
+             {part("eye_right_1"), part("eye_right_3")}, {part("eye_right_2"), part("eye_right_3")},
+             {part("brow_left_1"), look.smileBrowLeft ? look.smileBrowLeft : part("brow_left_2")},
+             {part("brow_right_1"), look.smileBrowRight ? look.smileBrowRight : part("brow_right_2")},
+             {part("mouth_1"), part("mouth_5")}},
+            {part("eyeb_left"), part("eyeb_right")}};
+}
+
 // Uniform in [0, 1) from the never-seeded 48-bit generator, so every launch twinkles alike.
 float random01() { return static_cast<float>(static_cast<double>(lrand48()) / 2147483648.0); }
 
@@ -101,8 +113,9 @@ std::vector<std::string> ResultScene::picturesShown() {
                                          "ui_draw_button2.png", "ui_draw_button_bg.png", "ui_gy.png"};
     for (const std::string& picture : promotionButtonPictures())
         pictures.push_back(picture);
-    // The arrival's cheer has the patient smile.
-    pictures.push_back(face::facePicture(GameSharedService::getGameInstance()->m_patientId, "mouth_5"));
+    // The arrival's cheer shows the patient's happy face.
+    for (const auto& [resting, happy] : happyFace(GameSharedService::getGameInstance()->m_patientId).swaps)
+        pictures.push_back(happy);
     return pictures;
 }
 
@@ -354,8 +367,7 @@ void ResultScene::onEnter() {
     if (!m_celebrated) {
         m_celebrated = true;
         const int patient = GameSharedService::getGameInstance()->m_patientId;
-        dialogs::Celebration::start(m_pictureNode.get(), face::facePicture(patient, "mouth_1"),
-                                    face::facePicture(patient, "mouth_5"));
+        dialogs::Celebration::start(m_pictureNode.get(), happyFace(patient));
     }
     // A doodle scene that was left without handing the picture back has taken
     // it out of this scene; it comes back here, without a new drawing.

@@ -10,7 +10,7 @@ void InGameGateAnswers::answer(const GateQuestion& question, Answered answered) 
     const localisation::LocalisedStrings& table = *localisation::LocalisedStrings::current();
     const dialogs::DigitPadDialog::Texts texts{
         GateQuestion::title(table),
-        table.valueForString("For grown-ups: enter the digits of these numbers."),
+        GateQuestion::instruction(table),
         question.words(table),
         table.valueForString("Cancel"),
     };

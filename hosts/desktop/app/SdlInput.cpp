@@ -124,9 +124,9 @@ void SdlInput::feedShake() {
 void SdlInput::touch(Phase phase, int id, engine::Vec2 point) {
     engine::Director* director = engine::Director::getInstance();
     m_lastPoint[id] = point;
-    // A press on the game's dialog is not the scene's: the replay answers its
-    // questions from the script, so only the scene's touches are recorded,
-    // and one the dialog cut off ends as a cancel.
+    // A press on the game's dialog is not the scene's: the recording writes
+    // what the dialog was answered (the host's listeners), so only the
+    // scene's touches are recorded, and one the dialog cut off ends as a cancel.
     const bool toDialog = director->getModalOverlay() != nullptr;
     switch (phase) {
     case Phase::Began: director->handleTouchesBegin({&id, 1}, {&point, 1}); break;

@@ -13,6 +13,7 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/GlThreadQueue.hpp"
 #include "game/core/bridge/PictureSharing.hpp"
+#include "game/core/dialogs/GentleNotice.hpp"
 #include "game/core/services/GameServices.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "game/core/strings/LocalisedStrings.hpp"
@@ -290,9 +291,13 @@ void WindowHost::setUpServices() {
     config.promoUrl = resolvePromoUrl(m_options.promoUrl, env.get("TINY_CLINIC_PROMO_URL"), m_settings.path());
     m_dialogs = std::make_unique<InGameDialogs>();
     m_bridge = std::make_unique<DesktopBridge>(config, *m_dialogs, [this] { m_quit = true; });
+    m_bridge->setTroubleNotice(&dialogs::GentleNotice::show);
     m_gateAnswers = std::make_unique<InGameGateAnswers>();
     m_gate = std::make_unique<GrownUpsGate>(*m_gateAnswers, gateSeeds(env));
-    m_gatedBridge = std::make_unique<GatedBridge>(*m_bridge, *m_gate);
+    // Recording, the pause after wrong answers runs on the frames, as in the replay.
+    GatedBridge::Clock clock;
+    if (!m_options.recordPath.empty()) clock = [this] { return m_frames / 60.0; };
+    m_gatedBridge = std::make_unique<GatedBridge>(*m_bridge, *m_gate, std::move(clock));
     m_gatedBridge->setPauseNotice([this](int) {
         const localisation::LocalisedStrings& table = *localisation::LocalisedStrings::current();
         m_dialogs->ask(GateQuestion::title(table),
@@ -329,6 +334,15 @@ bool WindowHost::startRecording() {
     m_recorder->comment("Album counter at the start: " +
                         std::to_string(engine::UserDefault::instance().getIntegerForKey(PictureSharing::kAlbumCounterKey, 0)));
     m_bridge->setAlbumReportListener([this](bool saved) { m_recorder->albumReply(saved); });
+    // The dialogs' presses are no touches of the scene: their answers are written instead.
+    m_recorder->holdGateQuestions();
+    m_gatedBridge->setOutcomeListener([this](GateOutcome outcome) {
+        using End = driver::ScriptRecorder::GateEnd;
+        m_recorder->gateAnswered(outcome == GateOutcome::Right   ? End::Right
+                                 : outcome == GateOutcome::Wrong ? End::Wrong
+                                                                 : End::Closed);
+    });
+    m_bridge->setExitAnswerListener([this](bool leave) { m_recorder->exitAnswered(leave); });
     return true;
 }
 
@@ -375,7 +389,8 @@ void WindowHost::frame() {
     // both, and is written before the input that caused it.
     if (m_recorder) engine::PngFileWriter::instance().waitUntilIdle();
     GlThreadQueue::instance().drain();
-    if (m_frames % 60 == 0) reapChildren();
+    // A launcher that failed is told at once; with none running this costs nothing.
+    reapChildren();
     m_runner.drawFrame();
     ++m_frames;
     if (m_recorder) m_recorder->frameRan();

@@ -27,6 +27,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace driver {
 
 namespace {
@@ -36,6 +38,14 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 /// The keys every dump's "state" carries, null when the app reports none.
 constexpr const char* kStateKeys[] = {"patientId", "musicOn", "patientNode", "insideViewNode"};
 
+/// Bytes of the process now in memory, 0 where /proc cannot say. Under a
+/// software GL this holds the textures too, so it is set beside their count.
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
 
 } // namespace
 
@@ -94,7 +104,7 @@ bool HeadlessHost::openOutputs(std::string& error) {
         error = "cannot write into '" + m_config.outDir + "'";
         return false;
     }
-    std::fputs("frame,scene,update_ms,draw_ms,event_ms,overdraw,texture_bytes,target_bytes\n", m_framesFile);
+    std::fputs("frame,scene,update_ms,draw_ms,event_ms,overdraw,texture_bytes,target_bytes,rss_bytes\n", m_framesFile);
     std::FILE* file = m_logFile;
     m_previousSink = engine::setLogSink({});
     engine::LogSink previous = m_previousSink;
@@ -116,7 +126,12 @@ void HeadlessHost::setUpEngine() {
     auto audio = std::make_unique<engine::RecordingAudioBackend>();
     audio->openFile(outPath("audio.log"));
 
-    m_bridge = std::make_unique<RecordingPlatformBridge>(RecordingPlatformBridge::fileSink(outPath("bridge.log")));
+    // The exit question is asked through the bridge: its line tells that one is open.
+    m_bridge = std::make_unique<RecordingPlatformBridge>(
+        [this, file = RecordingPlatformBridge::fileSink(outPath("bridge.log"))](const std::string& line) {
+            if (line == "showExitConfirmDlg") m_exitDialogOpen = true;
+            if (file) file(line);
+        });
     m_gateAnswers = std::make_unique<desktop::ScriptedGateAnswers>();
     // Questions from a fixed sequence of seeds: the same script is the same run.
     m_gate = std::make_unique<desktop::GrownUpsGate>(*m_gateAnswers, [next = std::uint32_t(1)]() mutable {
@@ -154,8 +169,8 @@ void HeadlessHost::writeFrameRow() {
     const engine::FrameTiming& t = m_runner.lastTiming();
     const std::string scene = gameSceneClass(engine::Director::getInstance()->getRunningScene());
     const engine::RenderFrame::GpuBytes gpu = engine::RenderFrame::gpuBytes();
-    std::fprintf(m_framesFile, "%d,%s,%.3f,%.3f,%.3f,%.3f,%zu,%zu\n", m_frame, scene.c_str(), t.updateMs, t.drawMs,
-                 t.eventMs, t.overdraw, gpu.textures, gpu.targets);
+    std::fprintf(m_framesFile, "%d,%s,%.3f,%.3f,%.3f,%.3f,%zu,%zu,%zu\n", m_frame, scene.c_str(), t.updateMs,
+                 t.drawMs, t.eventMs, t.overdraw, gpu.textures, gpu.targets, residentBytes());
 }
 
 void HeadlessHost::touchDown(int id, engine::Vec2 point) {
@@ -227,12 +242,35 @@ void HeadlessHost::resize(int width, int height) {
     m_drawnOnce = false;
 }
 
-void HeadlessHost::setGateAnswer(const std::string& answer) {
+namespace {
+
+/// A script's word for a reply to the grown-ups' question; digits otherwise.
+desktop::ScriptedGateAnswers::Reply gateReplyNamed(const std::string& word) {
     using Reply = desktop::ScriptedGateAnswers::Reply;
-    if (answer == "right") m_gateAnswers->setReply(Reply::Right);
-    else if (answer == "wrong") m_gateAnswers->setReply(Reply::Wrong);
-    else if (answer == "close") m_gateAnswers->setReply(Reply::Close);
-    else m_gateAnswers->setReply(Reply::Digits, answer);
+    if (word == "right") return Reply::Right;
+    if (word == "wrong") return Reply::Wrong;
+    if (word == "close") return Reply::Close;
+    if (word == "wait") return Reply::Wait;
+    return Reply::Digits;
+}
+
+} // namespace
+
+void HeadlessHost::setGateAnswer(const std::string& answer) { m_gateAnswers->setReply(gateReplyNamed(answer), answer); }
+
+// A reply with no question open means the replay has parted from its
+// recording: a problem line, so the run that checks it fails.
+void HeadlessHost::replyToGate(const std::string& reply) {
+    m_runner.runEvent([&] {
+        if (!m_gateAnswers->replyToOpen(gateReplyNamed(reply), reply))
+            engine::log("DRIVER", "gate-reply %s at frame %d: no grown-ups' question is open", reply.c_str(), m_frame);
+    });
+}
+
+void HeadlessHost::replyToExit(bool leave) {
+    if (!m_exitDialogOpen) engine::log("DRIVER", "exit-reply at frame %d: the game asked no exit question", m_frame);
+    m_exitDialogOpen = false;
+    if (leave) engine::logInfo("DRIVER", "the exit question was answered Leave at frame %d: the game ends", m_frame);
 }
 
 void HeadlessHost::setAlbumReply(bool saved) { m_bridge->setAlbumReply(saved ? 1 : 0); }

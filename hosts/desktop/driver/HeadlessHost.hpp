@@ -65,6 +65,8 @@ public:
     void resize(int width, int height) override;
     void safeArea(int left, int top, int right, int bottom) override;
     void setGateAnswer(const std::string& answer) override;
+    void replyToGate(const std::string& reply) override;
+    void replyToExit(bool leave) override;
     bool screenshot(const std::string& name) override;
     bool dump(const std::string& name) override;
 
@@ -89,6 +91,7 @@ private:
     bool m_logSinkInstalled = false;
     int m_frame = 0;
     bool m_drawnOnce = false;
+    bool m_exitDialogOpen = false; ///< the game asked the exit question and no exit-reply came yet
 };
 
 } // namespace driver

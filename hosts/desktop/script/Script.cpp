@@ -103,6 +103,8 @@ public:
         if (verb == "resize") return resize();
         if (verb == "insets") return insets();
         if (verb == "gate-answer") return gateAnswer();
+        if (verb == "gate-reply") return gateReply();
+        if (verb == "exit-reply") return exitReply();
         if (verb == "screenshot") return named(Kind::Screenshot);
         if (verb == "dump") return named(Kind::Dump);
         return "unknown command '" + verb + "'";
@@ -194,9 +196,25 @@ private:
         m_cmd.kind = Kind::GateAnswer;
         if (auto e = arity(1); !e.empty()) return e;
         m_cmd.name = m_words[1];
-        const bool word = m_cmd.name == "right" || m_cmd.name == "wrong" || m_cmd.name == "close";
-        const bool digits = m_cmd.name.size() <= 16 && m_cmd.name.find_first_not_of("0123456789") == std::string::npos;
-        return word || digits ? "" : "gate-answer takes right, wrong, close or digits";
+        const bool wait = m_cmd.name == "wait";
+        return isGateReply(m_cmd.name) || wait ? "" : "gate-answer takes right, wrong, close, wait or digits";
+    }
+    std::string gateReply() {
+        m_cmd.kind = Kind::GateReply;
+        if (auto e = arity(1); !e.empty()) return e;
+        m_cmd.name = m_words[1];
+        return isGateReply(m_cmd.name) ? "" : "gate-reply takes right, wrong, close or digits";
+    }
+    static bool isGateReply(const std::string& word) {
+        const bool named = word == "right" || word == "wrong" || word == "close";
+        return named || (word.size() <= 16 && word.find_first_not_of("0123456789") == std::string::npos);
+    }
+    std::string exitReply() {
+        m_cmd.kind = Kind::ExitReply;
+        if (auto e = arity(1); !e.empty()) return e;
+        if (m_words[1] != "stay" && m_words[1] != "leave") return "exit-reply takes stay or leave";
+        m_cmd.flag = m_words[1] == "leave";
+        return "";
     }
     std::string named(Kind k) {
         m_cmd.kind = k;

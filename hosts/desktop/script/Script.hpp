@@ -29,7 +29,9 @@ struct ScriptCommand {
         AlbumReply,  ///< flag
         Resize,      ///< width, height (surface pixels)
         Insets,      ///< insets: left, top, right, bottom (surface pixels)
-        GateAnswer,  ///< name: "right", "wrong", "close" or the digits to enter
+        GateAnswer,  ///< name: "right", "wrong", "close", "wait" or the digits to enter
+        GateReply,   ///< name: "right", "wrong", "close" or digits, for the question open now
+        ExitReply,   ///< flag: the exit dialog's Leave (true) or Stay (false)
         Screenshot,  ///< name
         Dump,        ///< name
     };
@@ -41,7 +43,7 @@ struct ScriptCommand {
     engine::Vec2 to;        ///< points (drag end)
     float seconds = 0.0f;   ///< wait, drag and shake length, >= 0
     float accel[3] = {0, 0, 0};
-    bool flag = true;       ///< album-reply
+    bool flag = true;       ///< album-reply, exit-reply
     int width = 0;          ///< resize: surface pixels, within SurfaceRange
     int height = 0;
     int insets[4] = {0, 0, 0, 0}; ///< insets: left, top, right, bottom pixels, 0..4096

@@ -48,6 +48,14 @@ void ScriptRecorder::albumReply(bool saved) {
     line(saved ? "album-reply 1" : "album-reply 0");
 }
 
+void ScriptRecorder::gateAnswered(GateEnd end) {
+    switch (end) {
+    case GateEnd::Right: line("gate-reply right"); break;
+    case GateEnd::Wrong: line("gate-reply wrong"); break;
+    case GateEnd::Closed: line("gate-reply close"); break;
+    }
+}
+
 void ScriptRecorder::resize(int width, int height) {
     line("resize " + std::to_string(SurfaceRange::nearest(width)) + " " + std::to_string(SurfaceRange::nearest(height)));
 }

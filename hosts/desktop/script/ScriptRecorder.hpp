@@ -15,8 +15,10 @@ namespace driver {
 /// minute), written only when the next input comes, so inputs that arrive
 /// between the same two frames stay together. Each input is written after the
 /// game has handled it, which puts an album reply the handling caused before
-/// the line, where the replay needs it. Lines go to the sink as they happen,
-/// so a crash still leaves a script up to the last input.
+/// the line, where the replay needs it. Presses on the game's dialogs are no
+/// touches of the scene: what they answered is written instead, when it was
+/// answered. Lines go to the sink as they happen, so a crash still leaves a
+/// script up to the last input.
 class ScriptRecorder {
 public:
     /// Receives one finished line, without a newline.
@@ -55,6 +57,17 @@ public:
     /// What the album said about a save; written only when it differs from
     /// the reply in effect (the headless default is "saved").
     void albumReply(bool saved);
+    /// How a grown-ups' question in the window ended.
+    enum class GateEnd { Right, Wrong, Closed };
+    /// Makes the replay hold each question open until its recorded answer
+    /// (`gate-answer wait`); written once, before any input.
+    void holdGateQuestions() { line("gate-answer wait"); }
+    /// The question open in the window ended now (`gate-reply`). Only the
+    /// outcome is written, never the digits: the replay's own question
+    /// differs, and "right" answers it as the grown-up answered theirs.
+    void gateAnswered(GateEnd end);
+    /// The exit dialog was answered: Leave ends the replay here, as it ended the game.
+    void exitAnswered(bool leave) { line(leave ? "exit-reply leave" : "exit-reply stay"); }
     /// Writes the frames run since the last input, so the replay runs as long.
     void finish();
 

@@ -6,6 +6,7 @@ using Kind = ScriptCommand::Kind;
 
 std::string ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& cmd : commands) {
+        if (m_ended) break;
         std::string error = play(cmd);
         if (!error.empty()) return "line " + std::to_string(cmd.line) + ": " + error;
     }
@@ -13,7 +14,7 @@ std::string ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
 }
 
 void ScriptRunner::runFrames(int count) {
-    for (int i = 0; i < count; ++i) frame();
+    for (int i = 0; i < count && !m_ended; ++i) frame();
 }
 
 void ScriptRunner::frame() {
@@ -45,6 +46,11 @@ std::string ScriptRunner::play(const ScriptCommand& cmd) {
     case Kind::Resize: m_target.resize(cmd.width, cmd.height); break;
     case Kind::Insets: m_target.safeArea(cmd.insets[0], cmd.insets[1], cmd.insets[2], cmd.insets[3]); break;
     case Kind::GateAnswer: m_target.setGateAnswer(cmd.name); break;
+    case Kind::GateReply: m_target.replyToGate(cmd.name); break;
+    case Kind::ExitReply:
+        m_target.replyToExit(cmd.flag);
+        m_ended = cmd.flag;
+        break;
     case Kind::Screenshot:
         if (!m_target.screenshot(cmd.name)) return "cannot write screenshot '" + cmd.name + "'";
         break;

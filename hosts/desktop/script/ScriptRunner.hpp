@@ -29,8 +29,12 @@ public:
     virtual void resize(int width, int height) = 0;
     /// The laid-out box keeps clear of these surface margins (pixels, >= 0).
     virtual void safeArea(int left, int top, int right, int bottom) = 0;
-    /// How later grown-ups' questions are answered: "right", "wrong", "close" or digits.
+    /// How later grown-ups' questions are answered: "right", "wrong", "close", "wait" or digits.
     virtual void setGateAnswer(const std::string& answer) = 0;
+    /// Answers the grown-ups' question open now ("right", "wrong", "close" or digits).
+    virtual void replyToGate(const std::string& reply) = 0;
+    /// The exit dialog was answered: Leave (true) ends the game, Stay keeps it.
+    virtual void replyToExit(bool leave) = 0;
     /// False when the file could not be written; the run then fails.
     virtual bool screenshot(const std::string& name) = 0;
     virtual bool dump(const std::string& name) = 0;
@@ -44,9 +48,12 @@ public:
     explicit ScriptRunner(DriverTarget& target) : m_target(target) {}
 
     /// Plays every command; returns "" or "line N: why" for a failed step.
+    /// After `exit-reply leave` the game has ended: nothing more is played.
     std::string run(const std::vector<ScriptCommand>& commands);
-    /// Runs `count` frames (with the repeating accelerometer sample).
+    /// Runs `count` frames (with the repeating accelerometer sample); none once the game has ended.
     void runFrames(int count);
+    /// Whether the exit dialog's Leave ended the game.
+    bool gameEnded() const { return m_ended; }
 
 private:
     std::string play(const ScriptCommand& cmd);
@@ -60,6 +67,7 @@ private:
 
     DriverTarget& m_target;
     std::optional<Sample> m_accel;
+    bool m_ended = false;
 };
 
 } // namespace driver

@@ -39,6 +39,7 @@ void GatedBridge::letThrough(const char* wayOut, std::function<void()> open) {
 }
 
 bool GatedBridge::settle(const char* wayOut, GateOutcome outcome) {
+    if (m_outcomes) m_outcomes(outcome);
     switch (outcome) {
     case GateOutcome::Closed:
         engine::logInfo("GATE", "question closed; the %s stays closed", wayOut);

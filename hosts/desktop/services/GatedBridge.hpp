@@ -37,6 +37,8 @@ public:
 
     /// What tells the player about the pause; default: the log line alone.
     void setPauseNotice(PauseNotice notice) { m_notice = std::move(notice); }
+    /// Told how each question ended, before a way out opens (a recording writes it down).
+    void setOutcomeListener(std::function<void(GateOutcome)> listener) { m_outcomes = std::move(listener); }
 
     void showExitConfirmDlg() override { m_inner.showExitConfirmDlg(); }
     void saveToAlbumWithFile(const std::string& path) override { m_inner.saveToAlbumWithFile(path); }
@@ -56,6 +58,7 @@ private:
     GrownUpsGate& m_gate;
     Clock m_clock;
     PauseNotice m_notice;
+    std::function<void(GateOutcome)> m_outcomes;
     int m_wrongInARow = 0;
     double m_pausedUntil = -1.0; ///< clock seconds; the question is not asked before
 };

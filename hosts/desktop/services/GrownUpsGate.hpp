@@ -1,5 +1,5 @@
 #pragma once
-// GrownUpsGate: a question a child who cannot read yet cannot answer, asked before the game sends anyone out of it.
+// GrownUpsGate: a question a grown-up answers at once and a child of seven cannot, asked before every way out.
 
 #include <cstdint>
 #include <functional>
@@ -12,17 +12,27 @@ class LocalisedStrings;
 
 namespace desktop {
 
-/// "Enter the digits of: seven, two, nine" -> "729". The number is written in
-/// words of the player's language, so counting fingers or adding does not
-/// help: the grown-up has to read.
+/// "What is seven times eight?" -> "56", written out in words of the
+/// player's language. Both factors come from six to nine, the times tables a
+/// school teaches last, so the answer always has two digits and a child who
+/// counts on fingers or knows the early tables has nothing to go on.
 struct GateQuestion {
-    static constexpr int kDigits = 3; ///< 1 in 1000 for a guess
+    static constexpr int kDigits = 2;   ///< the answer of two factors from 6..9
+    static constexpr int kSmallest = 6; ///< the factors' range
+    static constexpr int kLargest = 9;
 
-    std::string digits; ///< kDigits characters '0'..'9', the expected answer
+    int first = 0; ///< the factors, kSmallest..kLargest
+    int second = 0;
+    std::string digits; ///< first * second as kDigits characters '0'..'9', the expected answer
+
+    /// The question of these factors.
+    static GateQuestion of(int first, int second);
 
     /// Title of the question box in `table` (the game's: LocalisedStrings::current()).
     static std::string title(const localisation::LocalisedStrings& table);
-    /// The number in words of `table`, e.g. "seven, two, nine" or "七、二、九".
+    /// What the grown-up is asked to do, e.g. "For grown-ups: enter the answer in digits."
+    static std::string instruction(const localisation::LocalisedStrings& table);
+    /// The calculation in words of `table`, e.g. "What is seven times eight?" or "七掛ける八は？".
     std::string words(const localisation::LocalisedStrings& table) const;
     /// The whole question as shown: the instruction, a new line, the words.
     std::string text(const localisation::LocalisedStrings& table) const;
@@ -31,7 +41,9 @@ struct GateQuestion {
     bool opens(const std::string& typed) const;
 };
 
-/// A question from `seed` (every digit 0..9, uniformly).
+/// The question of `seed`: the seed's bits mixed (so seeds N, N+1, ... give
+/// unrelated questions), then two bits for each factor. The Android side and
+/// the monkey's gate_question module compute the same; keep the three alike.
 /// (Never the C library's lrand48: the game's own random sequence stays untouched.)
 GateQuestion makeGateQuestion(std::uint32_t seed);
 

@@ -13,9 +13,20 @@ namespace desktop {
 
 namespace {
 
-std::vector<pid_t>& detachedChildren() {
-    static std::vector<pid_t> children;
+struct DetachedChild {
+    pid_t pid;
+    ProgramEnded ended;
+};
+
+std::vector<DetachedChild>& detachedChildren() {
+    static std::vector<DetachedChild> children;
     return children;
+}
+
+int endStatus(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return 128;
 }
 
 std::vector<char*> argvPointers(const std::vector<std::string>& argv) {
@@ -25,29 +36,18 @@ std::vector<char*> argvPointers(const std::vector<std::string>& argv) {
     return pointers;
 }
 
-/// posix_spawnp reports a program it cannot execute either as its own error or
-/// as the child exiting with 127 at once; this waits briefly to tell them apart.
-bool startedOrReap(pid_t pid) {
-    for (int i = 0; i < 20; ++i) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) return !(WIFEXITED(status) && WEXITSTATUS(status) == 127);
-        if (done < 0) return false;
-        usleep(1000);
-    }
-    detachedChildren().push_back(pid);
-    return true;
-}
-
 } // namespace
 
-bool spawnDetached(const std::vector<std::string>& argv) {
+// glibc's posix_spawnp reports a program it cannot execute (missing, not
+// executable) as its own error, so nothing needs waiting for here; a program
+// that starts and then fails says so by its exit status, told later.
+bool spawnDetached(const std::vector<std::string>& argv, ProgramEnded ended) {
     if (argv.empty() || argv[0].empty()) return false;
-    reapChildren();
     std::vector<char*> args = argvPointers(argv);
     pid_t pid = 0;
     if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-    return startedOrReap(pid);
+    detachedChildren().push_back({pid, std::move(ended)});
+    return true;
 }
 
 std::optional<std::string> runAndCapture(const std::vector<std::string>& argv) {
@@ -80,13 +80,18 @@ std::optional<std::string> runAndCapture(const std::vector<std::string>& argv) {
 }
 
 int reapChildren() {
-    auto& children = detachedChildren();
-    const auto before = children.size();
-    std::erase_if(children, [](pid_t pid) {
+    // Told after the list is settled: an answer may start another program.
+    std::vector<std::pair<ProgramEnded, int>> ends;
+    const auto collected = std::erase_if(detachedChildren(), [&ends](DetachedChild& child) {
         int status = 0;
-        return waitpid(pid, &status, WNOHANG) != 0;
+        const pid_t done = waitpid(child.pid, &status, WNOHANG);
+        if (done == 0 || (done < 0 && errno == EINTR)) return false;
+        // Collected by someone else (done < 0): nothing is known of how it ended.
+        if (done == child.pid && child.ended) ends.emplace_back(std::move(child.ended), endStatus(status));
+        return true;
     });
-    return int(before - children.size());
+    for (auto& [ended, status] : ends) ended(status);
+    return int(collected);
 }
 
 } // namespace desktop

@@ -30,10 +30,11 @@ def reasons(p):
         x, y = pl["eye_" + side[0]]
         why = ("%s eye of the %s, lower-left corner placed at (%d, -%d) artwork pixels from the "
                "head's top; width 640-%d-%d keeps both pupils symmetric about the face's middle; "
-               "tall enough that the eyeball sits between the brows and the freckles; open and "
-               "closed share one size" % (side, who, x, y, pl["eye_l"][0], pl["eye_r"][0]))
+               "tall enough that the eyeball sits between the brows and the freckles; open, "
+               "closed and laughing share one size" % (side, who, x, y, pl["eye_l"][0], pl["eye_r"][0]))
         out["%s_eye_%s_1" % (p, side)] = why + " (open)"
         out["%s_eye_%s_2" % (p, side)] = why + " (closed)"
+        out["%s_eye_%s_3" % (p, side)] = why + " (laughing, the result's cheer)"
         s = L.pupil_size(p)
         out["%s_eyeb_%s" % (p, side)] = (
             "%s pupil of the %s, centred on the eye at its home; %d points keeps it inside the "
@@ -74,6 +75,7 @@ def write_all():
         for side in ("left", "right"):
             emit(parts.eye_open(p, side), why["%s_eye_%s_1" % (p, side)])
             emit(parts.eye_closed(p, side), why["%s_eye_%s_2" % (p, side)])
+            emit(parts.eye_happy(p, side), why["%s_eye_%s_3" % (p, side)])
             emit(parts.pupil(p, side), why["%s_eyeb_%s" % (p, side)])
             for n in BROWS:
                 emit(parts.brow(p, side, n), why["%s_brow_%s_%d" % (p, side, n)])

@@ -11,6 +11,7 @@ from .shapes import (INK, Pic, path, poly, line, ellipse, circle, group, superel
                     qpoints, num)
 from . import layout as L
 from .palette import PALETTE, CLOTHES
+from ..patients import LOOK
 
 CX = 320
 
@@ -26,7 +27,6 @@ def mirror_points(points):
 
 # ---------------------------------------------------------------- body
 
-STRIPED_SHIRTS = {"boy2"}
 
 
 def shoulders(pic, p):
@@ -35,7 +35,7 @@ def shoulders(pic, p):
     d = ("M0 1000 L0 930 C8 880 90 856 200 846 C236 843 262 852 %d 868 C378 852 404 843 440 846 "
          "C550 856 632 880 640 930 L640 1000 Z" % CX)
     parts = [path(d, fill=cloth, sw=3.5)]
-    if p in STRIPED_SHIRTS:
+    if LOOK[p].get("striped_shirt"):
         clip = pic.clip(path(d, fill="#000", stroke=None, sw=0))
         stripes = [path("M0 %d L640 %d" % (y, y - 10), stroke="#ffffff", sw=12, opacity=0.55)
                    for y in range(900, 1010, 34)]
@@ -50,7 +50,7 @@ def neck(pic, p):
     return [path(d, fill=fill, sw=3.5)]
 
 
-def _collar_boy1(pic, light, dark):
+def _collar_white_band(pic, light, dark):
     out = []
     out.append(path("M236 850 Q%d 920 404 850" % CX, fill="none", stroke="#ffffff", sw=16))
     out.append(path("M228 846 Q%d 930 412 846" % CX, fill="none", sw=3))
@@ -58,7 +58,7 @@ def _collar_boy1(pic, light, dark):
     return out
 
 
-def _collar_girl(pic, light, dark):
+def _collar_round_with_button(pic, light, dark):
     out = []
     for sx in (-1, 1):
         d = "M%d 850 Q%d 850 %d 880 Q%d 930 %d 915 Q%d 885 %d 850 Z" % (
@@ -69,7 +69,7 @@ def _collar_girl(pic, light, dark):
     return out
 
 
-def _collar_old(pic, light, dark):
+def _collar_bow_tie(pic, light, dark):
     out = []
     for sx in (-1, 1):
         out.append(poly([(CX + sx * 62, 838), (CX + sx * 8, 882), (CX + sx * 78, 900)],
@@ -83,14 +83,14 @@ def _collar_old(pic, light, dark):
     return out
 
 
-def _collar_boy2(pic, light, dark):
+def _collar_crew_neck(pic, light, dark):
     out = []
     out.append(path("M240 850 Q%d 915 400 850" % CX, fill="none", stroke=dark, sw=14))
     out.append(path("M232 846 Q%d 925 408 846" % CX, fill="none", sw=3))
     return out
 
 
-def _collar_xxg(pic, light, dark):
+def _collar_jewel(pic, light, dark):
     out = []
     out.append(poly([(262, 850), (CX, 905), (378, 850), (390, 880), (CX, 940), (250, 880)],
                     fill="#ffffff", sw=3))
@@ -99,7 +99,7 @@ def _collar_xxg(pic, light, dark):
     return out
 
 
-def _collar_js(pic, light, dark):
+def _collar_torn(pic, light, dark):
     out = []
     out.append(path("M238 850 L262 884 L280 866 L300 896 L320 872 L340 900 L360 866 L378 886 L402 850",
                     fill="none", stroke=dark, sw=8))
@@ -110,17 +110,18 @@ def _collar_js(pic, light, dark):
     out.append(path("M120 960 l14 -22 l10 18 l12 -16", fill="none", sw=3))
     return out
 
-# Each patient's neckline, by file prefix.
-COLLARS = {"boy1": _collar_boy1, "girl": _collar_girl, "old": _collar_old, "boy2": _collar_boy2, "xxg": _collar_xxg, "js": _collar_js}
+# The necklines, by the style name patients.json gives (look.collar).
+COLLARS = {"white_band": _collar_white_band, "round_with_button": _collar_round_with_button,
+           "bow_tie": _collar_bow_tie, "crew_neck": _collar_crew_neck, "jewel": _collar_jewel, "torn": _collar_torn}
 
 
 def collar(pic, p):
     """The neckline drawn over the neck's lower end."""
     light, dark = CLOTHES[p]
-    return COLLARS[p](pic, light, dark)
+    return COLLARS[LOOK[p]["collar"]](pic, light, dark)
 
 
-def vampire_cape(pic):
+def vampire_cape(pic, p):
     outer = pic.lin([(0, "#3a2f55"), (1, "#17121f")])
     inner = pic.lin([(0, "#ff5a6a"), (1, "#a3182c")])
     parts = []
@@ -138,10 +139,9 @@ def vampire_cape(pic):
 
 # ---------------------------------------------------------------- ears
 
-# Ears that differ from the common round ones: bigger (x radius, y radius,
-# centre height), pointed, or with a plaster on one side (1 = the right).
-EARS = {"old": dict(size=(48, 76, 530)), "boy2": dict(size=(48, 76, 530)), "xxg": dict(pointed=True),
-        "js": dict(plaster=1)}
+# Ears (look.ears) differ from the common round ones when they are bigger
+# (size: x radius, y radius, centre height), pointed, or carry a plaster on
+# one side (plaster: 1 = the right).
 
 
 def ears(pic, p):
@@ -149,7 +149,7 @@ def ears(pic, p):
     fill = pic.rad([(0, skin[1]), (1, skin[2])], cx=0.6, cy=0.5, r=0.6)
     inner = skin[2]
     parts = []
-    style = EARS.get(p, {})
+    style = LOOK[p].get("ears", {})
     rx, ry, cy = style.get("size", (42, 66, 532))
     for side in (-1, 1):
         ex = CX + side * 236
@@ -182,20 +182,19 @@ def ears(pic, p):
 # Face outlines that differ from the common one (the old man's is taller,
 # from his bald crown). Every face is widest low and full at the jaw, round
 # like the selection cards' faces rather than egg-shaped.
-FACE_SHAPE = {"old": dict(top=30, hw=250, n_top=3.0, chin=800)}
-# Cheek blush strength; the zombie has none.
-CHEEK_OPACITY = {"boy1": 0.38, "girl": 0.38, "old": 0.38, "boy2": 0.38, "xxg": 0.3, "js": None}
+# look.face_shape: face_points() arguments for a face unlike the common one;
+# look.cheek_opacity: the blush's strength, null for none.
 
 
 def face(pic, p):
     skin = PALETTE[p]["skin"]
     fill = pic.rad([(0, skin[0]), (0.6, skin[1]), (1, skin[2])], cx=0.5, cy=0.42, r=0.62)
-    return [poly(face_points(**FACE_SHAPE.get(p, {})), fill=fill, sw=3.5)]
+    return [poly(face_points(**LOOK[p].get("face_shape", {})), fill=fill, sw=3.5)]
 
 
 def cheeks(pic, p):
     col = PALETTE[p]["cheek"]
-    op = CHEEK_OPACITY[p]
+    op = LOOK[p]["cheek_opacity"]
     if op is None:
         return []
     blur = pic.blur(8)
@@ -227,14 +226,13 @@ def _button_nose(pic, cx, cy, skin, shine):
     return parts
 
 
-# Each patient's nose, and whether it shines (the zombie's is dull).
-NOSE = {"boy1": (_button_nose, True), "girl": (_button_nose, True), "old": (_round_nose, True),
-        "boy2": (_button_nose, True), "xxg": (_hooked_nose, True), "js": (_button_nose, False)}
+# The noses, by look.nose; look.nose_shine says whether it shines.
+NOSES = {"button": _button_nose, "round": _round_nose, "hooked": _hooked_nose}
 
 
 def nose(pic, p):
     cx, cy = L.nose_centre(p)
-    draw, shine = NOSE[p]
+    draw, shine = NOSES[LOOK[p]["nose"]], LOOK[p]["nose_shine"]
     return draw(pic, cx, cy, PALETTE[p]["skin"], shine)
 
 
@@ -291,7 +289,7 @@ def fringe(points_right_to_left):
     return points_right_to_left
 
 
-def hair_boy1(pic):
+def hair_spiky(pic, p):
     def spikes(a):
         if 205 <= a <= 335:
             return 0.05 * _tri(a, 205, 16.25) ** 2.5
@@ -300,7 +298,7 @@ def hair_boy1(pic):
     line_ += [(528, 286)] + locks(516, 124, 6, 212, 266, sweep=16) + [(112, 286)]
     line_ += sideburn(62, 300, 84, 440, 98, False)
     pts = hair_shape(CX, 440, 272, 400, 2.7, line_, spikes, start=194)
-    parts = [poly(pts, fill=hair_fill(pic, "boy1"), sw=3.5)]
+    parts = [poly(pts, fill=hair_fill(pic, p), sw=3.5)]
     for x0, y0, x1, y1 in [(200, 90, 240, 170), (300, 60, 320, 160), (420, 80, 400, 170),
                            (150, 200, 180, 240), (470, 190, 490, 240)]:
         parts.append(path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) // 2 + 14, (y0 + y1) // 2,
@@ -309,8 +307,8 @@ def hair_boy1(pic):
     return parts
 
 
-def hair_girl_back(pic):
-    light, base, dark = PALETTE["girl"]["hair"]
+def long_hair_back(pic, p):
+    light, base, dark = PALETTE[p]["hair"]
     fill = pic.lin([(0, base), (1, dark)])
     dome = superellipse(CX, 460, 296, 430, 2.4, 180, 360, 100)
     right = (qpoints((616, 470), (628, 650), (604, 790), 8)
@@ -320,7 +318,7 @@ def hair_girl_back(pic):
     return [poly(dome + lower, fill=fill, sw=3.5)]
 
 
-def hair_girl(pic):
+def hair_bangs(pic, p):
     line_ = [(592, 450), (556, 452), (556, 380), (540, 300)]
     # rounded bangs: scallops between the temples
     xs = [540, 488, 436, 384, 332, 280, 228, 176, 124, 100]
@@ -330,7 +328,7 @@ def hair_girl(pic):
         line_ += qpoints((x0, 228 if i else 300), ((x0 + x1) / 2.0, bottom), (x1, 228), 6)[1:]
     line_ += [(100, 300), (84, 380), (84, 452), (48, 450)]
     pts = hair_shape(CX, 450, 274, 414, 2.5, line_)
-    parts = [poly(pts, fill=hair_fill(pic, "girl"), sw=3.5),
+    parts = [poly(pts, fill=hair_fill(pic, p), sw=3.5),
              path("M200 84 Q300 48 400 70", stroke="#ffffff", sw=9, opacity=0.3)]
     # flower clip at the left side, clear of the scalp patches
     for k in range(5):
@@ -340,8 +338,8 @@ def hair_girl(pic):
     return parts
 
 
-def hair_old(pic):
-    light, base, dark = PALETTE["old"]["hair"]
+def hair_bald_crown(pic, p):
+    light, base, dark = PALETTE[p]["hair"]
     fill = pic.rad([(0, light), (1, base)])
     parts = []
     for sx in (-1, 1):
@@ -360,7 +358,7 @@ def hair_old(pic):
     return parts
 
 
-def hair_boy2(pic):
+def hair_wavy(pic, p):
     def wavy(a):
         return 0.025 * math.sin(math.radians(a) * 14)
     line_ = sideburn(60, 300, 86, 436, 100, True)
@@ -368,8 +366,8 @@ def hair_boy2(pic):
               (240, 232), (196, 248), (160, 270), (130, 262), (110, 290)]
     line_ += sideburn(60, 300, 86, 436, 100, False)
     pts = hair_shape(CX, 442, 270, 402, 2.6, line_, wavy, start=194)
-    light, base, dark = PALETTE["boy2"]["hair"]
-    parts = [poly(pts, fill=hair_fill(pic, "boy2"), sw=3.5)]
+    light, base, dark = PALETTE[p]["hair"]
+    parts = [poly(pts, fill=hair_fill(pic, p), sw=3.5)]
     # the cowlick on top
     parts.append(path("M292 52 C276 14 336 -2 364 22 C350 18 336 20 330 30 C344 34 348 46 340 54 Z",
                       fill=light, sw=3.5))
@@ -380,14 +378,14 @@ def hair_boy2(pic):
     return parts
 
 
-def hair_xxg(pic):
+def hair_slicked_back(pic, p):
     line_ = sideburn(58, 300, 80, 420, 94, True)
     line_ += [(504, 252), (440, 200), (380, 204), (346, 214), (320, 234), (294, 214), (260, 204),
               (200, 200), (136, 252)]
     line_ += sideburn(58, 300, 80, 420, 94, False)
     pts = hair_shape(CX, 440, 270, 404, 2.6, line_, start=194)
-    light, base, dark = PALETTE["xxg"]["hair"]
-    parts = [poly(pts, fill=hair_fill(pic, "xxg"), sw=3.5)]
+    light, base, dark = PALETTE[p]["hair"]
+    parts = [poly(pts, fill=hair_fill(pic, p), sw=3.5)]
     # slicked-back strands sweeping from the widow's peak over the crown
     for x0, y0, x1, y1, bend, w in [(320, 226, 300, 60, -10, 4), (300, 206, 230, 70, -10, 4),
                                     (350, 206, 410, 70, -10, 4), (230, 204, 150, 130, -10, 4),
@@ -408,7 +406,7 @@ def hair_xxg(pic):
     return parts
 
 
-def hair_js(pic):
+def hair_messy_sprout(pic, p):
     tufts = {210: 0.07, 232: 0.05, 255: 0.08, 282: 0.06, 305: 0.08, 330: 0.05}
 
     def messy(a):
@@ -418,7 +416,7 @@ def hair_js(pic):
               (220, 228), (172, 252), (124, 278)]
     line_ += sideburn(60, 300, 78, 446, 96, False)
     pts = hair_shape(CX, 442, 268, 396, 2.6, line_, messy, start=194)
-    parts = [poly(pts, fill=hair_fill(pic, "js"), sw=3.5)]
+    parts = [poly(pts, fill=hair_fill(pic, p), sw=3.5)]
     for x0, y0, x1, y1 in [(200, 110, 230, 200), (330, 80, 320, 180), (450, 120, 430, 210)]:
         parts.append(path("M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) // 2 + 12, (y0 + y1) // 2,
                                                    x1, y1), stroke="#26331f", sw=3, opacity=0.5))
@@ -429,7 +427,7 @@ def hair_js(pic):
     return parts
 
 
-def stitches_js():
+def forehead_stitches(pic, p):
     d = "M142 282 Q176 270 212 284"
     parts = [path(d, stroke="#6e8a55", sw=6), path(d, sw=2.5)]
     for x in (152, 168, 184, 200):
@@ -437,22 +435,25 @@ def stitches_js():
     return parts
 
 
-HAIR = {"boy1": hair_boy1, "girl": hair_girl, "old": hair_old, "boy2": hair_boy2,
-        "xxg": hair_xxg, "js": hair_js}
+# The hair styles, by look.hair.
+HAIR = {"spiky": hair_spiky, "bangs": hair_bangs, "bald_crown": hair_bald_crown, "wavy": hair_wavy,
+        "slicked_back": hair_slicked_back, "messy_sprout": hair_messy_sprout}
 
 HEAD_NAMES = {p["prefix"]: p["head_picture"] for p in L.data.PATIENTS}
 
 
 # What some heads have besides the common parts: drawn behind the neck, or
 # over the face before the hair.
-BEHIND = {"girl": lambda pic: hair_girl_back(pic), "xxg": vampire_cape}
-OVER_FACE = {"js": lambda pic: stitches_js()}
+# (look.behind, look.over_face).
+BEHIND = {"long_hair": long_hair_back, "cape": vampire_cape}
+OVER_FACE = {"forehead_stitches": forehead_stitches}
 
 
 def head(p):
     pic = Pic(HEAD_NAMES[p], L.HEAD_W, L.HEAD_H)
-    if p in BEHIND:
-        pic.add(BEHIND[p](pic))
+    look = LOOK[p]
+    if "behind" in look:
+        pic.add(BEHIND[look["behind"]](pic, p))
     pic.add(neck(pic, p))
     pic.add(shoulders(pic, p))
     pic.add(collar(pic, p))
@@ -461,7 +462,7 @@ def head(p):
     pic.add(cheeks(pic, p))
     pic.add(nose(pic, p))
     pic.add(chin_details(pic, p))
-    if p in OVER_FACE:
-        pic.add(OVER_FACE[p](pic))
-    pic.add(HAIR[p](pic))
+    if "over_face" in look:
+        pic.add(OVER_FACE[look["over_face"]](pic, p))
+    pic.add(HAIR[look["hair"]](pic, p))
     return pic

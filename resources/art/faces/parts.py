@@ -6,6 +6,7 @@ from .shapes import (INK, Pic, path, poly, line, ellipse, circle, group, mirror_
                     qpoints, num)
 from . import layout as L
 from .palette import PALETTE
+from ..patients import LOOK
 
 
 def _mirror_if_right(side, w, parts):
@@ -60,17 +61,23 @@ def _rim_stitches(cx, cy, rx, ry):
                  sw=3, opacity=0.55)]
 
 
-# Each patient's eyes: the eyeball's white, the upper lid's width, what is drawn
-# under the eyeball and over it (open eyes), and the closed eyes' lashes.
-EYE_WHITE = {"js": [(0, "#e4e3c4"), (0.4, "#fffbe6"), (1, "#f6f2d4")]}
+# Each patient's eyes (look.eyes in patients.json): the eyeball's white
+# (gradient stops), the upper lid's width, what is drawn under the eyeball and
+# over it (open eyes: names in EYE_EXTRAS) and under the closed eyes, the closed
+# eyes' lashes (how many, how thick), and slit pupils (a thin cat-like slit:
+# funny, not scary).
 DEFAULT_WHITE = [(0, "#dde4ef"), (0.38, "#ffffff"), (1, "#f7f9fc")]
-LID_WIDTH = {"girl": 7, "xxg": 7}
-EYE_UNDER = {"js": [_tired_rings], "old": [_crease]}
-EYE_OVER = {"girl": [_outer_lashes], "xxg": [_eyeliner_flick], "js": [_rim_stitches]}
-CLOSED_UNDER = {"js": [_tired_rings]}
-CLOSED_LASHES = {"girl": (3, 4.5)}      # how many, how thick
 DEFAULT_CLOSED_LASHES = (2, 3.5)
-SLIT_PUPILS = {"xxg"}                   # a thin cat-like slit: funny, not scary
+EYE_EXTRAS = {"tired_rings": _tired_rings, "crease": _crease, "outer_lashes": _outer_lashes,
+              "eyeliner_flick": _eyeliner_flick, "rim_stitches": _rim_stitches}
+
+
+def _eyes(p):
+    return LOOK[p].get("eyes", {})
+
+
+def _extras(p, key):
+    return [EYE_EXTRAS[name] for name in _eyes(p).get(key, [])]
 
 
 def eye_open(p, side):
@@ -78,10 +85,10 @@ def eye_open(p, side):
     ew, eh, cx, cy, rx, ry = _eye_geom(p, side)
     pic = Pic(name, ew, eh)
     white = pic.lin(DEFAULT_WHITE)
-    if p in EYE_WHITE:
-        white = pic.lin(EYE_WHITE[p])
+    if "white" in _eyes(p):
+        white = pic.lin([tuple(stop) for stop in _eyes(p)["white"]])
     parts = []
-    for extra in EYE_UNDER.get(p, []):
+    for extra in _extras(p, "under"):
         parts += extra(cx, cy, rx, ry)
     parts.append(ellipse(cx, cy, rx, ry, fill=white, sw=3.5))
     # upper lid: a thicker line over the top of the eyeball
@@ -89,8 +96,8 @@ def eye_open(p, side):
     for i in range(25):
         a = math.radians(200 + 140 * i / 24.0)
         lid.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
-    parts.append(line(lid, sw=LID_WIDTH.get(p, 5.5)))
-    for extra in EYE_OVER.get(p, []):
+    parts.append(line(lid, sw=_eyes(p).get("lid_width", 5.5)))
+    for extra in _extras(p, "over"):
         parts += extra(cx, cy, rx, ry)
     pic.add(_mirror_if_right(side, ew, parts))
     return pic
@@ -103,7 +110,7 @@ def eye_closed(p, side):
     skin = PALETTE[p]["skin"]
     lidfill = pic.lin([(0, skin[1]), (1, skin[2])])
     parts = []
-    for extra in CLOSED_UNDER.get(p, []):
+    for extra in _extras(p, "closed_under"):
         parts += extra(cx, cy, rx, ry)
     # the shut lid: skin-coloured half-moon with the lash line below
     top = [(cx + rx * math.cos(math.radians(a)), cy + ry * 0.55 * math.sin(math.radians(a)))
@@ -111,12 +118,35 @@ def eye_closed(p, side):
     low = qpoints((cx + rx, cy), (cx, cy + ry * 0.55), (cx - rx, cy), 16)
     parts.append(poly(top + low, fill=lidfill, stroke=None, sw=0, opacity=0.9))
     parts.append(path(qcurve((cx - rx, cy), (cx, cy + ry * 0.55), (cx + rx, cy)), sw=6))
-    lashes, lash_width = CLOSED_LASHES.get(p, DEFAULT_CLOSED_LASHES)
+    lashes, lash_width = _eyes(p).get("closed_lashes", DEFAULT_CLOSED_LASHES)
     for k in range(lashes):
         t = 0.18 + 0.16 * k
         x0 = cx - rx + 2 * rx * t
         y0 = cy + ry * 0.55 * math.sin(math.pi * t) * 1.0
         parts.append(path("M%s %s L%s %s" % (num(x0), num(y0), num(x0 - 8), num(y0 + 14)),
+                          sw=lash_width))
+    pic.add(_mirror_if_right(side, ew, parts))
+    return pic
+
+
+def eye_happy(p, side):
+    """Laughing eyes for the result's cheer: shut in an upward arch, the
+    cartoon sign of a big smile. The head's own skin shows round it."""
+    name = "%s_eye_%s_3" % (p, side)
+    ew, eh, cx, cy, rx, ry = _eye_geom(p, side)
+    pic = Pic(name, ew, eh)
+    parts = []
+    for extra in CLOSED_UNDER.get(p, []):
+        parts += extra(cx, cy, rx, ry)
+    arch = ((cx - rx * 0.9, cy + ry * 0.3), (cx, cy - ry * 0.75), (cx + rx * 0.9, cy + ry * 0.3))
+    parts.append(path(qcurve(*arch), sw=7))
+    lashes, lash_width = CLOSED_LASHES.get(p, DEFAULT_CLOSED_LASHES)
+    for k in range(lashes):
+        # lashes stand up from the outer half of the arch
+        t = 0.12 + 0.14 * k
+        x0 = (1 - t) ** 2 * arch[0][0] + 2 * t * (1 - t) * arch[1][0] + t * t * arch[2][0]
+        y0 = (1 - t) ** 2 * arch[0][1] + 2 * t * (1 - t) * arch[1][1] + t * t * arch[2][1]
+        parts.append(path("M%s %s L%s %s" % (num(x0), num(y0), num(x0 - 10), num(y0 - 9)),
                           sw=lash_width))
     pic.add(_mirror_if_right(side, ew, parts))
     return pic
@@ -135,7 +165,7 @@ def pupil(p, side):
              circle(c - r * 0.36, c - r * 0.38, r * 0.27, fill="#ffffff", stroke=None, sw=0),
              circle(c + r * 0.32, c + r * 0.34, r * 0.12, fill="#ffffff", stroke=None, sw=0,
                     opacity=0.85)]
-    if p in SLIT_PUPILS:
+    if _eyes(p).get("slit_pupils"):
         parts[1] = ellipse(c, c, r * 0.2, r * 0.52, fill="#1f1416", stroke=None, sw=0)
     pic.add(parts)
     return pic
@@ -152,22 +182,15 @@ BROW_SHAPES = {
 }
 
 
-# Each patient's brows: how they are drawn, raised by (outer, middle, inner),
-# the margin at the ends, the gap left at the inner end, the stroke width,
-# a peak (middle at this share of the width, raised by this much).
-BROW_STYLE = {
-    "boy1": dict(draw="curve"),
-    "girl": dict(draw="curve", inner_pad=12, width=10),
-    "old": dict(draw="bushy", lift=(6, 8, 6), margin=24),
-    "boy2": dict(draw="curve"),
-    "xxg": dict(draw="peaked", peak=(0.38, 6)),
-    "js": dict(draw="curve", width=15, tuft=True),
-}
+# Each patient's brows (look.brow): how they are drawn (a name in
+# BROW_DRAW), raised by (outer, middle, inner), the margin at the ends, the gap
+# left at the inner end, the stroke width, a peak (middle at this share of the
+# width, raised by this much), a tuft.
 
 
 def _brow_curve(p, n, bw, bh):
     (ho, hm, hi), shift = BROW_SHAPES[n]
-    style = BROW_STYLE[p]
+    style = LOOK[p]["brow"]
     lo, lm, li = style.get("lift", (0, 0, 0))
     ho, hm, hi = ho + lo, hm + lm, hi + li
     m = style.get("margin", 18)
@@ -222,7 +245,7 @@ def brow(p, side, n):
     pic = Pic(name, bw, bh)
     col = PALETTE[p]["brow"]
     p0, mid, p2 = _brow_curve(p, n, bw, bh)
-    style = BROW_STYLE[p]
+    style = LOOK[p]["brow"]
     parts = BROW_DRAW[style["draw"]](style, col, p0, mid, p2)
     pic.add(_mirror_if_right(side, bw, parts))
     return pic
@@ -268,18 +291,10 @@ def _mustache(pic, cx, y, mood):
     return parts
 
 
-# Each patient's mouth: the lip line's height (None: 0.42 of the picture),
+# Each patient's mouth (look.mouth): the lip line's height (absent: 0.42 of the picture),
 # half its width, fangs (their size and gap in the normal, smile and pain
 # mouths), a lopsided grin with a tooth for the normal mouth, a gap in the
 # smile's teeth, the teeth colour, a mustache over it.
-MOUTH_STYLE = {
-    "boy1": dict(half=60),
-    "girl": dict(half=58),
-    "old": dict(lip=112, half=50, mustache=True),
-    "boy2": dict(half=60),
-    "xxg": dict(half=58, fangs={1: (10, 26, 9), 5: (11, 28, -9), 4: (10, 30, 8)}),
-    "js": dict(half=62, grin=True, tooth_gap=True, teeth="#fffbe6"),
-}
 
 
 def mouth(p, n):
@@ -287,8 +302,8 @@ def mouth(p, n):
     mw, mh = L.mouth_size(p)
     pic = Pic(name, mw, mh)
     pal = PALETTE[p]
-    style = MOUTH_STYLE[p]
-    fangs = style.get("fangs", {})
+    style = LOOK[p]["mouth"]
+    fangs = {int(n): fang for n, fang in style.get("fangs", {}).items()}
     cx = mw / 2.0
     y0 = mh * 0.42
     if style.get("lip") is not None:

@@ -70,7 +70,7 @@ def torso(a, p, collar=None):
     return parts
 
 
-def _portrait_boy1(a, p, parts, front):
+def _portrait_spiky(a, p, parts, front):
     parts += torso(a, p)
     parts.append(path("M-50 70 L-40 150 M50 70 L40 150", stroke="#ffffff", sw=6, opacity=0.6))
     parts += head(a, p)
@@ -83,7 +83,7 @@ def _portrait_boy1(a, p, parts, front):
     front += spots([(-44, 12, 4), (46, 14, 3.5), (38, 22, 3)])
 
 
-def _portrait_girl(a, p, parts, front):
+def _portrait_bangs(a, p, parts, front):
     back = []
     hair = a.lin([(0, "#7a3a26"), (1, p["hair"])])
     for s in (-1, 1):
@@ -106,7 +106,7 @@ def _portrait_girl(a, p, parts, front):
     front.append(circle(0, 20, 9, fill="#ff5a5a", stroke="#c23448", sw=2))
 
 
-def _portrait_old(a, p, parts, front):
+def _portrait_bald_crown(a, p, parts, front):
     parts += torso(a, p)
     parts.append(path("M-30 66 L0 100 L30 66", fill="#fff6e6", sw=3))
     parts.append(path("M-16 78 L0 86 L-16 94 Z M16 78 L0 86 L16 94 Z", fill="#d8313f", sw=2.5))
@@ -129,7 +129,7 @@ def _portrait_old(a, p, parts, front):
     front += spots([(-52, 28, 3), (54, 30, 3.5)])
 
 
-def _portrait_boy2(a, p, parts, front):
+def _portrait_wavy(a, p, parts, front):
     parts += torso(a, p)
     for y, half in ((92, 64), (108, 76), (124, 82), (140, 86)):
         parts.append(path("M-%d %d H%d" % (half, y, half), stroke="#b8f0b0", sw=6))
@@ -151,7 +151,7 @@ def _portrait_boy2(a, p, parts, front):
     front += [circle(x, y, 1.8, fill="#c07040", stroke="none", sw=0) for x, y in ((-36, 12), (-30, 18), (32, 12), (26, 18))]
 
 
-def _portrait_xxg(a, p, parts, front):
+def _portrait_slicked_back(a, p, parts, front):
     cape = a.lin([(0, "#3a2040"), (1, "#1e1024")])
     parts.append(path("M-96 150 L-100 40 L-40 70 L40 70 L100 40 L96 150 Z", fill=cape, sw=3.5))
     parts.append(path("M-88 140 L-90 56 L-40 74 L40 74 L90 56 L88 140 Z", fill="#d8313f", stroke="none", sw=0))
@@ -175,7 +175,7 @@ def _portrait_xxg(a, p, parts, front):
     front += spots([(48, 10, 3.5)])
 
 
-def _portrait_js(a, p, parts, front):
+def _portrait_messy_sprout(a, p, parts, front):
     parts += torso(a, p)
     parts.append(path("M-70 150 L-60 126 L-50 150 M40 150 L52 128 L62 150", fill=p["card"][0], sw=3))
     parts.append(path("M-40 100 L-30 110 M-34 98 L-44 112", sw=2.5))
@@ -203,10 +203,10 @@ def _portrait_js(a, p, parts, front):
                         rect(-4, -5, 8, 10, rx=2, fill="#f5c890", stroke="none", sw=0)],
                        transform="translate(48 30) rotate(-30)"))
 
-# Each patient's portrait, by file prefix: body, head and face into `parts`,
-# what lies over the face (hair, spots, plasters) into `front`.
-PORTRAITS = {"boy1": _portrait_boy1, "girl": _portrait_girl, "old": _portrait_old, "boy2": _portrait_boy2,
-             "xxg": _portrait_xxg, "js": _portrait_js}
+# The portraits, by look.portrait in patients.json: body, head and face into
+# `parts`, what lies over the face (hair, spots, plasters) into `front`.
+PORTRAITS = {"spiky": _portrait_spiky, "bangs": _portrait_bangs, "bald_crown": _portrait_bald_crown,
+             "wavy": _portrait_wavy, "slicked_back": _portrait_slicked_back, "messy_sprout": _portrait_messy_sprout}
 
 
 def portrait(a, pid):
@@ -214,7 +214,7 @@ def portrait(a, pid):
     p = PATIENTS[pid]
     CURRENT_IRIS[0] = IRIS[pid]
     parts, front = [], []
-    PORTRAITS[data.BY_ID[pid]["prefix"]](a, p, parts, front)
+    PORTRAITS[data.BY_ID[pid]["look"]["portrait"]](a, p, parts, front)
     return parts + front
 
 

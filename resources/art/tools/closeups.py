@@ -126,7 +126,8 @@ def closeup(p, pal, who):
     clip = p.clip(circle(c, c, 230))
     skin_g = p.rad([(0, skin[0]), (0.7, skin[1]), (1, skin[2])], cx=0.45, cy=0.4, r=0.6)
     inner = [circle(c, c, 232, fill=skin_g, sw=0)]
-    thin = who == "old"     # a few thin white hairs on a mostly bare scalp
+    scalp = data.LOOK[who].get("scalp_closeup", {})
+    thin = scalp.get("thin_hair", False)    # a few thin white hairs on a mostly bare scalp
     roots = combed_hair(c, 130, 100, -20, 7)[::3 if thin else 1]
     length, width = (44, 4) if thin else (80, 6)
     inner += [hair_stroke(x, y, lean, length, hair[2], width + 2) for x, y, lean in roots]
@@ -135,7 +136,7 @@ def closeup(p, pal, who):
     spot = p.rad([(0, skin[0]), (0.75, skin[0]), (1, skin[1], 0)])
     inner.append(ellipse(c, c + 6, 118, 90, fill=spot, sw=0))
     inner.append(shine(c - 40, c - 30, 34, 14, rot=-15, opacity=0.6))
-    if who == "js":
+    if scalp.get("stitches"):
         inner.append(path("M300 340 L380 300 M316 314 L326 336 M340 302 L350 324 M362 292 L372 314",
                           stroke="#6a3a4a", sw=5))
     return [group(inner, clip=clip), circle(c, c, 230, fill="none", sw=5)]

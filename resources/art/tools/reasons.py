@@ -1,5 +1,6 @@
 """Why each face-scene tool, furniture and blemish picture has its size and
 where its working point sits. Written into resources/manifest/face-tools.tsv."""
+from .. import patients
 
 TOOLS = {
     "hongwaideng": "infrared lamp, anchor (1, 0.5) at x = 0.2 w so only its right fifth (the red shade) peeks in from "
@@ -96,8 +97,7 @@ _HELP = ["lamp light fading forehead lines", "syringe needle on a pus blister, t
 HELPS = {"help_%d" % i: "help bubble for tool %d (%s), shown at the top right at scale 1 after a pop from 0.3; "
                         "120 x 80 like the other hint bubbles" % (i, t) for i, t in enumerate(_HELP)}
 
-_WHO = {"boy1": "boy 1", "girl": "the girl", "old": "the old man", "boy2": "boy 2", "xxg": "the vampire boy",
-        "js": "the zombie boy"}
+_WHO = {p["prefix"]: p["look"]["described_as"] for p in patients.PATIENTS}
 _STAGE = {1: "bare, clean scalp left when the swelling is wiped away (shown under the swelling, same "
              "bottom-left corner)",
           2: "first stubble after one tonic spray, laid centred over stage 1",

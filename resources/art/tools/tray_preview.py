@@ -8,10 +8,13 @@ import subprocess
 import sys
 
 from .. import kit
+from .. import patients
 
 PICTURES = kit.out_path("pictures")
 
 STRIP = 50.0  # top strip height in points
+# The patient whose head the tray pages stand over: the first one.
+STAND_IN = patients.PATIENTS[0]["prefix"]
 
 
 def size_of(name):
@@ -114,7 +117,7 @@ BLEMISHES = [  # picture, X, Y (art px from the head's bottom-left), + strip, ro
 HAIR_ANCHOR = {"mao1": (0.5, 0.94), "mao2": (0.5, 0.94), "mao3": (1, 0.96)}
 
 
-def face(outdir, who="boy1", head_w=320.0, head_h=500.0):
+def face(outdir, who=STAND_IN, head_w=320.0, head_h=500.0):
     """All blemishes (optional ones too) and scalp stage 1 on a stand-in head."""
     st = Stage(outdir)
     st.put("changj2", 160, 240)
@@ -128,7 +131,7 @@ def face(outdir, who="boy1", head_w=320.0, head_h=500.0):
     for name, x, y, strip, r in BLEMISHES:
         ax, ay = HAIR_ANCHOR.get(name, (0.5, 0.5))
         st.put(name, hx + 0.5 * x, hy + 0.5 * y + strip * 0.6 * STRIP, ax, ay, rot=r)
-    patches = {"boy1": [(415, -185), (112, -172), (255, -144)]}[who]
+    patches = [(x, -y) for x, y in patients.BY_PREFIX[who]["places"]["scalp_patches"]]
     for i, (x, y) in enumerate(patches):
         st.put("%s%s1" % (who, ["_bt_", "_bt1_", "_bt2_"][i]), hx + 0.5 * x, hy + head_h + 0.5 * y, 0, 0)
     st.put("zhuozi", 0, -0.3 * STRIP, 0, 0)
@@ -153,8 +156,8 @@ def main(outdir):
         st = Stage(tmp)
         st.put("changj2", 160, 240)
         st.put("zhuozi", 0, -1.4 * STRIP, 0, 0)
-        if os.path.exists(os.path.join(PICTURES, "boy1.svg")):
-            st.put("boy1", (320 - size_of("boy1")[0]) / 2, -0.6 * STRIP, 0, 0)
+        if os.path.exists(os.path.join(PICTURES, "%s.svg" % STAND_IN)):
+            st.put(STAND_IN, (320 - size_of(STAND_IN)[0]) / 2, -0.6 * STRIP, 0, 0)
         else:
             st.parts.append('<ellipse cx="320" cy="%f" rx="300" ry="440" fill="#ffd9b8" stroke="#3a2a2a" '
                             'stroke-width="3" opacity="0.85"/>' % (960 - 2 * (-0.6 * STRIP + 230)))

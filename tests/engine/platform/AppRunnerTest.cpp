@@ -1,6 +1,9 @@
 #include "engine/platform/AppRunner.hpp"
 
+#include "engine/assets/FileUtils.hpp"
 #include "engine/nodes/LayerColor.hpp"
+#include "engine/nodes/TransitionCrossFade.hpp"
+#include "engine/render/TextureCache.hpp"
 #include "engine/render/HeadlessGLContext.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/core/scene/Director.hpp"
@@ -12,6 +15,9 @@
 #include "engine/storage/NotificationCenter.hpp"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -245,4 +251,68 @@ TEST_F(AppRunnerTest, TheSafeAreaKeepsTheBoxClearOfTheInsetsLikeAResize) {
     // Negative insets count as none.
     runner.safeAreaChanged(-5, -5, -5, -5);
     EXPECT_EQ(Director::getInstance()->getSafeInsets(), SafeInsets{});
+}
+
+namespace {
+
+/// A scene showing the picture `name` as a sprite.
+Scene* pictureScene(const std::string& name) {
+    Scene* scene = Scene::create();
+    scene->addChild(Sprite::create(name));
+    return scene;
+}
+
+} // namespace
+
+TEST_F(AppRunnerTest, PicturesOnlyTheCacheHoldsGoOnceTheNextSceneHasSettled) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("clinic-purge-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"old.png", "new.png", "loose.png", "held.png"}) {
+        Image image;
+        const std::vector<std::uint8_t> rgba(4 * 4 * 4, 200);
+        ASSERT_TRUE(image.initWithRawData(rgba.data(), 4, 4, false));
+        ASSERT_TRUE(image.saveToFile((dir / name).string(), true));
+    }
+    FileUtils::instance().setResourceRoot(dir.string());
+    TextureCache& cache = TextureCache::instance();
+    Director::getInstance()->setFixedClock(true);
+    struct Case {
+        const char* how;
+        bool crossFade;
+    };
+    for (const Case c : {Case{"replaced", false}, Case{"cross-faded", true}}) {
+        SCOPED_TRACE(c.how);
+        cache.removeAllTextures();
+        AppRunner runner(factory());
+        ASSERT_TRUE(runner.surfaceCreated(*m_context, 240, 400));
+        Director::getInstance()->replaceScene(pictureScene("old.png"));
+        for (int i = 0; i < 3; ++i) runner.drawFrame();
+        // Loaded during the scene and let go at once, as a scene's passing picture is.
+        ASSERT_TRUE(cache.addImage("loose.png"));
+        ASSERT_TRUE(cache.addImage("held.png"));
+        cache.preload({"held.png"}); // the next scenes will want it
+        for (int i = 0; i < 5; ++i) runner.drawFrame();
+        EXPECT_TRUE(cache.textureForKey("loose.png")) << "nothing is dropped while a scene stays";
+
+        Scene* next = pictureScene("new.png");
+        Director::getInstance()->replaceScene(c.crossFade ? TransitionCrossFade::create(0.1f, next) : next);
+        for (int i = 0; i < 3; ++i) runner.drawFrame();
+        if (c.crossFade) {
+            ASSERT_TRUE(Director::getInstance()->getRunningScene()->isTransition());
+            EXPECT_TRUE(cache.textureForKey("old.png")) << "the leaving scene is still drawn";
+            EXPECT_FALSE(cache.textureForKey("loose.png")) << "dropped once the fade began";
+        }
+        for (int i = 0; i < 20; ++i) runner.drawFrame();
+        ASSERT_FALSE(Director::getInstance()->getRunningScene()->isTransition());
+        EXPECT_FALSE(cache.textureForKey("old.png")) << "the scene that held it is gone";
+        EXPECT_FALSE(cache.textureForKey("loose.png"));
+        EXPECT_TRUE(cache.textureForKey("new.png")) << "shown by the running scene";
+        EXPECT_TRUE(cache.textureForKey("held.png")) << "held by the preload";
+        Director::getInstance()->end();
+    }
+    cache.removeAllTextures();
+    Director::getInstance()->setFixedClock(false);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
 }

@@ -137,6 +137,20 @@ TEST_F(ImageTest, BadInputFailsWithoutCrashing) {
     EXPECT_TRUE(image.isEmpty());
     EXPECT_TRUE(image.encodePng(true).empty());
     EXPECT_FALSE(image.initWithRawData(bytes.data(), 0, 4, false));
+    std::vector<std::uint8_t> short_(4 * 4 * 4 - 1, 7);
+    EXPECT_FALSE(image.initWithRawData(std::move(short_), 4, 4, false));
+    EXPECT_EQ(short_.size(), 4u * 4 * 4 - 1) << "refused rows stay with the caller";
+}
+
+TEST_F(ImageTest, RawRowsHandedOverAreTakenWithoutACopy) {
+    std::vector<std::uint8_t> rows(3 * 2 * 4);
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<std::uint8_t>(i * 9);
+    const std::uint8_t* where = rows.data();
+    Image image;
+    ASSERT_TRUE(image.initWithRawData(std::move(rows), 3, 2, true));
+    EXPECT_EQ(image.data().data(), where) << "the very rows, not a copy";
+    EXPECT_TRUE(image.isPremultiplied());
+    EXPECT_EQ(image.pixelAt(1, 1), Color4B(144, 153, 162, 171)) << "pixel 4 of the rows";
 }
 
 namespace {

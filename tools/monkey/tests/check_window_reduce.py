@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The windowed monkey's reducer on the real binary in a real window: the
-fixture's action list fails only through the badge and three digit keys (a
+fixture's action list fails only through the badge and two digit keys (a
 wrong answer, made a failure with --also-fail); the reduction must leave those
-four actions, in order, and write them as a list that replays to the same failure.
+three actions, in order, and write them as a list that replays to the same failure.
 
 usage: check_window_reduce.py TINY_CLINIC OUT_DIR
 """
@@ -32,8 +32,7 @@ problems = []
 if "failure: log GATE: wrong answer" not in proc.stdout:
     problems.append("the failure was not named from the game's log file")
 reduced = [l for l in open(reduced_path, encoding="utf-8").read().splitlines() if not l.startswith("#")]
-expected = ["start 320x533 en gate-seed 4242", "click 48 48 0.8", "click 67 228 0.35", "click 67 228 0.35",
-            "click 67 228 0.35"]
+expected = ["start 320x533 en gate-seed 4242", "click 48 48 0.8", "click 67 228 0.35", "click 67 228 0.35"]
 if reduced != expected:
     problems.append(f"reduced to {reduced}, expected {expected}")
 again = monkey("window-replay", reduced_path, "--out", os.path.join(out, "replay"))

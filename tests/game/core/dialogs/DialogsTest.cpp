@@ -7,6 +7,7 @@
 #include "engine/render/Image.hpp"
 #include "game/core/dialogs/ChoiceDialog.hpp"
 #include "game/core/dialogs/DigitPadDialog.hpp"
+#include "game/core/dialogs/GentleNotice.hpp"
 #include "game/core/dialogs/SaveNotice.hpp"
 #include "game/core/strings/DeviceLanguage.hpp"
 #include "game/core/strings/LocalisedStrings.hpp"
@@ -131,6 +132,71 @@ TEST_F(DialogsTest, DialogDimsTheSceneAndItsKeysFitEveryWindowShape) {
     }
 }
 
+namespace {
+
+/// Every LabelTTF under `root` whose text is one of `texts`.
+void labelsShowing(engine::Node* root, const std::vector<std::string>& texts, std::vector<engine::LabelTTF*>& found) {
+    for (engine::Node* child : root->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && std::find(texts.begin(), texts.end(), label->getString()) != texts.end()) found.push_back(label);
+        labelsShowing(child, texts, found);
+    }
+}
+
+/// The box `node` covers on the screen, in points.
+engine::Rect screenBox(const engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(node->getContentSize().width,
+                                                                     node->getContentSize().height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+} // namespace
+
+// The question in every shipped language, with its longest number words:
+// the title, the instruction, the question and the digits entered stand
+// clear of each other and of the keys, and stay big enough to read.
+TEST_F(DialogsTest, DigitPadTextsOfEveryLanguageStandClearOfEachOtherAndTheKeys) {
+    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "ru", "ja", "zh", "ko"}) {
+        localisation::setDeviceLanguage(language);
+        localisation::LocalisedStrings table;
+        std::string longest;
+        for (const char* number : {"six", "seven", "eight", "nine"})
+            if (table.valueForString(number).size() > longest.size()) longest = table.valueForString(number);
+        std::string words = table.valueForString("What is %1 times %2?");
+        for (const char* mark : {"%1", "%2"}) words.replace(words.find(mark), 2, longest);
+        const DigitPadDialog::Texts texts{table.valueForString("Ask a grown-up"),
+                                          table.valueForString("For grown-ups: enter the answer in digits."), words,
+                                          table.valueForString("Cancel")};
+        engine::RefPtr<DigitPadDialog> pad = DigitPadDialog::create(texts, 2, nullptr);
+        ASSERT_TRUE(pad) << language;
+        pad->show();
+        frames(20);
+        std::vector<engine::LabelTTF*> labels;
+        labelsShowing(pad, {texts.title, texts.instruction, texts.words, "_ _"}, labels);
+        ASSERT_EQ(labels.size(), 4u) << language;
+        std::sort(labels.begin(), labels.end(), [](auto* a, auto* b) { return screenBox(a).midY() > screenBox(b).midY(); });
+        float keysTop = 0.0f;
+        for (const engine::Rect& key : pad->buttonBoxes()) keysTop = std::max(keysTop, key.maxY());
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const engine::Rect box = screenBox(labels[i]);
+            const float below = i + 1 < labels.size() ? screenBox(labels[i + 1]).maxY() : keysTop;
+            EXPECT_GT(box.origin.y, below) << language << ": '" << labels[i]->getString() << "' runs into what is below";
+            EXPECT_GE(labels[i]->getFontSize(), 14.0f) << language;
+        }
+        EXPECT_EQ(labels[2]->getString(), words) << language << ": the question is third";
+        EXPECT_GE(labels[2]->getFontSize(), 16.0f) << language << ": the question stays big enough to read";
+        if (std::string(language) == "ru") {
+            const auto artifacts = std::filesystem::path(CLINIC_BINARY_DIR) / "test-artifacts" / "dialogs";
+            std::filesystem::create_directories(artifacts);
+            EXPECT_TRUE(engine::RenderFrame::saveScreenshot(*director(), renderer(), (artifacts / "pad-ru.png").string()));
+        }
+        pad->dismiss();
+        frames(1);
+    }
+    localisation::setDeviceLanguage("en");
+}
+
 TEST_F(DialogsTest, ChoiceDialogAnswersWithThePressedButtonAndTheBackKeyIsTheSafeOne) {
     std::vector<int> chosen;
     auto ask = [&] {
@@ -198,4 +264,57 @@ TEST_F(DialogsTest, SaveNoticeShowsTheSavedPictureLetsTouchesThroughAndGoesByIts
     localisation::LocalisedStrings::current()->initCurLanguage();
     frames(int((SaveNotice::kFailedSeconds + SaveNotice::kFadeSeconds) * 60) + 2);
     EXPECT_TRUE(director()->getOverlays().empty());
+}
+
+TEST_F(DialogsTest, GentleNoticeSaysItsWordsOverTheSceneLetsTouchesThroughAndGoesByItself) {
+    GentleNotice::show("No mail program could be opened.");
+    GentleNotice::show("The web page could not be opened.");  // the newer word replaces the older
+    ASSERT_EQ(director()->getOverlays().size(), 1u);
+    auto* notice = static_cast<GentleNotice*>(director()->getOverlays()[0]);
+    EXPECT_STREQ(notice->className(), "GentleNotice");
+    EXPECT_EQ(notice->text(), "The web page could not be opened.");
+    EXPECT_FALSE(director()->getModalOverlay()) << "a notice never blocks the child";
+    auto* label = static_cast<engine::LabelTTF*>(findByClass(notice, "LabelTTF"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "The web page could not be opened.");
+    frames(2);
+    const engine::Size win = director()->getWinSize();
+    const engine::Color4B panel = screenPixel(win.width / 2 - 115.0f, win.height * 0.6f);
+    EXPECT_NEAR(panel.r, 206, 20);
+    EXPECT_NEAR(panel.g, 228, 20);
+    EXPECT_NEAR(panel.b, 255, 20) << "the soft blue of the failed save's panel, over the green scene";
+    tap(10, 10);
+    EXPECT_EQ(m_floor->touches, 1);
+    frames(int(GentleNotice::kSeconds * 60) - 10);
+    EXPECT_EQ(director()->getOverlays().size(), 1u) << "it stays long enough to be read";
+    frames(int(GentleNotice::kFadeSeconds * 60) + 14);
+    EXPECT_TRUE(director()->getOverlays().empty());
+    EXPECT_EQ(screenPixel(win.width / 2 - 115.0f, win.height * 0.6f).g, 200) << "and the scene shows again";
+}
+
+// The words come from the shipped tables, in the player's language; for a look:
+// build/<preset>/test-artifacts/dialogs/no-mail-<language>.png.
+TEST_F(DialogsTest, GentleNoticeWordsFitThePanelInEveryLanguageShown) {
+    const std::filesystem::path artifacts = std::filesystem::path(CLINIC_BINARY_DIR) / "test-artifacts" / "dialogs";
+    std::filesystem::create_directories(artifacts);
+    const std::pair<const char*, const char*> languages[] = {
+        {"en", "No mail program could be opened."}, {"ja", "メールソフトを 開けませんでした。"},
+        {"ru", "Не удалось открыть почтовую программу."}};
+    for (const auto& [language, words] : languages) {
+        SCOPED_TRACE(language);
+        localisation::setDeviceLanguage(language);
+        localisation::LocalisedStrings::current()->initCurLanguage();
+        GentleNotice::show(localisation::LocalisedStrings::current()->valueForString("No mail program could be opened."));
+        frames(2);
+        auto* label = static_cast<engine::LabelTTF*>(findByClass(director()->getOverlays().at(0), "LabelTTF"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->getString(), words);
+        const engine::Size text = label->getContentSize();
+        EXPECT_LE(text.width, 232.0f) << "inside the panel's margins";
+        EXPECT_LE(text.height, 96.0f - 2 * 8.0f);
+        EXPECT_TRUE(engine::RenderFrame::saveScreenshot(
+            *director(), renderer(), (artifacts / (std::string("no-mail-") + language + ".png")).string()));
+    }
+    localisation::setDeviceLanguage("en");
+    localisation::LocalisedStrings::current()->initCurLanguage();
 }

@@ -43,38 +43,19 @@ std::vector<int> opacities(const json& head, const std::string& picture) {
     return out;
 }
 
-// All six runs at once, on a small surface: the layout is in points, so only the pixel work shrinks.
-class HeadlessFaceScripts : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        if (!fs::exists(kBinary))
-            return;
-        fs::remove_all(kOut);
-        std::string command = "(";
-        for (const Patient& p : kPatients) {
-            const fs::path out = kOut / p.prefix;
-            fs::create_directories(out);
-            command += " '" + kBinary.string() + "' --headless --size 240x400 --data '" +
-                       (out / "data").string() + "' --script '" + (kScripts / (std::string(p.prefix) + ".script")).string() +
-                       "' --out '" + out.string() + "' > '" + (out / "stdout.txt").string() + "' 2>&1; echo $? > '" +
-                       (out / "status").string() + "' &";
-        }
-        command += " wait)";
-        s_ran = std::system(command.c_str()) == 0;
-    }
-    static bool s_ran;
-};
-bool HeadlessFaceScripts::s_ran = false;
+// One run per patient, so that ctest spreads them; on a small surface: the
+// layout is in points, so only the pixel work shrinks.
+class HeadlessFaceScripts : public ::testing::TestWithParam<Patient> {};
 
 } // namespace
 
-TEST_F(HeadlessFaceScripts, EveryPatientIsTreatedOnceOverAndCarriedIntoTheEarScene) {
+TEST_P(HeadlessFaceScripts, IsTreatedOnceOverAndCarriedIntoTheEarScene) {
     ASSERT_TRUE(fs::exists(kBinary)) << "build the tiny-clinic target first: " << kBinary;
-    ASSERT_TRUE(s_ran);
-    for (const Patient& p : kPatients) {
-        SCOPED_TRACE(p.prefix);
+    const Patient& p = GetParam();
+    {
         const fs::path out = kOut / p.prefix;
-        ASSERT_EQ(readText(out / "status"), "0\n") << readText(out / "stdout.txt");
+        const fs::path script = kScripts / (std::string(p.prefix) + ".script");
+        ASSERT_EQ(headless::runScript(script, out, "240x400"), 0) << readText(out / "stdout.txt");
         const json start = readDump(out, "start");
         const json treated = readDump(out, "treated");
         ASSERT_FALSE(start.is_discarded() || treated.is_discarded());
@@ -125,3 +106,6 @@ TEST_F(HeadlessFaceScripts, EveryPatientIsTreatedOnceOverAndCarriedIntoTheEarSce
             EXPECT_TRUE(fs::exists(out / shot)) << shot;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachPatient, HeadlessFaceScripts, ::testing::ValuesIn(kPatients),
+                         [](const ::testing::TestParamInfo<Patient>& info) { return std::string(info.param.prefix); });

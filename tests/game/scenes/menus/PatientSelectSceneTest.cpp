@@ -7,6 +7,8 @@
 #include "game/scenes/face/FaceScene.hpp"
 #include "game/scenes/menus/PatientSelectScene.hpp"
 #include "game/scenes/menus/TitleScene.hpp"
+#include "game/toolkit/BackgroundLayer.hpp"
+#include "engine/nodes/Sprite.hpp"
 
 using engine::Vec2;
 using gametest::worldBox;
@@ -153,5 +155,37 @@ TEST_F(SelectSceneTest, BackKeyOnEveryMenuSceneOnlyAsksForTheExitConfirmation) {
         EXPECT_EQ(director()->getRunningScene(), scene);
         EXPECT_EQ(m_calls, (std::vector<std::string>{"showExitConfirmDlg"})) << scene->getChildren()[0]->className();
         EXPECT_TRUE(has(m_log, "~~~~~~~~~~~~~~~2"));
+    }
+}
+
+// The room shows whole across on every shape: its top (garland, window,
+// cross) on the window's top and, in boxes taller than its 2:3, its floor on
+// the window's bottom with wall between.
+TEST_F(SelectSceneTest, RoomIsWholeAcrossWithItsTopOnTopAndItsFloorOnTheBottom) {
+    struct Case { int w, h; bool floorApart; };
+    for (const Case c : {Case{1080, 2400, true}, Case{480, 800, true}, Case{1080, 1920, true},
+                         Case{768, 1024, false}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        useSurface(c.w, c.h);
+        ASSERT_TRUE(enterSelection());
+        const engine::Size win = director()->getWinSize();
+        auto* room = dynamic_cast<BackgroundLayer*>(director()->getRunningScene()->getChildren()[0]);
+        ASSERT_TRUE(room);
+        const engine::Rect wall = worldBox(room->getBackgroundSprite());
+        EXPECT_NEAR(wall.minX(), 0.0f, 0.01f);
+        EXPECT_NEAR(wall.maxX(), win.width, 0.01f) << "the room is cut by the sides";
+        EXPECT_NEAR(wall.maxY(), win.height, 0.01f) << "the room's top is not on the window's top";
+        engine::Sprite* floor = room->getFloorSprite();
+        EXPECT_EQ(floor != nullptr, c.floorApart);
+        if (!floor)
+            continue;
+        const engine::Rect onFloor = worldBox(floor);
+        EXPECT_NEAR(onFloor.minY(), 0.0f, 0.01f) << "the floor is not on the window's bottom";
+        EXPECT_NEAR(onFloor.size.width, win.width, 0.01f);
+        EXPECT_LE(onFloor.maxY(), wall.minY() + 0.01f) << "the floor covers the hanging wall";
+        EXPECT_EQ(floor->getTextureRect().maxY(), 480.0f) << "the floor is not the picture's bottom";
+        EXPECT_EQ(room->getBackgroundSprite()->getTextureRect().maxY(), floor->getTextureRect().minY());
+        frames(1);
+        EXPECT_GT(room->continuationCount(), 0u) << "no wall between the wall and the floor";
     }
 }

@@ -64,16 +64,21 @@ void expectSameBox(const nlohmann::json& a, const nlohmann::json& b, const std::
         EXPECT_NEAR(a[i].get<double>(), b[i].get<double>(), 0.05) << what << " [" << i << "]";
 }
 
+struct Shape {
+    int w, h;
+};
+const Shape kShapes[] = {{480, 800}, {768, 1024}, {1080, 2400}};
+
+/// One run per screen shape, so that ctest spreads them.
+class HeadlessFigurePlace : public ::testing::TestWithParam<Shape> {};
+
 } // namespace
 
-TEST(HeadlessFigurePlace, TheFigureAndTheRoomStayPutFromFaceToDoodleOnEveryScreenShape) {
+TEST_P(HeadlessFigurePlace, TheFigureAndTheRoomStayPutFromFaceToDoodle) {
     ASSERT_TRUE(fs::exists(headless::kBinary)) << "build the tiny-clinic target first";
-    const struct {
-        int w, h;
-    } shapes[] = {{480, 800}, {768, 1024}, {1080, 2400}};
-    for (const auto& shape : shapes) {
+    const Shape& shape = GetParam();
+    {
         const std::string size = std::to_string(shape.w) + "x" + std::to_string(shape.h);
-        SCOPED_TRACE(size);
         const fs::path out = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "game" / ("figure_place_" + size);
         fs::create_directories(out.parent_path());
         const fs::path file = out.parent_path() / ("figure_place_" + size + ".script");
@@ -96,3 +101,8 @@ TEST(HeadlessFigurePlace, TheFigureAndTheRoomStayPutFromFaceToDoodleOnEveryScree
         expectSameBox(worldOf(doodle, "changj1.png"), worldOf(result, "changj1.png"), "the room");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EachShape, HeadlessFigurePlace, ::testing::ValuesIn(kShapes),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });

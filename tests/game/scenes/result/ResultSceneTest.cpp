@@ -439,6 +439,23 @@ TEST_F(ResultSceneTest, ArrivingCheersOnceWithConfettiAFanfareAndTheSmileThatGoe
     engine::Sprite* mouth = engine::Sprite::create("girl_mouth_1.png");
     ASSERT_TRUE(mouth);
     figure->addChild(mouth);
+    // The rest of the face as the face scene leaves it: one eye caught mid-blink,
+    // the other open with its pupil, a pupil already hidden by the blink.
+    const std::pair<const char*, const char*> parts[] = {
+        {"girl_eye_left_2.png", "girl_eye_left_3.png"}, {"girl_eye_right_1.png", "girl_eye_right_3.png"},
+        {"girl_brow_left_1.png", "girl_brow_left_3.png"}, {"girl_brow_right_1.png", "girl_brow_right_3.png"}};
+    std::vector<engine::Sprite*> sprites;
+    for (const auto& [resting, happy] : parts) {
+        sprites.push_back(engine::Sprite::create(resting));
+        ASSERT_TRUE(sprites.back()) << resting;
+        figure->addChild(sprites.back());
+    }
+    engine::Sprite* openPupil = engine::Sprite::create("girl_eyeb_right.png");
+    engine::Sprite* blinkPupil = engine::Sprite::create("girl_eyeb_left.png");
+    ASSERT_TRUE(openPupil && blinkPupil);
+    blinkPupil->setVisible(false);
+    sprites[1]->addChild(openPupil);
+    sprites[0]->addChild(blinkPupil);
     ResultScene* result = enterResult();
     ASSERT_TRUE(result);
     ASSERT_EQ(director()->getOverlays().size(), 1u);
@@ -448,10 +465,16 @@ TEST_F(ResultSceneTest, ArrivingCheersOnceWithConfettiAFanfareAndTheSmileThatGoe
                             [](const std::string& l) { return l.rfind("playEffect fanfare.wav", 0) == 0; }),
               1);
     EXPECT_EQ(mouth->getPictureName(), "girl_mouth_5.png") << "the patient smiles";
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        EXPECT_EQ(sprites[i]->getPictureName(), parts[i].second) << "laughing eyes and smile brows";
+    EXPECT_FALSE(openPupil->isVisible()) << "laughing eyes are shut";
     EXPECT_EQ(director()->getOverlays()[0]->getChildrenCount(), std::size_t(dialogs::Celebration::kPieces));
     runToSceneTime(dialogs::Celebration::kSeconds + 0.1);
     EXPECT_TRUE(director()->getOverlays().empty());
     EXPECT_EQ(mouth->getPictureName(), "girl_mouth_1.png") << "and the face is its own again";
+    for (std::size_t i = 0; i < sprites.size(); ++i) EXPECT_EQ(sprites[i]->getPictureName(), parts[i].first);
+    EXPECT_TRUE(openPupil->isVisible());
+    EXPECT_FALSE(blinkPupil->isVisible()) << "each part as it was, not as a default";
     // Back from a doodle the scene is entered again: no second cheer.
     result->onExit();
     result->onEnter();

@@ -43,3 +43,22 @@ TEST(HeadlessGate, ThreeWrongAnswersPauseTheQuestionForFiveSecondsOfFrames) {
     EXPECT_EQ(occurrences(log, "GATE: answered; opening the promotion site"), 1u) << log;
     EXPECT_LT(log.find("waits 5 s more"), log.find("answered; opening")) << "opened only after the pause";
 }
+
+TEST(HeadlessGate, RecordedRepliesAnswerTheOpenQuestionAndLeaveEndsTheRun) {
+    ASSERT_TRUE(fs::exists(headless::kBinary)) << "build the tiny-clinic target first";
+    const fs::path script = fs::path(CLINIC_SOURCE_DIR) / "tests" / "hosts" / "desktop" / "driver" / "gate_replies.script";
+    const fs::path out = fs::path(CLINIC_BINARY_DIR) / "test-artifacts" / "desktop" / "gate_replies";
+    ASSERT_EQ(headless::runScript(script, out, "540x960", {"no grown-ups' question is open"}), 0)
+        << readText(out / "stdout.txt");
+    const std::string bridge = readText(out / "bridge.log");
+    EXPECT_EQ(bridge, "openVeltoUrl\nshowExitConfirmDlg\nshowExitConfirmDlg\n");
+    const std::string log = readText(out / "log.txt");
+    EXPECT_EQ(occurrences(log, "GATE: wrong answer; the promotion site stays closed"), 1u) << log;
+    EXPECT_EQ(occurrences(log, "GATE: question closed"), 0u) << "no question was closed: " << log;
+    EXPECT_LT(log.find("GATE: wrong answer"), log.find("GATE: answered; opening the promotion site")) << log;
+    // The second reply found no question: the replay has parted from its recording.
+    EXPECT_EQ(occurrences(readText(out / "warnings.txt"), "gate-reply right at frame"), 1u);
+    EXPECT_EQ(headless::readDump(out, "asking")["sceneStack"], nlohmann::json::array({"TitleScene"}));
+    EXPECT_EQ(occurrences(log, "the exit question was answered Leave"), 1u) << log;
+    EXPECT_FALSE(fs::exists(out / "after-leave.json")) << "nothing is played after Leave";
+}

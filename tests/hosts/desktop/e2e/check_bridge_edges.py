@@ -4,7 +4,8 @@ the result scene's album button with the Pictures folder missing, read-only,
 a file or full, and the data folder read-only; the e-mail and the promotion
 site with no xdg-email / xdg-open or one that fails. In every case the game
 keeps running (and leaves when asked), tells the player what became of a
-save, leaves no partial file and keeps every earlier picture.
+save or that the mail program or the page did not open, leaves no partial
+file and keeps every earlier picture.
 
 Read-only and full folders are real mounts (a read-only tmpfs, a 64 KB one)
 in a mount namespace of the game's own (`unshare -rm`), so no privilege is
@@ -28,7 +29,11 @@ WIDTH, HEIGHT = 320, 533  # one window pixel per design point
 SEED = 5200
 PROMO = "https://tinyclinic.example/edges"
 EARLIER = b"\x89PNG\r\n\x1a\n an earlier picture, kept whatever happens"
-SOFT_BLUE = (206, 228, 255)  # the not-saved panel (SaveNotice)
+# The soft panel of a failed save (SaveNotice) and of a way out that did not open
+# (GentleNotice), as the window shows it: its shaded blue at two points clear of
+# its words, and its dark outline on the left edge. The title's sky is a blue close
+# to the panel's, so one point alone cannot tell them apart.
+PANEL = [((45, 355), (195, 215, 241)), ((160, 360), (199, 221, 247)), ((31, 320), (74, 52, 40))]
 
 # Title -> play -> boy 2 -> three tray pages -> the ear -> next: the result scene (design points, waits in s).
 ROUTE = [("wait", 4.0), ("tap", 160, 192), ("wait", 2.0), ("tap", 236, 219), ("wait", 2.0),
@@ -140,8 +145,14 @@ def pixel(png_path, point):
     return tuple(rows[y][x * channels:x * channels + 3])
 
 
-def near(colour, target, tolerance=18):
+def near(colour, target, tolerance=12):
     return colour is not None and all(abs(int(c) - t) <= tolerance for c, t in zip(colour[:3], target))
+
+
+def panel_shown(png_path):
+    """Whether the last frame shows the soft panel; its pixels, for the message."""
+    colours = [pixel(png_path, point) for point, _ in PANEL]
+    return all(near(c, target) for c, (_, target) in zip(colours, PANEL)), colours
 
 
 def files_in(folder):
@@ -184,8 +195,8 @@ def album_case(binary, out, name, prepare, mounts, saved):
               f"{name}: no picture in the album: {pictures_now}")
     else:
         check("ALBUM: saved" not in log, f"{name}: a save was reported where none can be")
-        colour = pixel(game.shot, (45, 355))
-        check(near(colour, SOFT_BLUE), f"{name}: the player is not told the picture was not saved (pixel {colour})")
+        shown, colours = panel_shown(game.shot)
+        check(shown, f"{name}: the player is not told the picture was not saved (pixels {colours})")
     partial = [f for f in pictures_now if not (f.startswith("tiny-clinic-") and f.endswith(".png"))
                and f != "earlier.png"]
     check(not partial, f"{name}: partial files left in the album: {partial}")
@@ -243,8 +254,9 @@ ALBUM_CASES = [  # name, prepare(pictures, data) -> earlier files, mounts (pictu
 ]
 
 
-def program_case(binary, out, name, programs, button, purpose):
-    """The e-mail or the site with its program missing or failing: the game keeps running."""
+def program_case(binary, out, name, programs, button, purpose, told):
+    """The e-mail or the site with its program missing or failing: the game keeps
+    running, and the player is told (the soft panel is in the last frame)."""
     folder = os.path.join(out, name)
     os.makedirs(folder)
     game = Game(binary, folder, [], programs)
@@ -271,13 +283,21 @@ def program_case(binary, out, name, programs, button, purpose):
     log = game.log()
     check(status == 0, f"{name}: the game ended with {status}: {log[-1500:]}")
     check(f"GATE: answered; opening the {purpose}" in log, f"{name}: the question was not answered: {log[-1500:]}")
+    shown, colours = panel_shown(game.shot)
+    if told:
+        check(shown, f"{name}: the player is not told it did not open (pixels {colours})")
+        tag = "EMAIL" if button == "email" else "PROMO"
+        check(f"{tag}: no " in log or "failed after" in log, f"{name}: the failure is not in the log: {log[-1500:]}")
+    else:
+        check(not shown, f"{name}: a notice shows though it opened (pixels {colours})")
 
 
-PROGRAM_CASES = [
-    ("no-xdg-open", {"xdg-open": None, "xdg-email": "ok"}, "badge", "promotion site"),
-    ("failing-xdg-open", {"xdg-open": "fails", "xdg-email": "ok"}, "badge", "promotion site"),
-    ("no-xdg-email", {"xdg-open": "ok", "xdg-email": None}, "email", "mail composer"),
-    ("failing-xdg-email", {"xdg-open": "ok", "xdg-email": "fails"}, "email", "mail composer"),
+PROGRAM_CASES = [  # name, programs, button, the way out, whether the player is told it did not open
+    ("xdg-open-works", {"xdg-open": "ok", "xdg-email": "ok"}, "badge", "promotion site", False),
+    ("no-xdg-open", {"xdg-open": None, "xdg-email": "ok"}, "badge", "promotion site", True),
+    ("failing-xdg-open", {"xdg-open": "fails", "xdg-email": "ok"}, "badge", "promotion site", True),
+    ("no-xdg-email", {"xdg-open": "ok", "xdg-email": None}, "email", "mail composer", True),
+    ("failing-xdg-email", {"xdg-open": "ok", "xdg-email": "fails"}, "email", "mail composer", True),
 ]
 
 
@@ -285,9 +305,9 @@ def inner(binary, out, only):
     for name, prepare, mounts, saved in ALBUM_CASES:
         if not only or name in only:
             album_case(binary, out, name, prepare, mounts, saved)
-    for name, programs, button, purpose in PROGRAM_CASES:
+    for name, programs, button, purpose, told in PROGRAM_CASES:
         if not only or name in only:
-            program_case(binary, out, name, programs, button, purpose)
+            program_case(binary, out, name, programs, button, purpose, told)
 
 
 def main():

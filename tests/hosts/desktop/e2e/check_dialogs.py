@@ -3,7 +3,10 @@
 with real mouse clicks (XTest through xdotool): the grown-ups' question in
 front of the promotion site (Cancel, a wrong answer, the right one) and the
 exit confirmation (Stay, then Leave). A stub xdg-open on PATH records what
-the game started; no other window may appear (no system message box).
+the game started; no other window may appear (no system message box). The
+session is recorded with --record, and its headless replay must reach the
+same end: the same answers in the same order, the site opened once, both
+exit questions, and Leave ending the replay.
 
 usage: check_dialogs.py TINY_CLINIC OUT_DIR
 """
@@ -83,9 +86,11 @@ def inner(binary, out):
                PATH=stubs + os.pathsep + os.environ["PATH"], XDG_CONFIG_HOME=os.path.join(out, "config"))
     env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     log_path = os.path.join(out, "game.log")
+    recording = os.path.join(out, "session.script")
     with open(log_path, "w", encoding="utf-8") as log:
         game = subprocess.Popen([binary, "--data", os.path.join(out, "data"), "--size", f"{WIDTH}x{HEIGHT}",
-                                 "--lang", "en", "--promo-url", PROMO], env=env, stdout=log, stderr=subprocess.STDOUT)
+                                 "--lang", "en", "--promo-url", PROMO, "--record", recording],
+                                env=env, stdout=log, stderr=subprocess.STDOUT)
     try:
         window = None
         for _ in range(300):
@@ -97,7 +102,7 @@ def inner(binary, out):
         check(window is not None, "the game window never showed up")
         if window is None:
             return
-        time.sleep(3.5)  # the title's badge has come in
+        time.sleep(5.0)  # the title's badge has come in (recording, the game steps whole frames)
         badge = (BADGE[0], HEIGHT - BADGE[1])
 
         # 1. Cancel: nothing opens.
@@ -144,6 +149,35 @@ def inner(binary, out):
         check(line in text, f"log line missing: {line}")
     check("DIALOG" not in text and "message box" not in text.lower(), f"no system dialog was tried: {text}")
     check(calls(recorded) == [f"xdg-open {PROMO}"], f"nothing else was started: {calls(recorded)}")
+    check_replay(binary, out, recording, gate_lines(text))
+
+
+GATE_ENDS = ("GATE: question closed", "GATE: wrong answer", "GATE: answered")
+
+
+def gate_lines(text):
+    """How each grown-ups' question ended, in order."""
+    return [end for line in text.splitlines() for end in GATE_ENDS if end in line]
+
+
+def check_replay(binary, out, recording, window_gate):
+    """The recording, replayed headless, answers the same questions alike and ends where the window ended."""
+    script = open(recording, encoding="utf-8").read()
+    replies = [line for line in script.splitlines() if line.startswith(("gate-", "exit-"))]
+    check(replies == ["gate-answer wait", "gate-reply close", "gate-reply wrong", "gate-reply right",
+                      "exit-reply stay", "exit-reply leave"], f"the dialogs' answers in the recording: {replies}")
+    replay = os.path.join(out, "replay")
+    run = subprocess.run([binary, "--headless", "--size", f"{WIDTH}x{HEIGHT}", "--lang", "en", "--script", recording,
+                          "--out", replay], capture_output=True, text=True, encoding="utf-8", timeout=300)
+    check(run.returncode == 0, f"the replay failed: {run.stdout}{run.stderr}")
+    bridge = calls(os.path.join(replay, "bridge.log"))
+    check(bridge == ["openVeltoUrl", "showExitConfirmDlg", "showExitConfirmDlg"],
+          f"the replay opens the site once and asks both exit questions: {bridge}")
+    log = open(os.path.join(replay, "log.txt"), encoding="utf-8").read()
+    check(gate_lines(log) == window_gate == list(GATE_ENDS), f"questions ended alike: {gate_lines(log)} / {window_gate}")
+    check("the exit question was answered Leave" in log, "Leave ends the replay")
+    warnings = open(os.path.join(replay, "warnings.txt"), encoding="utf-8").read()
+    check(warnings == "", f"the replay kept to its recording: {warnings}")
 
 
 def main():

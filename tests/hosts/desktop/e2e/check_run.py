@@ -122,12 +122,15 @@ def main():
     check_dump(os.path.join(out, "after-lost.json"), 28)
     with open(os.path.join(out, "frames.csv"), encoding="utf-8") as f:
         rows = list(csv.reader(f))
-    check(rows[0] == ["frame", "scene", "update_ms", "draw_ms", "event_ms", "overdraw", "texture_bytes", "target_bytes"],
+    check(rows[0] == ["frame", "scene", "update_ms", "draw_ms", "event_ms", "overdraw", "texture_bytes", "target_bytes",
+                       "rss_bytes"],
           f"frames.csv header {rows[0]}")
     check([int(r[0]) for r in rows[1:]] == list(range(1, 29)), "frames.csv: frames 1..28, one row each")
     check(all(r[1] and float(r[2]) >= 0 and float(r[3]) > 0 for r in rows[1:]), "frames.csv: scene and times")
     check(all(float(r[4]) >= 0 and float(r[5]) > 0 for r in rows[1:]), "frames.csv: event time and overdraw")
     check(all(int(r[6]) > 0 and int(r[7]) >= 0 for r in rows[1:]), "frames.csv: texture and render target bytes")
+    # Resident memory holds at least the textures it counts (software GL keeps them in the process).
+    check(all(int(r[8]) > int(r[6]) for r in rows[1:]), "frames.csv: resident bytes")
     check(any(float(r[4]) > 0 for r in rows[1:]), "frames.csv: the script's touches show as event time")
     for name in ("log.txt", "bridge.log", "audio.log", "warnings.txt"):
         check(os.path.isfile(os.path.join(out, name)), f"{name} missing")

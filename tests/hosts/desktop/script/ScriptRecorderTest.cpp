@@ -45,6 +45,8 @@ public:
         add("insets " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " + std::to_string(b));
     }
     void setGateAnswer(const std::string& answer) override { add("gate-answer " + answer); }
+    void replyToGate(const std::string& reply) override { add("gate-reply " + reply); }
+    void replyToExit(bool leave) override { add(leave ? "exit-reply leave" : "exit-reply stay"); }
     bool screenshot(const std::string&) override { return true; }
     bool dump(const std::string&) override { return true; }
 
@@ -109,6 +111,44 @@ TEST(ScriptRecorder, ReplayGivesTheSameInputsAtTheSameFrames) {
     EXPECT_EQ(replay.frames, live.frames);
     EXPECT_NE(script.str().find("# recorded by a test"), std::string::npos);
     EXPECT_EQ(script.str().find("album-reply 1\ndown"), std::string::npos) << "the default reply is not written";
+}
+
+// What the game's dialogs were answered is written at the frame it was
+// answered; the replay gets each answer at that frame, and after Leave nothing.
+TEST(ScriptRecorder, DialogAnswersReplayAtTheirFramesAndLeaveEndsTheReplay) {
+    std::ostringstream script;
+    ScriptRecorder recorder([&script](const std::string& line) { script << line << '\n'; });
+    Timeline live;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) ++live.frames, recorder.frameRan();
+    };
+    using End = ScriptRecorder::GateEnd;
+    recorder.holdGateQuestions(), live.setGateAnswer("wait");
+    frames(3);
+    recorder.touchUp(0, {48, 485}), live.touchUp(0, {48, 485}); // the badge asks the question
+    frames(40);                                                   // the grown-up reads and keys in
+    recorder.gateAnswered(End::Wrong), live.replyToGate("wrong");
+    frames(2);
+    recorder.gateAnswered(End::Closed), live.replyToGate("close");
+    recorder.gateAnswered(End::Right), live.replyToGate("right");
+    frames(9);
+    recorder.keyBack(), live.keyBack();
+    frames(5);
+    recorder.exitAnswered(false), live.replyToExit(false);
+    frames(7);
+    recorder.exitAnswered(true), live.replyToExit(true);
+    recorder.touchDown(1, {1, 1}); // in the same turn as Leave: the game had ended
+    recorder.finish();
+
+    const ParsedScript parsed = parseScript(script.str());
+    ASSERT_FALSE(parsed.error) << *parsed.error << "\n" << script.str();
+    Timeline replay;
+    ScriptRunner runner(replay);
+    ASSERT_EQ(runner.run(parsed.commands), "");
+    EXPECT_EQ(replay.events, live.events) << script.str();
+    EXPECT_EQ(replay.frames, live.frames);
+    EXPECT_TRUE(runner.gameEnded());
+    EXPECT_EQ(script.str().find("gate-answer wait\n"), 0u) << "held before any input: " << script.str();
 }
 
 TEST(ScriptRecorder, FileSinkWritesEachLineAtOnceAndRefusesAnUnwritablePath) {

@@ -22,13 +22,15 @@ TEST(ScriptParse, EveryLineKindWithCommentsAndBlankLines) {
         "drag 10 20 30 40 1.5\ndrag 0 0 1 1 0.1 2\n"
         "key back\nkey menu\naccel 0.1 -1 0\nshake 2\n"
         "background\nforeground\ncontext-lost\nalbum-reply 0\n"
-        "screenshot title-1\ndump after_pick.v2\nresize 800 600\ngate-answer 729\n");
+        "screenshot title-1\ndump after_pick.v2\nresize 800 600\ngate-answer 729\n"
+        "gate-answer wait\ngate-reply right\nexit-reply stay\nexit-reply leave\n");
     ASSERT_FALSE(parsed.error) << *parsed.error;
     const std::vector<Kind> kinds = {Kind::Wait,    Kind::Tap,        Kind::Down,        Kind::Move,
                                      Kind::Up,      Kind::Cancel,     Kind::Drag,        Kind::Drag,
                                      Kind::KeyBack, Kind::KeyMenu,    Kind::Accel,       Kind::Shake,
                                      Kind::Background, Kind::Foreground, Kind::ContextLost, Kind::AlbumReply,
-                                     Kind::Screenshot, Kind::Dump, Kind::Resize, Kind::GateAnswer};
+                                     Kind::Screenshot, Kind::Dump, Kind::Resize, Kind::GateAnswer,
+                                     Kind::GateAnswer, Kind::GateReply, Kind::ExitReply, Kind::ExitReply};
     ASSERT_EQ(parsed.commands.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(parsed.commands[i].kind, kinds[i]) << i;
     EXPECT_EQ(parsed.commands[1].line, 4);
@@ -43,6 +45,10 @@ TEST(ScriptParse, EveryLineKindWithCommentsAndBlankLines) {
     EXPECT_EQ(parsed.commands[18].width, 800);
     EXPECT_EQ(parsed.commands[18].height, 600);
     EXPECT_EQ(parsed.commands[19].name, "729");
+    EXPECT_EQ(parsed.commands[20].name, "wait");
+    EXPECT_EQ(parsed.commands[21].name, "right");
+    EXPECT_FALSE(parsed.commands[22].flag);
+    EXPECT_TRUE(parsed.commands[23].flag);
 }
 
 TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
@@ -70,7 +76,11 @@ TEST(ScriptParse, BadLinesStopWithTheirLineNumber) {
         {"insets 0 0 0\n", "line 1: 'insets' takes 4 argument(s)"},
         {"insets 0 -1 0 0\n", "line 1: bad inset '-1' (whole pixels, 0-4096)"},
         {"insets 0 0 9000 0\n", "line 1: bad inset '9000' (whole pixels, 0-4096)"},
-        {"gate-answer maybe\n", "line 1: gate-answer takes right, wrong, close or digits"},
+        {"gate-answer maybe\n", "line 1: gate-answer takes right, wrong, close, wait or digits"},
+        {"gate-reply wait\n", "line 1: gate-reply takes right, wrong, close or digits"},
+        {"gate-reply 5x\n", "line 1: gate-reply takes right, wrong, close or digits"},
+        {"exit-reply yes\n", "line 1: exit-reply takes stay or leave"},
+        {"exit-reply\n", "line 1: 'exit-reply' takes 1 argument(s)"},
         {"gate-answer\n", "line 1: 'gate-answer' takes 1 argument(s)"},
     };
     for (const auto& [text, error] : cases) {
@@ -172,6 +182,8 @@ public:
     void resize(int w, int h) override { out << "resize " << w << "x" << h << "\n"; }
     void safeArea(int l, int t, int r, int b) override { out << "insets " << l << " " << t << " " << r << " " << b << "\n"; }
     void setGateAnswer(const std::string& answer) override { out << "gate " << answer << "\n"; }
+    void replyToGate(const std::string& reply) override { out << "gate-reply " << reply << "\n"; }
+    void replyToExit(bool leave) override { out << (leave ? "leave\n" : "stay\n"); }
     bool screenshot(const std::string& name) override { out << "shot " << name << "\n"; return !failWrites; }
     bool dump(const std::string& name) override { out << "dump " << name << "\n"; return !failWrites; }
 };
@@ -209,6 +221,18 @@ TEST(ScriptRunner, ResizeAndGateAnswerReachTheTargetBetweenFrames) {
     RecordingTarget t;
     EXPECT_EQ(play("wait 0.0167\nresize 400 900\ninsets 0 80 0 0\ngate-answer wrong\nwait 0.0167\n", t), "");
     EXPECT_EQ(t.out.str(), "F\nresize 400x900\ninsets 0 80 0 0\ngate wrong\nF\n");
+}
+
+TEST(ScriptRunner, DialogRepliesReachTheTargetAndLeaveEndsTheGame) {
+    RecordingTarget t;
+    ScriptRunner runner(t);
+    const auto parsed = parseScript("gate-reply 56\nwait 0.0167\nexit-reply stay\nwait 0.0167\nexit-reply leave\n"
+                                    "wait 1\ntap 1 1\nscreenshot after\n");
+    ASSERT_FALSE(parsed.error);
+    EXPECT_EQ(runner.run(parsed.commands), "");
+    runner.runFrames(10); // the frames a run adds after its script
+    EXPECT_EQ(t.out.str(), "gate-reply 56\nF\nstay\nF\nleave\n") << "after Leave nothing more is played";
+    EXPECT_TRUE(runner.gameEnded());
 }
 
 TEST(ScriptRunner, AFailedScreenshotStopsTheRunWithItsLine) {

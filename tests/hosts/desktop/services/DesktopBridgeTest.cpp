@@ -5,6 +5,7 @@
 #include "engine/storage/UserDefault.hpp"
 #include "game/core/bridge/PictureSharing.hpp"
 #include "hosts/desktop/services/Dialogs.hpp"
+#include "hosts/desktop/services/Spawn.hpp"
 
 #include <gtest/gtest.h>
 
@@ -96,13 +97,82 @@ TEST_F(DesktopBridgeTest, AlbumSavesMoveThePictureAndAdvanceTheCounterOnlyOnSucc
 
 TEST_F(DesktopBridgeTest, MissingMailComposerAndBrowserGiveAClearLogLine) {
     DesktopBridge bridge(m_config, m_dialogs, {});
+    std::vector<std::string> notices;
+    bridge.setTroubleNotice([&](const std::string& text) { notices.push_back(text); });
     const std::string screen = picture("screen.png");
     bridge.shareByEmailWithFile(screen);
     EXPECT_TRUE(logged("EMAIL: no mail composer: cannot start 'tiny-clinic-no-such-mailer'"));
     EXPECT_TRUE(logged(screen));
+    EXPECT_EQ(notices, std::vector<std::string>{DesktopBridge::kNoMailText}) << "told at once, nothing to wait for";
 
     bridge.openVeltoUrl();
     EXPECT_TRUE(logged("PROMO: no web browser: cannot start 'tiny-clinic-no-such-browser'"));
+    EXPECT_EQ(notices, (std::vector<std::string>{DesktopBridge::kNoMailText, DesktopBridge::kNoSiteText}));
+}
+
+// Launchers that start and then exit: xdg-open and xdg-email say by their
+// status whether they could do it, and only a failure soon after the start is
+// told to the player (a launcher that ran the browser itself returns with it).
+TEST_F(DesktopBridgeTest, ALauncherThatFailsIsToldToThePlayerOnlyWhenItFailsInTime) {
+    struct Case {
+        const char* name;
+        const char* script;  ///< the launcher's body
+        bool email;          ///< the mail composer, else the site
+        const char* logLine; ///< what the log says of its end
+        bool fails;
+        bool told;
+    };
+    const Case cases[] = {
+        {"mailer-succeeds", "exit 0", true, "has done its part", false, false},
+        {"mailer-lacks-a-tool", "exit 3", true, "a tool it needs could not be found (status 3)", true, true},
+        {"opener-action-failed", "exit 4", false, "the action failed (status 4)", true, true},
+        {"opener-killed", "kill -TERM $$", false, "ended by a signal (status 143)", true, true},
+        {"opener-fails-late", "sleep 0.4; exit 4", false, "too late to tell the player", true, false},
+    };
+    m_config.tellFailuresWithin = 0.2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path launcher = m_root / c.name;
+        std::ofstream(launcher) << "#!/bin/sh\n" << c.script << "\n";
+        fs::permissions(launcher, fs::perms::owner_all);
+        (c.email ? m_config.emailProgram : m_config.openProgram) = launcher.string();
+        DesktopBridge bridge(m_config, m_dialogs, {});
+        std::vector<std::string> notices;
+        bridge.setTroubleNotice([&](const std::string& text) { notices.push_back(text); });
+        m_log.clear();
+        c.email ? bridge.shareByEmailWithFile(picture("screen.png")) : bridge.openVeltoUrl();
+        EXPECT_TRUE(notices.empty()) << "a launcher that starts is not judged before it ends";
+        for (int i = 0; i < 400 && !logged(launcher.string() + "'"); ++i) {
+            reapChildren();
+            usleep(5000);
+        }
+        ASSERT_TRUE(logged(launcher.string() + "'")) << "its end is reported";
+        EXPECT_TRUE(logged(c.logLine));
+        EXPECT_EQ(logged("failed after"), c.fails);
+        const std::vector<std::string> expected =
+            c.told ? std::vector<std::string>{c.email ? DesktopBridge::kNoMailText : DesktopBridge::kNoSiteText}
+                   : std::vector<std::string>{};
+        EXPECT_EQ(notices, expected);
+    }
+}
+
+TEST_F(DesktopBridgeTest, ALauncherEndingAfterTheBridgeIsGoneReportsNowhere) {
+    const fs::path launcher = m_root / "slow-opener";
+    const fs::path ending = m_root / "ending";
+    std::ofstream(launcher) << "#!/bin/sh\nsleep 0.1\ntouch '" << ending.string() << "'\nexit 4\n";
+    fs::permissions(launcher, fs::perms::owner_all);
+    m_config.openProgram = launcher.string();
+    int told = 0;
+    {
+        DesktopBridge bridge(m_config, m_dialogs, {});
+        bridge.setTroubleNotice([&](const std::string&) { ++told; });
+        bridge.openVeltoUrl();
+    }
+    for (int i = 0; i < 400 && !fs::exists(ending); ++i) usleep(5000);
+    usleep(100000);
+    EXPECT_GE(reapChildren(), 1) << "the launcher is still collected";
+    EXPECT_EQ(told, 0);
+    EXPECT_FALSE(logged("failed after"));
 }
 
 TEST_F(DesktopBridgeTest, MailComposerGetsThePictureAsOneArgumentWithoutAShell) {

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 using namespace desktop;
 
@@ -38,41 +40,69 @@ public:
 
 } // namespace
 
-TEST(GateQuestion, DigitsVaryAndOnlyTheSameDigitsOpen) {
-    std::set<std::string> seen;
+TEST(GateQuestion, EverySeedAsksTwoFactorsFromSixToNineAndOnlyTheirProductOpens) {
+    std::set<std::pair<int, int>> seen;
     for (std::uint32_t seed = 0; seed < 300; ++seed) {
         const GateQuestion q = makeGateQuestion(seed);
+        ASSERT_TRUE(q.first >= 6 && q.first <= 9 && q.second >= 6 && q.second <= 9) << q.first << "x" << q.second;
+        ASSERT_EQ(q.digits, std::to_string(q.first * q.second));
         ASSERT_EQ(q.digits.size(), std::size_t(GateQuestion::kDigits));
-        ASSERT_EQ(q.digits.find_first_not_of("0123456789"), std::string::npos) << q.digits;
-        seen.insert(q.digits);
+        seen.insert({q.first, q.second});
     }
-    EXPECT_GT(seen.size(), 250u) << "questions differ from one to the next";
+    EXPECT_EQ(seen.size(), 16u) << "every pair of factors is asked";
 
-    GateQuestion q;
-    q.digits = "729";
+    const GateQuestion q = GateQuestion::of(7, 8);
     const std::pair<const char*, bool> typed[] = {
-        {"729", true},   {" 729 ", true}, {"7 2 9", true}, {"7,2,9", true},
-        {"72", false},   {"7290", false}, {"927", false},  {"", false},
-        {"18", false},   {"7-2-9", false}, {"seven", false}, {"729x", false},
+        {"56", true},   {" 56 ", true}, {"5 6", true},  {"5,6", true},  {"65", false},    {"5", false},
+        {"566", false}, {"", false},    {"15", false},  {"5-6", false}, {"fifty", false}, {"56x", false},
     };
     for (const auto& [text, opens] : typed) EXPECT_EQ(q.opens(text), opens) << "'" << text << "'";
     EXPECT_FALSE(GateQuestion{}.opens("")) << "an empty question never opens";
 }
 
-TEST(GateQuestion, TheNumberIsWrittenInWordsOfThePlayersLanguage) {
-    GateQuestion q;
-    q.digits = "729";
+// The Android side and the monkey's module read the same table: for these
+// seeds all three ask the same question and expect the same digits.
+TEST(GateQuestion, TheSeedsOfTheSharedTableAskItsQuestions) {
+    std::ifstream file(std::string(CLINIC_SOURCE_DIR) + "/tests/hosts/gate_questions.tsv");
+    ASSERT_TRUE(file) << "tests/hosts/gate_questions.tsv";
     const auto en = table("en");
-    EXPECT_EQ(q.words(en), "seven, two, nine");
-    EXPECT_EQ(q.text(en), "For grown-ups: enter the digits of these numbers.\nseven, two, nine");
-    EXPECT_EQ(GateQuestion::title(en), "Ask a grown-up");
     const auto ja = table("ja");
-    EXPECT_EQ(q.words(ja), "七、二、九");
-    EXPECT_EQ(GateQuestion::title(ja), "おうちの方へ");
-    q.digits.assign(1, '0'); // not = "0": GCC 12 at -O3 warns of an overlapping copy (-Wrestrict)
-    EXPECT_EQ(q.words(ja), "〇");
-    for (const auto* t : {&en, &ja}) {
-        const std::string text = q.text(*t);
+    int rows = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        std::string seed, first, second, answer, english, japanese;
+        for (std::string* cell : {&seed, &first, &second, &answer, &english, &japanese}) std::getline(row, *cell, '\t');
+        const GateQuestion q = makeGateQuestion(std::uint32_t(std::stoul(seed)));
+        EXPECT_EQ(std::to_string(q.first) + "x" + std::to_string(q.second), first + "x" + second) << "seed " << seed;
+        EXPECT_EQ(q.digits, answer) << "seed " << seed;
+        EXPECT_EQ(q.words(en), english) << "seed " << seed;
+        EXPECT_EQ(q.words(ja), japanese) << "seed " << seed;
+        ++rows;
+    }
+    EXPECT_GT(rows, 0) << "the table has rows";
+}
+
+TEST(GateQuestion, TheCalculationIsWrittenInWordsOfThePlayersLanguage) {
+    const GateQuestion q = GateQuestion::of(7, 8);
+    const auto en = table("en");
+    EXPECT_EQ(q.words(en), "What is seven times eight?");
+    EXPECT_EQ(q.text(en), "For grown-ups: enter the answer in digits.\nWhat is seven times eight?");
+    EXPECT_EQ(GateQuestion::title(en), "Ask a grown-up");
+    EXPECT_EQ(GateQuestion::of(8, 7).words(en), "What is eight times seven?") << "the first factor comes first";
+    // One row per language: the factors in their places, and no digit shown.
+    const std::pair<const char*, const char*> asked[] = {
+        {"de", "Wie viel ist sieben mal acht?"}, {"fr", "Combien font sept fois huit ?"},
+        {"es", "¿Cuánto es siete por ocho?"},    {"it", "Quanto fa sette per otto?"},
+        {"pt", "Quanto é sete vezes oito?"},     {"ru", "Сколько будет семь умножить на восемь?"},
+        {"ja", "七掛ける八は？"},                {"zh", "七乘以八等于多少？"},
+        {"ko", "七 곱하기 八의 답은?"},
+    };
+    for (const auto& [language, words] : asked) {
+        const auto t = table(language);
+        EXPECT_EQ(q.words(t), words) << language;
+        EXPECT_NE(GateQuestion::instruction(t), GateQuestion::instruction(en)) << language << " has its own words";
+        const std::string text = q.text(t);
         EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << "no digit gives the answer away: " << text;
     }
 }
@@ -129,6 +159,38 @@ TEST(GrownUpsGate, AnAnswerThatComesLaterIsJudgedThenAndOpensOnlyItsOwnWayOut) {
     EXPECT_TRUE(calls.empty()) << "the digits of another question do not open this one";
     answers.pending[0](answers.questions[0].digits);
     EXPECT_EQ(calls, (std::vector<std::string>{"shareByEmailWithFile /w/screen.png"}));
+}
+
+// A replay of a recorded session keeps each question open until the frame
+// its recorded answer came; a second question closes one left open.
+TEST(ScriptedGateAnswers, WaitKeepsTheQuestionOpenUntilItsReply) {
+    std::vector<std::string> calls;
+    RecordingPlatformBridge inner([&](const std::string& line) { calls.push_back(line); });
+    ScriptedGateAnswers answers;
+    GrownUpsGate gate(answers, [n = 0u]() mutable { return n++; });
+    GatedBridge bridge(inner, gate, [] { return 0.0; });
+    std::vector<GateOutcome> outcomes;
+    bridge.setOutcomeListener([&](GateOutcome outcome) { outcomes.push_back(outcome); });
+    using Reply = ScriptedGateAnswers::Reply;
+    answers.setReply(Reply::Wait);
+    EXPECT_FALSE(answers.replyToOpen(Reply::Right)) << "no question is open yet";
+
+    bridge.openVeltoUrl();
+    EXPECT_TRUE(answers.hasOpenQuestion());
+    EXPECT_TRUE(calls.empty() && outcomes.empty()) << "nothing is decided while the question is open";
+    bridge.shareByEmailWithFile("/w/screen.png"); // closes the site's question
+    EXPECT_EQ(outcomes, std::vector<GateOutcome>{GateOutcome::Closed});
+    EXPECT_TRUE(answers.replyToOpen(Reply::Right));
+    EXPECT_FALSE(answers.hasOpenQuestion());
+    EXPECT_FALSE(answers.replyToOpen(Reply::Right)) << "each question takes one reply";
+    const std::pair<Reply, std::string> refused[] = {{Reply::Wrong, ""}, {Reply::Digits, "99"}, {Reply::Close, ""}};
+    for (const auto& [reply, digits] : refused) {
+        bridge.openVeltoUrl();
+        EXPECT_TRUE(answers.replyToOpen(reply, digits));
+    }
+    EXPECT_EQ(calls, std::vector<std::string>{"shareByEmailWithFile /w/screen.png"});
+    EXPECT_EQ(outcomes, (std::vector<GateOutcome>{GateOutcome::Closed, GateOutcome::Right, GateOutcome::Wrong,
+                                                  GateOutcome::Wrong, GateOutcome::Closed}));
 }
 
 TEST(GatedBridge, ThreeWrongAnswersInARowPauseTheQuestionAndSaySo) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -185,6 +187,26 @@ TEST(Spawn, ProgramsRunWithoutAShellAndMissingOnesFail) {
     EXPECT_FALSE(spawnDetached({"tiny-clinic-no-such-program", "x"}));
     EXPECT_FALSE(spawnDetached({}));
     EXPECT_TRUE(spawnDetached({"true"}));
+}
+
+TEST(Spawn, ADetachedProgramsEndIsToldWithItsStatusWhenCollected) {
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"true"}, 0}, {{"false"}, 1}, {{"sh", "-c", "exit 3"}, 3}, {{"sh", "-c", "kill -KILL $$"}, 128 + 9}};
+    for (const auto& [argv, status] : cases) {
+        SCOPED_TRACE(argv.back());
+        std::vector<int> told;
+        ASSERT_TRUE(spawnDetached(argv, [&](int s) { told.push_back(s); }));
+        EXPECT_TRUE(told.empty()) << "never waited for at the start";
+        for (int i = 0; i < 400 && told.empty(); ++i) {
+            reapChildren();
+            usleep(5000);
+        }
+        EXPECT_EQ(told, std::vector<int>{status});
+    }
+    bool told = false;
+    EXPECT_FALSE(spawnDetached({"tiny-clinic-no-such-program"}, [&](int) { told = true; }));
+    for (int i = 0; i < 20; ++i) reapChildren();
+    EXPECT_FALSE(told) << "a program that never started has no end to tell";
 }
 
 TEST(ResourceRoot, BuildTreeThenInstalledTree) {

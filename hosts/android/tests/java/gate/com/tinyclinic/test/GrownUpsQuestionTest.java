@@ -4,6 +4,7 @@ import com.tinyclinic.game.GrownUpsQuestion;
 import com.tinyclinic.game.StringsTable;
 import java.io.FileInputStream;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.HashSet;
@@ -12,10 +13,12 @@ import java.util.Set;
 
 /**
  * The Android side's grown-ups' question in a plain JVM: the shipped strings
- * tables read the native way, the number in words of both languages, and
- * only the right digits open.
+ * tables read the native way, the calculation in words, only the right
+ * digits open, and the seeds of the table the desktop and the monkey also
+ * read ask its questions.
  *
- * Usage: GrownUpsQuestionTest RESOURCE_ROOT (the folder holding en.txt and jp.txt).
+ * Usage: GrownUpsQuestionTest RESOURCE_ROOT QUESTIONS_TABLE (the folder
+ * holding en.txt and jp.txt; tests/hosts/gate_questions.tsv).
  */
 public final class GrownUpsQuestionTest {
     private static int sFailures = 0;
@@ -26,9 +29,10 @@ public final class GrownUpsQuestionTest {
         Path root = Paths.get(args[0]);
         StringsTable en = StringsTable.read(new FileInputStream(root.resolve(StringsTable.fileFor("en")).toFile()));
         StringsTable ja = StringsTable.read(new FileInputStream(root.resolve(StringsTable.fileFor("ja")).toFile()));
-        theNumberIsWrittenInWords(en, ja);
-        onlyTheSameDigitsOpen();
-        questionsVary();
+        theCalculationIsWrittenInWords(en, ja);
+        onlyTheProductOpens();
+        everySeedAsksFactorsFromSixToNine();
+        theSeedsOfTheSharedTableAskItsQuestions(Paths.get(args[1]), en, ja);
         tablesParseAsTheNativeSideParsesThem();
         if (sFailures > 0) {
             System.out.println(sFailures + " check(s) failed");
@@ -37,13 +41,13 @@ public final class GrownUpsQuestionTest {
         System.out.println("GrownUpsQuestionTest: all checks passed");
     }
 
-    private static void theNumberIsWrittenInWords(StringsTable en, StringsTable ja) {
-        GrownUpsQuestion q = new GrownUpsQuestion("729");
-        expect("seven, two, nine".equals(q.words(en)), "en words: " + q.words(en));
-        expect(q.text(en).equals("For grown-ups: enter the digits of these numbers.\nseven, two, nine"), q.text(en));
-        expect("七、二、九".equals(q.words(ja)), "ja words: " + q.words(ja));
+    private static void theCalculationIsWrittenInWords(StringsTable en, StringsTable ja) {
+        GrownUpsQuestion q = new GrownUpsQuestion(7, 8);
+        expect("What is seven times eight?".equals(q.words(en)), "en words: " + q.words(en));
+        expect(q.text(en).equals("For grown-ups: enter the answer in digits.\nWhat is seven times eight?"), q.text(en));
+        expect("七掛ける八は？".equals(q.words(ja)), "ja words: " + q.words(ja));
         expect("おうちの方へ".equals(GrownUpsQuestion.title(ja)), "ja title");
-        expect("〇".equals(new GrownUpsQuestion("0").words(ja)), "ja zero");
+        expect("What is eight times seven?".equals(new GrownUpsQuestion(8, 7).words(en)), "the first factor first");
         for (StringsTable table : new StringsTable[] {en, ja}) {
             String text = q.text(table);
             expect(!text.matches("(?s).*[0-9].*"), "no digit gives the answer away: " + text);
@@ -52,26 +56,45 @@ public final class GrownUpsQuestionTest {
                "table files");
     }
 
-    private static void onlyTheSameDigitsOpen() {
-        GrownUpsQuestion q = new GrownUpsQuestion("729");
-        String[] right = {"729", " 729 ", "7 2 9", "7,2,9"};
-        String[] wrong = {"72", "7290", "927", "", "18", "7-2-9", "seven", "729x", null};
+    private static void onlyTheProductOpens() {
+        GrownUpsQuestion q = new GrownUpsQuestion(7, 8);
+        String[] right = {"56", " 56 ", "5 6", "5,6"};
+        String[] wrong = {"65", "5", "566", "", "15", "5-6", "fifty", "56x", null};
         for (String typed : right) expect(q.opens(typed), "should open: '" + typed + "'");
         for (String typed : wrong) expect(!q.opens(typed), "should stay closed: '" + typed + "'");
-        expect(!new GrownUpsQuestion("").opens(""), "an empty question never opens");
     }
 
-    private static void questionsVary() {
+    private static void everySeedAsksFactorsFromSixToNine() {
         Random random = new Random(5);
         Set<String> seen = new HashSet<>();
         for (int i = 0; i < 300; ++i) {
-            String digits = GrownUpsQuestion.random(random).digits();
-            expect(digits.matches("[0-9]{" + GrownUpsQuestion.DIGITS + "}"), "digits: " + digits);
-            seen.add(digits);
+            GrownUpsQuestion q = GrownUpsQuestion.random(random);
+            expect(q.first() >= 6 && q.first() <= 9 && q.second() >= 6 && q.second() <= 9,
+                   "factors: " + q.first() + "x" + q.second());
+            expect(q.digits().equals(Integer.toString(q.first() * q.second()))
+                   && q.digits().length() == GrownUpsQuestion.DIGITS, "digits: " + q.digits());
+            seen.add(q.first() + "x" + q.second());
         }
-        expect(seen.size() > 250, "questions differ: " + seen.size() + " distinct of 300");
+        expect(seen.size() == 16, "every pair of factors is asked: " + seen.size() + " of 16");
     }
 
+    private static void theSeedsOfTheSharedTableAskItsQuestions(Path file, StringsTable en, StringsTable ja)
+        throws Exception {
+        int rows = 0;
+        for (String line : Files.readAllLines(file, StandardCharsets.UTF_8)) {
+            if (line.isEmpty() || line.startsWith("#")) continue;
+            String[] cells = line.split("\t");
+            GrownUpsQuestion q = GrownUpsQuestion.forSeed((int) Long.parseLong(cells[0]));
+            String seed = "seed " + cells[0] + ": ";
+            expect((q.first() + "x" + q.second()).equals(cells[1] + "x" + cells[2]),
+                   seed + q.first() + "x" + q.second());
+            expect(q.digits().equals(cells[3]), seed + q.digits());
+            expect(q.words(en).equals(cells[4]), seed + q.words(en));
+            expect(q.words(ja).equals(cells[5]), seed + q.words(ja));
+            ++rows;
+        }
+        expect(rows > 0, "the table has rows");
+    }
     private static void tablesParseAsTheNativeSideParsesThem() {
         String text = "/* a comment */\n\"a\" = \"x\";\n\"\";\"b\" = \"\";\n\"a\" = \"y\";\n\"broken\" = ;\n\"c\"=\"z\"";
         StringsTable table = StringsTable.parse(text.getBytes(StandardCharsets.UTF_8));
