@@ -20,6 +20,14 @@ class Sprite;
 
 class TouchableSprite;
 
+/// Where the endoscope is in its round trip; the next arrow and the target follow it.
+enum class ScopeState {
+    kAtRest,      ///< at home: the next arrow shows
+    kHeld,        ///< in the child's hand: the target pulses on the ear
+    kSlidingIn,   ///< its tip reached the target: on its way into the ear
+    kSlidingHome  ///< let go elsewhere: on its way home, not to be caught
+};
+
 /// Shows the figure that the face scene stored in GameSharedService. The child
 /// drags the endoscope (tag 409) until its tip (its bottom-right corner)
 /// touches the pulsing target on the ear: the scope slides in and the inside
@@ -54,9 +62,9 @@ class EarScene : public SceneBase, public TouchableSpriteDelegate {
     /// Keeps the endoscope's tip within 0.2..0.98 of its own width and 72..408 points up.
     void limitEndoscope(engine::Node* sprite);
     /// The scope has slid into the ear: the inside view fades in over 0.2 s.
-    void endoscopeInEar(engine::Node* node);
+    void endoscopeInEar();
     /// A tool is back at its home: touchable again, the next arrow shows.
-    void toolBackHome(engine::Node* node);
+    void toolBackHome(TouchableSprite* tool);
     /// The next arrow: "main_button.wav", then the result scene through a 0.3 s cross-fade.
     void arrowTapped(engine::Ref* item);
 
@@ -74,6 +82,7 @@ class EarScene : public SceneBase, public TouchableSpriteDelegate {
     /// The endoscope, or null before onEnter.
     TouchableSprite* endoscope() const;
     const std::vector<engine::Vec2>& homePositions() const { return m_homePositions; }
+    ScopeState scopeState() const { return m_scopeState; }
 
   protected:
     EarScene() = default;
@@ -95,7 +104,10 @@ class EarScene : public SceneBase, public TouchableSpriteDelegate {
     bool tipReachesTarget(const TouchableSprite* tool) const;
     void slideIntoEar(TouchableSprite* tool);
     void sendHome(TouchableSprite* tool);
+    /// Enters `state` and shows it: the arrow only at rest, the target only while held.
+    void setScopeState(ScopeState state);
 
+    ScopeState m_scopeState = ScopeState::kAtRest;
     int m_patientId = 0;
     float m_markerScale = 0.5f; ///< target artwork pixels -> points
     PendingLayers m_pendingLayers;

@@ -40,11 +40,16 @@ constexpr float kResultFade = 0.3f;
 void EarScene::didStartMovingSprite(TouchableSprite* tool) {
     limitEndoscope(tool);
     restartHelpPicture();
+    setScopeState(ScopeState::kHeld);
+}
+
+void EarScene::setScopeState(ScopeState state) {
+    m_scopeState = state;
     if (m_targetMarker)
-        m_targetMarker->setVisible(true);
-    // No leaving the scene in the middle of a drag.
+        m_targetMarker->setVisible(state == ScopeState::kHeld);
+    // No leaving the scene in the middle of a drag, nor while the scope is on its way.
     if (m_nextArrow)
-        m_nextArrow->setVisible(false);
+        m_nextArrow->setVisible(state == ScopeState::kAtRest);
 }
 
 void EarScene::restartHelpPicture() {
@@ -72,30 +77,29 @@ bool EarScene::tipReachesTarget(const TouchableSprite* tool) const {
 void EarScene::slideIntoEar(TouchableSprite* tool) {
     // Switching touch off ends the drag at once, without an end call.
     tool->setTouchEnabled(false);
-    m_targetMarker->setVisible(false);
+    setScopeState(ScopeState::kSlidingIn);
     const Vec2 target = m_targetMarker->getPosition() + Vec2(m_targetMarker->getContentSize().width * 0.5f, 0.0f);
-    tool->runAction(engine::Sequence::create({engine::MoveTo::create(kSlideInTime, target),
-                                              engine::CallFuncN::create(this, &EarScene::endoscopeInEar)}));
+    tool->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kSlideInTime, target), engine::CallFunc::create(this, [this] { endoscopeInEar(); })}));
 }
 
 void EarScene::didEndMovingSprite(TouchableSprite* tool) {
     m_helpPicture->stopAllActions();
     m_helpPicture->runAction(engine::FadeOut::create(kHelpFadeOutTime));
-    if (m_targetMarker)
-        m_targetMarker->setVisible(false);
     sendHome(tool);
 }
 
 void EarScene::sendHome(TouchableSprite* tool) {
     // Not to be caught again on its way home.
     tool->setTouchEnabled(false);
+    setScopeState(ScopeState::kSlidingHome);
     const auto found = std::find_if(m_tools.begin(), m_tools.end(),
                                     [tool](const engine::RefPtr<TouchableSprite>& t) { return t.get() == tool; });
     if (found == m_tools.end())
         return;
     const Vec2 home = m_homePositions[std::size_t(found - m_tools.begin())];
-    tool->runAction(engine::Sequence::create({engine::MoveTo::create(kSlideHomeTime, home),
-                                              engine::CallFuncN::create(this, &EarScene::toolBackHome)}));
+    tool->runAction(engine::Sequence::create(
+        {engine::MoveTo::create(kSlideHomeTime, home), engine::CallFunc::create(this, [this, tool] { toolBackHome(tool); })}));
 }
 
 void EarScene::limitEndoscope(engine::Node* sprite) {
@@ -113,17 +117,13 @@ void EarScene::limitEndoscope(engine::Node* sprite) {
     sprite->setPosition(p);
 }
 
-void EarScene::endoscopeInEar(engine::Node*) {
-    if (m_targetMarker)
-        m_targetMarker->setVisible(false);
+void EarScene::endoscopeInEar() {
     engine::Director::getInstance()->replaceSceneWith([] { return SceneChange::crossFade(kInsideFade, InsideScene::scene()); });
 }
 
-void EarScene::toolBackHome(engine::Node* node) {
-    if (auto* tool = dynamic_cast<TouchableSprite*>(node))
-        tool->setTouchEnabled(true);
-    if (m_nextArrow)
-        m_nextArrow->setVisible(true);
+void EarScene::toolBackHome(TouchableSprite* tool) {
+    tool->setTouchEnabled(true);
+    setScopeState(ScopeState::kAtRest);
 }
 
 void EarScene::arrowTapped(engine::Ref* item) {

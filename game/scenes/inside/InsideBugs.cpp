@@ -5,7 +5,6 @@
 #include "engine/core/actions/Actions.hpp"
 #include "game/core/app/DesignBox.hpp"
 #include "game/scenes/inside/BugSprite.hpp"
-#include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
 
 #include <algorithm>
@@ -78,8 +77,8 @@ void InsideBugs::initBugs() {
     }
 }
 
-engine::FiniteTimeAction* InsideBugs::createBugLap(BugSprite* bug, const Vec2& centre, int radius,
-                                                            int maxRadius, int minRadius) {
+engine::FiniteTimeAction* InsideBugs::createBugLap(BugSprite* bug, const Vec2& centre, int radius, int maxRadius,
+                                                   int minRadius) const {
     const int speed = randomBelow(kStepTimeSpread);
     if (radius < 0)
         radius = maxRadius > minRadius ? randomBelow(maxRadius - minRadius) + minRadius : minRadius;
@@ -107,7 +106,8 @@ engine::FiniteTimeAction* InsideBugs::createBugLap(BugSprite* bug, const Vec2& c
 void InsideBugs::runLaps(BugSprite* bug, engine::FiniteTimeAction* lap) {
     if (!lap)
         return;
-    bug->runAction(engine::Sequence::create({lap, m_cues.call(Cue::kLapDone, lap)}));
+    bug->runAction(engine::Sequence::create(
+        {lap, engine::CallFuncN::create(&m_owner, [this](engine::Node* lapped) { lapDone(lapped); })}));
 }
 
 void InsideBugs::lapDone(engine::Node* node) {

@@ -13,14 +13,13 @@ class BugSprite;
 
 namespace inside {
 
-class InsideCues;
-
 /// Each bug circles in laps of eight 45-degree steps, a new random radius
 /// every lap, until a tool kills it: it is listed as dying, runs its death and
-/// then leaves the lists and the content node.
+/// then leaves the lists and the content node. The lap's closing callback
+/// is kept alive by `owner` (the scene layer).
 class InsideBugs {
   public:
-    InsideBugs(InsideCues& cues, InsideContent& content) : m_cues(cues), m_content(content) {}
+    InsideBugs(engine::Node& owner, InsideContent& content) : m_owner(owner), m_content(content) {}
 
     /// The four bugs of a new content node, each on its first lap.
     void initBugs();
@@ -29,8 +28,8 @@ class InsideBugs {
     /// One lap of eight 45-degree steps round `centre` (content layer space), or
     /// null for a bug of unknown kind or mirroring. A negative `radius` draws one
     /// from minRadius..maxRadius - 1.
-    engine::FiniteTimeAction* createBugLap(BugSprite* bug, const engine::Vec2& centre, int radius,
-                                                   int maxRadius, int minRadius);
+    engine::FiniteTimeAction* createBugLap(BugSprite* bug, const engine::Vec2& centre, int radius, int maxRadius,
+                                           int minRadius) const;
     /// End of a lap: the next lap on a fresh random radius.
     void lapDone(engine::Node* bug);
     /// A bug found in saved content: a fresh radius at its start angle, animation and laps again.
@@ -51,7 +50,7 @@ class InsideBugs {
   private:
     void runLaps(BugSprite* bug, engine::FiniteTimeAction* lap);
 
-    InsideCues& m_cues;
+    engine::Node& m_owner;
     InsideContent& m_content;
     SpriteList m_bugList;
     SpriteList m_dyingList;

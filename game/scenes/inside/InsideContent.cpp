@@ -114,7 +114,6 @@ void InsideContent::createScars() {
         placeOnRing(scar, kScarMinRadius, kScarMaxRadius, m_scarList, &angle);
         // The engine turns clockwise: the scar lies along its radius.
         scar->setRotation(-angle);
-        scar->m_state = StatefulSprite::kUntreated;
         m_node->addChild(scar, kScarZ, tag);
         m_scarList.emplace_back(scar);
     }
@@ -142,7 +141,7 @@ void InsideContent::relistScars() {
         auto* scar = dynamic_cast<StatefulSprite*>(m_node->getChildByTag(tag));
         if (!scar)
             continue;
-        if (scar->m_state == StatefulSprite::kUntreated)
+        if (scar->state() == ScarState::kUntreated)
             m_scarList.emplace_back(scar);
         else
             scar->removeFromParentAndCleanup(true);
@@ -162,6 +161,23 @@ void InsideContent::unlist(SpriteList& list, const engine::Node* item) {
 void InsideContent::removeFromContent(engine::Node* item) {
     if (item && m_node && item->getParent() == m_node.get())
         item->removeFromParentAndCleanup(true);
+}
+
+StatefulSprite* InsideContent::untreatedScarUnder(const Vec2& point, const engine::Size& reach) const {
+    for (const engine::RefPtr<engine::Sprite>& item : m_scarList) {
+        auto* scar = dynamic_cast<StatefulSprite*>(item.get());
+        if (!scar || scar->state() != ScarState::kUntreated)
+            continue;
+        const Vec2 at = scar->getPosition();
+        if (engine::Rect(at.x - 0.5f * reach.width, at.y - 0.5f * reach.height, reach.width, reach.height).containsPoint(point))
+            return scar;
+    }
+    return nullptr;
+}
+
+void InsideContent::applyOintment(StatefulSprite* scar) {
+    scar->setState(ScarState::kOintmentApplied);
+    m_treatedList.emplace_back(scar);
 }
 
 void InsideContent::markSucked(engine::Sprite* body) { m_suckedList.emplace_back(body); }

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class StatefulSprite;
+
 namespace engine {
 class Layer;
 class Node;
@@ -62,8 +64,11 @@ class InsideContent {
     void dropSucked();
     /// A sucked body has arrived: off every list and out of the node.
     void sucked(engine::Node* body);
-    /// A scar whose healing has started; it leaves the node when the scene ends.
-    void markTreated(engine::Sprite* scar) { m_treatedList.emplace_back(scar); }
+    /// The first untreated scar (in list order) whose `reach`-sized box round
+    /// its position holds `point` (content node space), or null.
+    StatefulSprite* untreatedScarUnder(const engine::Vec2& point, const engine::Size& reach) const;
+    /// Ointment is on `scar`: it is treated for good and leaves the node when the scene ends.
+    void applyOintment(StatefulSprite* scar);
     /// Leaving: removals whose animation was cut short still take their item out.
     void commitRemovals();
 

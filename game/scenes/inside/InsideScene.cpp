@@ -1,5 +1,4 @@
-// The inside view: set-up with the saved content, the drag protocol of the tools and the knob, the way back,
-// and the callbacks that end each part's steps.
+// The inside view: set-up with the saved content, the drag protocol of the tools and the knob, the way back.
 
 #include "game/scenes/inside/InsideScene.hpp"
 
@@ -12,17 +11,13 @@
 #include "game/core/app/DesignBox.hpp"
 #include "game/core/app/GameSharedService.hpp"
 #include "game/scenes/ear/EarScene.hpp"
-#include "game/scenes/inside/BugSprite.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
 #include "game/toolkit/BackgroundLayer.hpp"
 #include "game/toolkit/ScreenLayout.hpp"
 #include "game/toolkit/TouchableSprite.hpp"
 #include "engine/render/TextureCache.hpp"
 
-#include <cassert>
-
 using engine::Vec2;
-using inside::Cue;
 
 namespace {
 
@@ -31,10 +26,24 @@ constexpr int kToolLayerZ = 2;
 constexpr int kSceneLayerZ = 3;
 constexpr int kTopLayerZ = 4;
 constexpr int kBackMenuZ = 6;
+constexpr const char* kLensTimerKey = "lens";
+/// The window a 480 x 800 phone gives the design box, points: the view was
+/// drawn for it, with the box on the bottom edge and its headroom above.
+constexpr float kPhoneWindowHeight = 320.0f * 800.0f / 480.0f;
+
+/// Pins `layer` middle-bottom, then raises it by half of what the window is
+/// taller than a phone's, so a taller window shows the phone's view in its middle.
+void placeViewLayer(engine::Node* layer) {
+    ScreenLayout::scaleLayerToMiddleBottom(layer, DesignBox::size());
+    const float s = ScreenLayout::calculateFitScaleTimes(DesignBox::size());
+    const float extra = engine::Director::getInstance()->getWinSize().height - s * kPhoneWindowHeight;
+    if (extra > 0.0f)
+        layer->setPositionY(layer->getPositionY() + 0.5f * extra);
+}
 
 } // namespace
 
-InsideScene::InsideScene() : m_bugs(*this, m_content), m_view(*this, m_sound), m_tools(*this, m_sound, m_content, m_bugs) {}
+InsideScene::InsideScene() : m_bugs(*this, m_content), m_view(*this), m_tools(*this, m_content, m_bugs) {}
 
 const char* InsideScene::framePicture(int patientId) {
     if (patientId >= 1 && patientId <= 4)
@@ -69,7 +78,6 @@ InsideScene::~InsideScene() {
     // out of the saved content.
     m_content.commitRemovals();
     m_bugs.commitRemovals();
-    unschedule(&InsideScene::moveLens);
 }
 
 std::vector<std::string> InsideScene::picturesShown() {
@@ -88,7 +96,7 @@ bool InsideScene::init() {
     initTool();
     m_view.createLens(this);
     m_view.createJoystick(m_topLayer, this);
-    schedule(&InsideScene::moveLens, 1.0f / 60.0f);
+    scheduleEvery(kLensTimerKey, 1.0f / 60.0f, [this] { m_view.moveLens(); });
     createBackButton();
     // The back button rebuilds the ear scene.
     engine::TextureCache::instance().preload(EarScene::picturesShown());
@@ -102,9 +110,9 @@ void InsideScene::createLayers() {
     m_pendingLayers.hold(m_contentLayer, kContentLayerZ);
     m_pendingLayers.hold(m_toolLayer, kToolLayerZ);
     m_pendingLayers.hold(m_topLayer, kTopLayerZ);
-    ScreenLayout::scaleLayerToMiddleBottom(this, DesignBox::size());
-    ScreenLayout::scaleLayerToMiddleBottom(m_toolLayer, DesignBox::size());
-    ScreenLayout::scaleLayerToMiddleBottom(m_contentLayer, DesignBox::size());
+    placeViewLayer(this);
+    placeViewLayer(m_toolLayer);
+    placeViewLayer(m_contentLayer);
     ScreenLayout::scaleLayerToMiddleTop(m_topLayer, DesignBox::size());
 }
 
@@ -154,15 +162,6 @@ void InsideScene::onClickBack(engine::Ref*) {
     engine::Director::getInstance()->replaceSceneWith([] { return EarScene::scene(); });
 }
 
-// --- bugs --------------------------------------------------------------------------------
-
-engine::FiniteTimeAction* InsideScene::createBugLap(BugSprite* bug, const Vec2& centre, int radius,
-                                                            int maxRadius, int minRadius) {
-    return m_bugs.createBugLap(bug, centre, radius, maxRadius, minRadius);
-}
-
-void InsideScene::lapDone(engine::Node* bug, void*) { m_bugs.lapDone(bug); }
-
 // --- the drag protocol ----------------------------------------------------------------------
 
 void InsideScene::didStartMovingSprite(TouchableSprite* tool) {
@@ -195,60 +194,4 @@ void InsideScene::didEndMovingSprite(TouchableSprite* tool) {
     } else if (m_view.isKnob(tool)) {
         m_view.releaseKnob();
     }
-}
-
-// --- callbacks of the parts' steps -------------------------------------------------------------
-
-void InsideScene::bugBurnt(engine::Node* bug) { m_bugs.died(bug); }
-void InsideScene::bugSprayedAway(engine::Node* bug) { m_bugs.died(bug); }
-void InsideScene::bodySucked(engine::Node* body) { m_content.sucked(body); }
-void InsideScene::ointmentRested(engine::Node* blob) { inside::InsideTools::ointmentRested(blob); }
-void InsideScene::sprayPuff(float) { m_tools.sprayPuff(); }
-void InsideScene::playLaserSound(float) { m_tools.playLaserSound(); }
-void InsideScene::playSuctionSound(float) { m_tools.playSuctionSound(); }
-void InsideScene::playJoystickSound(float) { m_view.playJoystickSound(); }
-void InsideScene::moveLens(float) { m_view.moveLens(); }
-
-// --- InsideCues --------------------------------------------------------------------------------
-
-engine::FiniteTimeAction* InsideScene::call(Cue cue, void* data) {
-    using engine::CallFuncN;
-    using S = InsideScene;
-    switch (cue) {
-    case Cue::kBurnt: return CallFuncN::create(this, &S::bugBurnt);
-    case Cue::kSprayedAway: return CallFuncN::create(this, &S::bugSprayedAway);
-    case Cue::kSucked: return CallFuncN::create(this, &S::bodySucked);
-    case Cue::kOintmentRested: return CallFuncN::create(this, &S::ointmentRested);
-    case Cue::kLapDone: return engine::CallFuncND::create(this, &S::lapDone, data);
-    default: break;
-    }
-    assert(!"InsideCues::call: a timer cue ends no action; use repeat()");
-    return engine::DelayTime::create(0.0f);
-}
-
-namespace {
-
-engine::ScheduleCallback timerOf(Cue cue) {
-    using S = InsideScene;
-    switch (cue) {
-    case Cue::kLaserSound: return &S::playLaserSound;
-    case Cue::kSuctionSound: return &S::playSuctionSound;
-    case Cue::kSprayPuff: return &S::sprayPuff;
-    case Cue::kJoystickSound: return &S::playJoystickSound;
-    default: return nullptr;
-    }
-}
-
-} // namespace
-
-void InsideScene::repeat(Cue cue, float interval) {
-    engine::ScheduleCallback timer = timerOf(cue);
-    assert(timer && "InsideCues::repeat: this cue ends an action; use call()");
-    if (timer)
-        schedule(timer, interval);
-}
-
-void InsideScene::stop(Cue cue) {
-    if (engine::ScheduleCallback timer = timerOf(cue))
-        unschedule(timer);
 }

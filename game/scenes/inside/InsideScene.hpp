@@ -6,10 +6,8 @@
 #include "game/core/app/SceneBase.hpp"
 #include "game/scenes/inside/InsideBugs.hpp"
 #include "game/scenes/inside/InsideContent.hpp"
-#include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideTools.hpp"
 #include "game/scenes/inside/InsideView.hpp"
-#include "game/scenes/inside/LoopSound.hpp"
 #include "game/toolkit/PendingLayers.hpp"
 #include "game/toolkit/TouchableSpriteDelegate.hpp"
 
@@ -22,7 +20,6 @@ class MenuItemImage;
 class Scene;
 } // namespace engine
 
-class BugSprite;
 class TouchableSprite;
 
 /// Everything inside the view lives in one content node that GameSharedService
@@ -32,8 +29,11 @@ class TouchableSprite;
 /// ends the scene; the back button returns to the ear scene.
 /// This class is the scene's algorithm and its engine callbacks; the state
 /// lives in owned parts: the saved content (foreign bodies, scars), the bugs,
-/// the view with its joystick, and the tools.
-class InsideScene : public SceneBase, public TouchableSpriteDelegate, private inside::InsideCues {
+/// the view with its joystick, and the tools. The parts run their timers and
+/// end their actions with closures on this layer, which keeps them alive.
+/// On a window taller than a phone's the view (lens, masks, content, tool
+/// layer) stands in the middle of the height; the controls keep to their edges.
+class InsideScene : public SceneBase, public TouchableSpriteDelegate {
   public:
     using SpriteList = inside::SpriteList;
     using Tool = inside::Tool;
@@ -70,31 +70,10 @@ class InsideScene : public SceneBase, public TouchableSpriteDelegate, private in
     /// Back button: "sub_button.wav", then a fresh ear scene at once.
     void onClickBack(engine::Ref* sender);
 
-    // --- bugs ----------------------------------------------------------------------
-    /// One lap of eight 45-degree steps round `centre` (content layer space), or
-    /// null for a bug of unknown kind or mirroring. A negative `radius` draws one
-    /// from minRadius..maxRadius - 1.
-    engine::FiniteTimeAction* createBugLap(BugSprite* bug, const engine::Vec2& centre, int radius,
-                                                   int maxRadius, int minRadius);
-    /// End of a lap: the next lap on a fresh random radius.
-    void lapDone(engine::Node* bug, void* lap);
-
     // --- the drag protocol of the tools and the joystick knob ------------------------------
     void didStartMovingSprite(TouchableSprite* tool) override;
     void didMoveSprite(TouchableSprite* tool) override;
     void didEndMovingSprite(TouchableSprite* tool) override;
-
-    // --- callbacks of the parts' steps ----------------------------------------------------
-    void bugBurnt(engine::Node* bug);
-    void bugSprayedAway(engine::Node* bug);
-    void bodySucked(engine::Node* body);
-    void ointmentRested(engine::Node* blob);
-    void sprayPuff(float dt = 0.0f);
-    void playLaserSound(float dt = 0.0f);
-    void playSuctionSound(float dt = 0.0f);
-    void playJoystickSound(float dt = 0.0f);
-    /// Moves the lens and both view masks 3 points per frame per axis while the knob is pushed past half its travel.
-    void moveLens(float dt = 0.0f);
 
     // --- read access (scene dumps and tests) ------------------------------------------
     engine::Layer* contentLayer() const { return m_contentLayer; }
@@ -103,8 +82,6 @@ class InsideScene : public SceneBase, public TouchableSpriteDelegate, private in
     engine::MenuItemImage* backButton() const { return m_backButton; }
     /// The tool (or knob) whose drag started last; only it treats.
     TouchableSprite* currentTool() const { return m_currentTool; }
-    /// The id of the last started looping sound.
-    unsigned soundId() const { return m_sound.id(); }
     const inside::InsideContent& content() const { return m_content; }
     const inside::InsideBugs& bugs() const { return m_bugs; }
     const inside::InsideView& view() const { return m_view; }
@@ -114,11 +91,6 @@ class InsideScene : public SceneBase, public TouchableSpriteDelegate, private in
     InsideScene();
 
   private:
-    // InsideCues: the parts' actions and timers end in this scene's callbacks.
-    engine::FiniteTimeAction* call(inside::Cue cue, void* data) override;
-    void repeat(inside::Cue cue, float interval) override;
-    void stop(inside::Cue cue) override;
-
     void createLayers();
     void takeContentNode();
     void initTool();
@@ -131,7 +103,6 @@ class InsideScene : public SceneBase, public TouchableSpriteDelegate, private in
     engine::MenuItemImage* m_backButton = nullptr;
     TouchableSprite* m_currentTool = nullptr;
 
-    inside::LoopSound m_sound;
     inside::InsideContent m_content;
     inside::InsideBugs m_bugs;
     inside::InsideView m_view;

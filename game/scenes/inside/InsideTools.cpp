@@ -13,9 +13,7 @@
 #include "game/core/dialogs/Sparkle.hpp"
 #include "game/scenes/inside/InsideBugs.hpp"
 #include "game/scenes/inside/InsideContent.hpp"
-#include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
-#include "game/scenes/inside/LoopSound.hpp"
 #include "game/scenes/inside/StatefulSprite.hpp"
 #include "game/toolkit/TouchableSprite.hpp"
 
@@ -58,6 +56,8 @@ constexpr float kHealFadeTime = 2.0f;
 constexpr int kParticleZ = -1;
 constexpr float kSprayTurn = 180.0f;
 constexpr float kCanFrameTime = 0.05f;
+/// The keys of the tools' timers on the owner, by tool (the ointment has none).
+constexpr const char* kTimerKeys[kToolCount] = {"laser sound", "", "spray puff", "suction sound"};
 
 } // namespace
 
@@ -67,7 +67,9 @@ void InsideTools::createTray(engine::Layer* toolLayer, engine::Layer* topLayer, 
     TouchableSprite* lamp = m_tools[kLamp] = createTool(toolLayer, "ziwaideng2.png", Vec2(0.615f, 1.0f), delegate);
     // Enough of each tool above the bottom edge to tell the tools apart: the
     // lamp's top 45 % (its head and the start of the handle), the rest by it.
-    const float lampY = lamp ? kRestShowing * lamp->getContentSize().height : 0.0f;
+    // The edge is the window's: a layer raised off it leaves the tools there.
+    const float bottomEdge = toolLayer->convertToNodeSpace(Vec2(0.0f, 0.0f)).y;
+    const float lampY = bottomEdge + (lamp ? kRestShowing * lamp->getContentSize().height : 0.0f);
     if (lamp) {
         lamp->setPosition(Vec2(0.15f * W, lampY));
         m_beam = pictureSprite("ziwaideng2_1.png");
@@ -130,19 +132,17 @@ void InsideTools::showHelp(Tool which, bool shown) {
 void InsideTools::pickUp(TouchableSprite* tool) {
     if (tool == m_tools[kLamp]) {
         m_beam->setVisible(true);
-        m_sound.play("laser.mp3");
-        m_cues.repeat(Cue::kLaserSound, kLaserRepeat);
+        startSound(kLamp, "laser.mp3", kLaserRepeat);
         showHelp(kLamp, true);
     } else if (tool == m_tools[kSuction]) {
-        m_sound.play("shui.mp3");
-        m_cues.repeat(Cue::kSuctionSound, kSuctionRepeat);
+        startSound(kSuction, "shui.mp3", kSuctionRepeat);
         showHelp(kSuction, true);
     } else if (tool == m_tools[kOintment]) {
         showHelp(kOintment, true);
     } else if (tool == m_tools[kInsecticide]) {
         showHelp(kInsecticide, true);
         sprayPuff();
-        m_cues.repeat(Cue::kSprayPuff, kSprayRepeat);
+        m_owner.scheduleEvery(kTimerKeys[kInsecticide], kSprayRepeat, [this] { sprayPuff(); });
         if (engine::Action* animation = insecticideCanAnimation())
             tool->runAction(animation);
     }
@@ -176,16 +176,11 @@ void InsideTools::putDown(TouchableSprite* tool) {
     for (int i = 0; i < kToolCount; ++i) {
         if (tool != m_tools[i])
             continue;
-        if (i == kLamp) {
+        if (i == kLamp)
             m_beam->setVisible(false);
-            m_sound.stop();
-            m_cues.stop(Cue::kLaserSound);
-        } else if (i == kSuction) {
-            m_sound.stop();
-            m_cues.stop(Cue::kSuctionSound);
-        } else if (i == kInsecticide) {
-            m_sound.stop();
-            m_cues.stop(Cue::kSprayPuff);
+        if (i != kOintment)
+            stopSound(Tool(i));
+        if (i == kInsecticide) {
             if (m_canAnimation) {
                 tool->stopAction(m_canAnimation.get());
                 m_canAnimation.reset();
@@ -199,9 +194,15 @@ void InsideTools::putDown(TouchableSprite* tool) {
     }
 }
 
-void InsideTools::playLaserSound() { m_sound.play("laser.mp3"); }
+void InsideTools::startSound(Tool which, const char* file, float interval) {
+    m_sounds[which].play(file);
+    m_owner.scheduleEvery(kTimerKeys[which], interval, [this, which, file] { m_sounds[which].play(file); });
+}
 
-void InsideTools::playSuctionSound() { m_sound.play("shui.mp3"); }
+void InsideTools::stopSound(Tool which) {
+    m_sounds[which].stop();
+    m_owner.unschedule(kTimerKeys[which]);
+}
 
 // --- laser ---------------------------------------------------------------------------------------
 
@@ -224,7 +225,10 @@ void InsideTools::treatWithLaser() {
         }
         engine::AudioEngine::instance().playEffect("burn.mp3");
         dialogs::Sparkle::burstAt(bug->getParent(), bug->getPosition());
-        bug->runAction(engine::Sequence::create({engine::ScaleTo::create(kBurnTime, 0.0f), m_cues.call(Cue::kBurnt)}));
+        bug->runAction(engine::Sequence::create(
+            {engine::ScaleTo::create(kBurnTime, 0.0f), engine::CallFuncN::create(&m_owner, [this](engine::Node* burnt) {
+                 m_bugs.died(burnt);
+             })}));
         m_bugs.markDying(bug.get());
     }
 }
@@ -242,7 +246,7 @@ void InsideTools::treatWithSuction() {
             continue;
         body->runAction(engine::Sequence::create(
             {engine::Spawn::create({engine::MoveTo::create(kSuckTime, t), engine::ScaleTo::create(kSuckTime, kSuckedScale)}),
-             m_cues.call(Cue::kSucked)}));
+             engine::CallFuncN::create(&m_owner, [this](engine::Node* arrived) { m_content.sucked(arrived); })}));
         m_content.markSucked(body.get());
     }
     // Rebuilt after the walk, in the old order, without what is being sucked away.
@@ -267,7 +271,7 @@ void InsideTools::treatWithInsecticide() {
         bug->runAction(engine::Sequence::create(
             {engine::JumpTo::create(kJumpTime, Vec2(p.x + kJumpShift, p.y - kJumpShift), kJumpHeight, 1),
              engine::MoveTo::create(kFallTime, Vec2(p.x + kJumpShift, -bug->getContentSize().height)),
-             m_cues.call(Cue::kSprayedAway)}));
+             engine::CallFuncN::create(&m_owner, [this](engine::Node* gone) { m_bugs.died(gone); })}));
         m_bugs.markDying(bug.get());
     }
 }
@@ -283,7 +287,7 @@ void InsideTools::sprayPuff() {
         const engine::Size size = can->getContentSize();
         puff->setPosition(Vec2(0.05f * size.width, size.height * can->getAnchorPoint().y));
     }
-    m_sound.play("penwu.mp3");
+    m_sounds[kInsecticide].play("penwu.mp3");
 }
 
 engine::Action* InsideTools::insecticideCanAnimation() {
@@ -305,26 +309,21 @@ void InsideTools::treatWithOintment() {
     if (!tube || !dab)
         return;
     const Vec2 t = m_content.toContent(tube->getParent(), tube->getPosition());
+    // Every untreated scar under the nozzle gets its own dab, in list order.
     const engine::Size blobSize = dab->contentSize();
-    for (const engine::RefPtr<engine::Sprite>& item : m_content.scarList()) {
-        auto* scar = dynamic_cast<StatefulSprite*>(item.get());
-        if (!scar || scar->m_state != StatefulSprite::kUntreated)
-            continue;
-        const Vec2 at = scar->getPosition();
-        if (!Rect(at.x - 0.5f * blobSize.width, at.y - 0.5f * blobSize.height, blobSize.width, blobSize.height).containsPoint(t))
-            continue;
+    while (StatefulSprite* scar = m_content.untreatedScarUnder(t, blobSize)) {
         engine::Sprite* blob = engine::Sprite::createWithTexture(dab);
         if (!blob)
-            continue;
+            return;
         blob->setScale(0.0f);
         blob->setPosition(Vec2(scar->getContentSize().width * 0.5f, scar->getContentSize().height * 0.5f));
         scar->addChild(blob);
-        scar->m_state = StatefulSprite::kOintmentApplied;
+        m_content.applyOintment(scar);
         engine::AudioEngine::instance().playEffect("ointment.wav");
-        dialogs::Sparkle::burstAt(scar->getParent(), at);
+        dialogs::Sparkle::burstAt(scar->getParent(), scar->getPosition());
         blob->runAction(engine::Sequence::create({engine::ScaleTo::create(kBlobGrowTime, 1.0f),
-                                                  engine::DelayTime::create(kBlobRestTime), m_cues.call(Cue::kOintmentRested)}));
-        m_content.markTreated(scar);
+                                                  engine::DelayTime::create(kBlobRestTime),
+                                                  engine::CallFuncN::create(&m_owner, &InsideTools::ointmentRested)}));
     }
 }
 

@@ -6,9 +6,7 @@
 #include "engine/nodes/Sprite.hpp"
 #include "engine/core/scene/Layer.hpp"
 #include "game/core/app/DesignBox.hpp"
-#include "game/scenes/inside/InsideCues.hpp"
 #include "game/scenes/inside/InsideNodes.hpp"
-#include "game/scenes/inside/LoopSound.hpp"
 #include "game/toolkit/TouchableSprite.hpp"
 
 #include <algorithm>
@@ -28,6 +26,7 @@ constexpr int kKnobZ = 5;
 constexpr int kJoystickZ = 6;
 constexpr std::uint8_t kMaskCopyOpacity = 75;
 constexpr float kJoystickRepeat = 1.5f;
+constexpr const char* kJoystickSoundKey = "joystick sound";
 constexpr float kViewStep = 6.0f * sizeScale; // points per frame and axis
 constexpr float kLensMargin = 5.0f * sizeScale;
 
@@ -74,14 +73,12 @@ void InsideView::showJoystick(bool show) {
 
 void InsideView::grabKnob() {
     m_sound.play("machine1.mp3");
-    m_cues.repeat(Cue::kJoystickSound, kJoystickRepeat);
+    m_owner.scheduleEvery(kJoystickSoundKey, kJoystickRepeat, [this] { m_sound.play("machine1.mp3"); });
 }
-
-void InsideView::playJoystickSound() { m_sound.play("machine1.mp3"); }
 
 void InsideView::releaseKnob() {
     m_sound.stop();
-    m_cues.stop(Cue::kJoystickSound);
+    m_owner.unschedule(kJoystickSoundKey);
     // The last accepted position stays as it was.
     const engine::Size base = m_joystickBase->getContentSize();
     slideHome(m_knob, Vec2(base.width * 0.5f, base.height * 0.5f));

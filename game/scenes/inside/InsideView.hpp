@@ -2,6 +2,7 @@
 // InsideView: the lens and the two view masks that the joystick moves over the inside view.
 
 #include "engine/base/Vec2.hpp"
+#include "game/scenes/inside/LoopSound.hpp"
 
 namespace engine {
 class Layer;
@@ -14,15 +15,13 @@ class TouchableSpriteDelegate;
 
 namespace inside {
 
-class InsideCues;
-class LoopSound;
-
 /// The knob moves within a circle on the joystick base (a move leaving it is
 /// ignored); while it is pushed past half its travel the lens and both masks
-/// move 3 points a frame along that axis, clear of the top strip.
+/// move 3 points a frame along that axis, clear of the top strip. The
+/// knob's machine sound repeats on a keyed timer of `owner` (the scene layer).
 class InsideView {
   public:
-    InsideView(InsideCues& cues, LoopSound& sound) : m_cues(cues), m_sound(sound) {}
+    explicit InsideView(engine::Node& owner) : m_owner(owner) {}
 
     /// The opaque view mask in the tool layer, under the tools.
     void createViewMask(engine::Layer* toolLayer);
@@ -40,8 +39,6 @@ class InsideView {
     void limitKnob();
     /// The knob is let go: sound off, back to the centre in 0.3 s.
     void releaseKnob();
-    /// "machine1.mp3" once more.
-    void playJoystickSound();
     /// One frame of the view following the knob.
     void moveLens();
     /// The knob's travel radius in world points.
@@ -53,12 +50,14 @@ class InsideView {
     engine::Sprite* joystickBase() const { return m_joystickBase; }
     TouchableSprite* joystickKnob() const { return m_knob; }
     engine::Vec2 lastKnobPosition() const { return m_lastKnobPosition; }
+    /// The id of the knob's last machine sound.
+    unsigned soundId() const { return m_sound.id(); }
 
   private:
     engine::Vec2 baseCentreInWorld() const;
 
-    InsideCues& m_cues;
-    LoopSound& m_sound;
+    engine::Node& m_owner;
+    LoopSound m_sound;
     engine::Node* m_view = nullptr;
     engine::Layer* m_toolLayer = nullptr;
     engine::Sprite* m_viewMask = nullptr;     ///< in the tool layer, opaque

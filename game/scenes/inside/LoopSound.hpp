@@ -1,16 +1,17 @@
 #pragma once
-// LoopSound: the one kept id of the inside view's looping tool and joystick sounds.
+// LoopSound: the last id of one part's repeated sound, so that part's release stops its own sound only.
 
 namespace inside {
 
-/// Every looping sound of the inside view (laser, suction, spray, joystick)
-/// keeps its id here, so a release stops the last one started, whoever started it.
+/// One per sounding part (the lamp, the suction tube, the can, the joystick):
+/// with two fingers down, letting one tool go must not silence the other.
 class LoopSound {
   public:
     /// Plays `file` once and keeps its id.
     void play(const char* file);
     /// Stops the sound with the kept id.
     void stop();
+    /// The id of this part's last play; 0 before the first.
     unsigned id() const { return m_id; }
 
   private:

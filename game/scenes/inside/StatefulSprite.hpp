@@ -5,21 +5,25 @@
 
 #include <string>
 
-/// A sprite with one state number, kept in the saved content across visits.
+/// Where a scar is in its treatment; its look (the dab, the fade) only follows.
+enum class ScarState {
+    kUntreated,
+    kOintmentApplied ///< never treated again, dropped on the next visit
+};
+
+/// A sprite that keeps its scar's state in the saved content across visits.
 class StatefulSprite : public engine::Sprite {
   public:
-    /// Untreated scar.
-    static constexpr int kUntreated = 0;
-    /// Ointment applied: never treated again, dropped on the next visit.
-    static constexpr int kOintmentApplied = 2;
-
-    /// A sprite showing `fileName` (autoreleased) in state 0, or null when the picture cannot be loaded.
+    /// A sprite showing `fileName` (autoreleased), untreated, or null when the picture cannot be loaded.
     static StatefulSprite* create(const std::string& fileName);
     const char* className() const override { return "StatefulSprite"; }
 
-    /// kUntreated or kOintmentApplied.
-    int m_state = kUntreated;
+    ScarState state() const { return m_state; }
+    void setState(ScarState state) { m_state = state; }
 
   protected:
     StatefulSprite() = default;
+
+  private:
+    ScarState m_state = ScarState::kUntreated;
 };

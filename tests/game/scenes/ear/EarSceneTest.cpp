@@ -126,8 +126,10 @@ TEST_F(EarSceneTest, TheTargetSitsOnEachPatientsDrawnEarWithinTheScopesReach) {
 TEST_F(EarSceneTest, DroppedAnywhereElseTheScopeSlidesHomeAndOnlyThenCanBeCaughtAgain) {
     EarScene* scene = open(1);
     const Vec2 home = scope()->getPosition();
+    EXPECT_EQ(scene->scopeState(), ScopeState::kAtRest);
     grab();
     EXPECT_TRUE(scope()->isDragging());
+    EXPECT_EQ(scene->scopeState(), ScopeState::kHeld);
     EXPECT_TRUE(scene->targetMarker()->isVisible());
     EXPECT_FALSE(scene->nextArrow()->isVisible()) << "no leaving in the middle of a drag";
     seconds(0.2);
@@ -140,6 +142,7 @@ TEST_F(EarSceneTest, DroppedAnywhereElseTheScopeSlidesHomeAndOnlyThenCanBeCaught
     EXPECT_NEAR(scope()->getPositionX(), 150.0f, 1e-3);
     EXPECT_NEAR(scope()->getPositionY(), 300.0f, 1e-3);
     release();
+    EXPECT_EQ(scene->scopeState(), ScopeState::kSlidingHome);
     EXPECT_FALSE(scene->targetMarker()->isVisible());
     EXPECT_FALSE(scope()->isTouchEnabled());
     seconds(0.15);
@@ -154,6 +157,7 @@ TEST_F(EarSceneTest, DroppedAnywhereElseTheScopeSlidesHomeAndOnlyThenCanBeCaught
     EXPECT_NEAR(scope()->getPositionX(), home.x, 1e-3);
     EXPECT_NEAR(scope()->getPositionY(), home.y, 1e-3);
     EXPECT_TRUE(scope()->isTouchEnabled());
+    EXPECT_EQ(scene->scopeState(), ScopeState::kAtRest);
     EXPECT_TRUE(scene->nextArrow()->isVisible());
     EXPECT_TRUE(running("EarScene")) << "still the ear scene";
 }
@@ -189,9 +193,11 @@ TEST_F(EarSceneTest, TheTipOnTheTargetSlidesTheScopeInAndFadesToTheInsideView) {
     moveTipTo(scene->getStageLayer()->convertToWorldSpace(target->getPosition()));
     EXPECT_FALSE(scope()->isDragging()) << "the drag ends at once";
     EXPECT_FALSE(scope()->isTouchEnabled());
+    EXPECT_EQ(scene->scopeState(), ScopeState::kSlidingIn);
     EXPECT_FALSE(target->isVisible());
     // Lifting the finger now changes nothing: no slide home.
     release();
+    EXPECT_EQ(scene->scopeState(), ScopeState::kSlidingIn);
     EXPECT_FALSE(scene->nextArrow()->isVisible());
     seconds(0.1);
     EXPECT_GT(scope()->getPositionX(), target->getPositionX());

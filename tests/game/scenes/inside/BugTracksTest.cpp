@@ -96,7 +96,7 @@ TEST_F(InsideSceneTest, ALapIsEightEqual45DegreeStepsBackToTheStartAngle) {
         bug->m_angle = 30.0f;
         scene->content().node()->addChild(bug);
         bug->setPosition(onCircle(50, 30));
-        engine::FiniteTimeAction* lap = scene->createBugLap(bug, kCentre, 50, 0, 0);
+        engine::FiniteTimeAction* lap = scene->bugs().createBugLap(bug, kCentre, 50, 0, 0);
         ASSERT_TRUE(lap);
         const float step = lap->getDuration() / 8.0f;
         EXPECT_TRUE(step == 4.0f || step == 5.0f || step == 6.0f) << step;
@@ -120,15 +120,15 @@ TEST_F(InsideSceneTest, UnknownKindsOrMirroringsGetNoLapAndARandomRadiusStaysInI
     scene->content().node()->addChild(bug);
     bug->m_angle = 90.0f;
     bug->m_kind = 0;
-    EXPECT_FALSE(scene->createBugLap(bug, kCentre, 50, 0, 0));
+    EXPECT_FALSE(scene->bugs().createBugLap(bug, kCentre, 50, 0, 0));
     bug->m_kind = BugSprite::kSlowBug;
     bug->m_flipped = 2;
-    EXPECT_FALSE(scene->createBugLap(bug, kCentre, 50, 0, 0));
+    EXPECT_FALSE(scene->bugs().createBugLap(bug, kCentre, 50, 0, 0));
     EXPECT_TRUE(sameAngle(bug->getRotation(), -90.0f)) << "turned to its start angle all the same";
     bug->m_flipped = 0;
-    EXPECT_TRUE(scene->createBugLap(bug, kCentre, -1, 15, 15)) << "an empty range takes its smallest radius";
+    EXPECT_TRUE(scene->bugs().createBugLap(bug, kCentre, -1, 15, 15)) << "an empty range takes its smallest radius";
     for (int i = 0; i < 20; ++i) {
-        engine::FiniteTimeAction* lap = scene->createBugLap(bug, kCentre, -1, 110, 15);
+        engine::FiniteTimeAction* lap = scene->bugs().createBugLap(bug, kCentre, -1, 110, 15);
         ASSERT_TRUE(lap);
         bug->setPosition(onCircle(40, 90));
         bug->stopAllActions();

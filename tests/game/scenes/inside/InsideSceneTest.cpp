@@ -89,6 +89,68 @@ TEST_F(InsideSceneTest, LensMasksJoystickAndBackButtonSitWhereTheLayoutSays) {
     EXPECT_EQ(back->getParent()->getZOrder(), 6);
 }
 
+// A window taller than a phone's shows the phone's view in its middle: the
+// lens, its masks, the content and the tool layer rise by half the extra
+// height; the tools rest on the bottom edge, the joystick and the back
+// button hang from the top, none of them over a target, and the lifted lamp
+// and tube still reach the highest bug and foreign body.
+TEST_F(InsideSceneTest, OnATallWindowTheViewStandsInTheMiddleAndTheControlsKeepToTheirEdges) {
+    const struct {
+        int width, height;
+        float lift; ///< points the view box rises
+    } cases[] = {{480, 800, 0.0f},       {768, 1024, 0.0f},      {1080, 1920, 17.78f},
+                 {1080, 2400, 88.89f},   {1080, 2700, 88.89f}}; // the last one laid out as 9:20
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        useSurface(c.width, c.height);
+        InsideScene* scene = nullptr;
+        if (first) {
+            scene = open(1);
+            first = false;
+        } else {
+            director()->replaceScene(InsideScene::scene());
+            frames(1);
+            scene = current();
+        }
+        const engine::Size win = director()->getWinSize();
+        const float s = std::min(win.width / 320.0f, win.height / 480.0f);
+        for (const engine::Node* layer : {static_cast<engine::Node*>(scene), static_cast<engine::Node*>(scene->contentLayer()),
+                                          static_cast<engine::Node*>(scene->toolLayer())})
+            EXPECT_NEAR(layer->getPositionY(), c.lift, 0.01f);
+        EXPECT_NEAR(worldAnchor(scene->view().lens()).y, c.lift + s * 240.0f, 0.01f);
+        EXPECT_EQ(worldAnchor(scene->view().viewMask()), worldAnchor(scene->view().lens()));
+        EXPECT_NEAR(scene->topLayer()->getPositionY(), win.height - s * 480.0f, 0.01f) << "hanging from the top";
+        TouchableSprite* lamp = scene->tools().tool(InsideScene::kLamp);
+        EXPECT_NEAR(worldAnchor(lamp).y, s * 0.45f * 240.0f, 0.01f) << "the tray stays on the bottom edge";
+
+        const auto worldBox = [](const engine::Node* node) {
+            const Rect box = node->boundingBox();
+            const Vec2 low = node->getParent()->convertToWorldSpace(Vec2(box.minX(), box.minY()));
+            const Vec2 high = node->getParent()->convertToWorldSpace(Vec2(box.maxX(), box.maxY()));
+            return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+        };
+        const Rect controls[] = {worldBox(scene->view().joystickBase()), worldBox(scene->backButton())};
+        float highestBody = 0.0f;
+        for (engine::Node* item : scene->content().node()->getChildren()) {
+            for (const Rect& control : controls)
+                EXPECT_FALSE(control.intersectsRect(worldBox(item))) << "a control covers a target";
+            if (item->getTag() < InsideScene::kBugTag)
+                highestBody = std::max(highestBody, worldAnchor(item).y);
+        }
+
+        // Lifted as far as they go: the lamp's burning spot and the top of the tube's band.
+        lamp->setPosition(Vec2(160, 2000));
+        scene->didMoveSprite(lamp);
+        const float highestBug = scene->contentLayer()->convertToWorldSpace(kCentre + Vec2(0, 110)).y;
+        EXPECT_GE(lamp->convertToWorldSpace(burnSpot()).y, highestBug);
+        TouchableSprite* tube = scene->tools().tool(InsideScene::kSuction);
+        tube->setPosition(Vec2(100, 2000));
+        scene->didMoveSprite(tube);
+        EXPECT_GE(worldAnchor(tube).y + s * 20.0f, highestBody);
+    }
+}
+
 TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
     InsideScene* scene = open(2, 11);
     engine::Node* content = scene->content().node();
@@ -121,7 +183,7 @@ TEST_F(InsideSceneTest, AFirstVisitFillsNewContentAndHandsItToTheSharedState) {
         auto* scar = dynamic_cast<StatefulSprite*>(content->getChildByTag(InsideScene::kScarTag + i));
         ASSERT_TRUE(scar);
         EXPECT_EQ(scar->getZOrder(), 1);
-        EXPECT_EQ(scar->m_state, 0);
+        EXPECT_EQ(scar->state(), ScarState::kUntreated);
         EXPECT_TRUE(scar->getPictureName() == "bh1.png" || scar->getPictureName() == "bh2.png");
         const Vec2 p = scar->getPosition();
         const float d = distance(p, kCentre);
@@ -232,7 +294,7 @@ TEST_F(InsideSceneTest, ATreatedScarFoundInSavedContentIsDropped) {
     InsideScene* scene = open(1);
     auto* scar = dynamic_cast<StatefulSprite*>(scene->content().node()->getChildByTag(InsideScene::kScarTag + 2));
     ASSERT_TRUE(scar);
-    scar->m_state = StatefulSprite::kOintmentApplied;
+    scar->setState(ScarState::kOintmentApplied);
     InsideScene* again = revisit();
     EXPECT_FALSE(again->content().node()->getChildByTag(InsideScene::kScarTag + 2));
     EXPECT_EQ(again->content().scarList().size(), 3u);

@@ -111,7 +111,7 @@ TEST_F(InsideSceneTest, TheLampsBeamBurnsABugOnceAndTheLampGoesHome) {
     EXPECT_EQ(scene->bugs().bugList().size(), 3u);
     EXPECT_TRUE(scene->bugs().dyingList().empty());
 
-    const unsigned lastSound = scene->soundId();
+    const unsigned lastSound = scene->tools().soundId(InsideScene::kLamp);
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
     EXPECT_FALSE(scene->tools().beam()->isVisible());
@@ -151,7 +151,7 @@ TEST_F(InsideSceneTest, TheSuctionTubeDrawsInWhatLiesRightOfItsMouth) {
     EXPECT_FALSE(scene->content().node()->getChildByTag(tag));
     EXPECT_TRUE(scene->content().suckedList().empty());
 
-    const unsigned lastSound = scene->soundId();
+    const unsigned lastSound = scene->tools().soundId(InsideScene::kSuction);
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
     EXPECT_FALSE(scene->tools().helpPicture(InsideScene::kSuction)->isVisible());
@@ -192,7 +192,7 @@ TEST_F(InsideSceneTest, TheInsecticideCanPuffsAndKnocksBugsOutOfTheView) {
     EXPECT_EQ(scene->bugs().bugList().size(), 3u);
     EXPECT_TRUE(scene->bugs().dyingList().empty());
 
-    const unsigned lastSound = scene->soundId();
+    const unsigned lastSound = scene->tools().soundId(InsideScene::kInsecticide);
     const long puffs = countStarting(m_audio, "playEffect penwu.mp3");
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
@@ -220,7 +220,8 @@ TEST_F(InsideSceneTest, TheOintmentHealsAScarOnceAndItFadesAway) {
     EXPECT_EQ(blob->getPictureName(), "yao3.png");
     EXPECT_FLOAT_EQ(blob->getScale(), 0.0f);
     EXPECT_EQ(blob->getPosition(), Vec2(scar->getContentSize().width / 2, scar->getContentSize().height / 2));
-    EXPECT_EQ(scar->m_state, StatefulSprite::kOintmentApplied);
+    EXPECT_EQ(scar->state(), ScarState::kOintmentApplied);
+    EXPECT_FALSE(scene->content().untreatedScarUnder(scar->getPosition(), scar->getContentSize())) << "treated for good";
     ASSERT_EQ(scene->content().treatedList().size(), 1u);
     moveAnchorTo(tube, worldOf(scar));
     EXPECT_EQ(scar->getChildrenCount(), 1u) << "never treated twice";
@@ -268,7 +269,7 @@ TEST_F(InsideSceneTest, TheJoystickMovesTheViewWithinItsLimits) {
     seconds(1.55);
     EXPECT_EQ(countStarting(m_audio, "playEffect machine1.mp3"), 2);
 
-    const unsigned lastSound = scene->soundId();
+    const unsigned lastSound = scene->view().soundId();
     release();
     EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(lastSound)));
     seconds(0.31);
@@ -329,4 +330,54 @@ TEST_F(InsideSceneTest, AToolCaughtOnItsWayHomeStaysInTheHand) {
     EXPECT_NEAR(tube->getPositionX(), 150.0f, 1e-3) << "the slide home ends when the tool is caught";
     EXPECT_NEAR(tube->getPositionY(), 200.0f, 1e-3);
     release();
+}
+
+// With two fingers down, letting one tool go silences that tool only: the
+// one still held keeps its own sound and its repeats.
+TEST_F(InsideSceneTest, LettingOneToolGoStopsItsOwnSoundOnly) {
+    struct Part {
+        const char* name;
+        TouchableSprite* (*sprite)(InsideScene*);
+        unsigned (*soundId)(InsideScene*);
+        const char* file;
+        double repeat;
+    };
+    const Part lamp{"lamp", [](InsideScene* s) { return s->tools().tool(InsideScene::kLamp); },
+                    [](InsideScene* s) { return s->tools().soundId(InsideScene::kLamp); }, "laser.mp3", 1.5};
+    const Part suction{"suction", [](InsideScene* s) { return s->tools().tool(InsideScene::kSuction); },
+                       [](InsideScene* s) { return s->tools().soundId(InsideScene::kSuction); }, "shui.mp3", 3.0};
+    const Part can{"can", [](InsideScene* s) { return s->tools().tool(InsideScene::kInsecticide); },
+                   [](InsideScene* s) { return s->tools().soundId(InsideScene::kInsecticide); }, "penwu.mp3", 0.8};
+    const Part knob{"knob", [](InsideScene* s) { return s->view().joystickKnob(); },
+                    [](InsideScene* s) { return s->view().soundId(); }, "machine1.mp3", 1.5};
+    // {held on, let go}; the knob can only be grabbed first (a held tool hides it).
+    const std::pair<Part, Part> cases[] = {{lamp, suction}, {suction, lamp}, {can, lamp}, {knob, lamp}, {lamp, can}};
+    bool first = true;
+    for (const auto& [kept, letGo] : cases) {
+        SCOPED_TRACE(std::string(kept.name) + " held, " + letGo.name + " let go");
+        InsideScene* scene = nullptr;
+        if (first) {
+            scene = open(1);
+            first = false;
+        } else {
+            director()->replaceScene(InsideScene::scene());
+            frames(1);
+            scene = current();
+        }
+        grab(kept.sprite(scene), 0);
+        grab(letGo.sprite(scene), 1);
+        const unsigned keptId = kept.soundId(scene), letGoId = letGo.soundId(scene);
+        ASSERT_NE(keptId, letGoId);
+        release(1);
+        EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(letGoId)));
+        EXPECT_FALSE(has(m_audio, "stopEffect " + std::to_string(keptId))) << "the held part sounds on";
+        const long plays = countStarting(m_audio, std::string("playEffect ") + kept.file);
+        seconds(kept.repeat + 0.1);
+        EXPECT_EQ(countStarting(m_audio, std::string("playEffect ") + kept.file), plays + 1) << "and repeats";
+        const unsigned keptLast = kept.soundId(scene);
+        release(0);
+        EXPECT_TRUE(has(m_audio, "stopEffect " + std::to_string(keptLast)));
+        seconds(3.1);
+        EXPECT_EQ(countStarting(m_audio, std::string("playEffect ") + kept.file), plays + 1) << "until let go";
+    }
 }
