@@ -165,11 +165,15 @@ std::unique_ptr<Image> RenderTexture::newImage() {
     auto image = std::make_unique<Image>();
     // A read-back is also a fresh copy for a lost context; when none is kept
     // the image takes the rows themselves rather than a second screenful.
-    const bool adopt = pixels == &read && !m_keepContent;
-    if (adopt ? !image->initWithRawData(std::move(read), w, h, true) : !image->initWithRawData(pixels->data(), w, h, true))
-        return nullptr;
+    const bool fromReadBack = pixels == &read;
+    if (fromReadBack && !m_keepContent) {
+        if (!image->initWithRawData(std::move(read), w, h, true)) return nullptr;
+        image->flipVertically();
+        return image;
+    }
+    if (!image->initWithRawData(pixels->data(), w, h, true)) return nullptr;
     image->flipVertically();
-    if (pixels == &read && m_keepContent) {
+    if (fromReadBack) {
         m_texture->setKeptPixels(std::move(read));
         m_snapshotFresh = true;
     }

@@ -167,7 +167,7 @@ void captureFinished(const std::string& path, bool written,
 
 // The worker sees only the pixels and the path; the rest happens back on the GL thread.
 void writeCapture(std::unique_ptr<engine::Image> picture, const std::string& path,
-                  std::function<void(const std::string&, bool)> then) {
+                  const std::function<void(const std::string&, bool)>& then) {
     if (!picture) {
         captureFinished(path, false, then);
         return;
@@ -192,7 +192,7 @@ void ScreenLayout::captureScreenThen(const std::string& fileName, const std::vec
     if (s_capturesInFlight++ == 0)
         LoadingIndicator::showLoadingIndicator();
     engine::FrameCapture::request(nodes, windowSize(), capturePixelsPerPoint(),
-                                  [path, then](std::unique_ptr<engine::Image> picture) {
+                                  [path, then = std::move(then)](std::unique_ptr<engine::Image> picture) {
                                       writeCapture(std::move(picture), path, then);
                                   });
 }
