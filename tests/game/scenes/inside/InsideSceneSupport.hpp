@@ -32,6 +32,16 @@ class InsideSceneTest : public GameTest {
             state->m_patientNode = engine::Layer::create();
         director()->setDrawHook(nullptr);
         director()->runWithScene(InsideScene::scene());
+        m_opened = true;
+        frames(1);
+        return current();
+    }
+    /// The inside view for patient 1 built afresh: opened on the first call, replaced after that
+    /// (a table of cases runs each case in a new scene without a second runWithScene).
+    InsideScene* openAgain() {
+        if (!m_opened)
+            return open(1);
+        director()->replaceScene(InsideScene::scene());
         frames(1);
         return current();
     }
@@ -108,6 +118,7 @@ class InsideSceneTest : public GameTest {
     static float distance(const engine::Vec2& a, const engine::Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
     InsideScene* m_scene = nullptr;
+    bool m_opened = false;
     engine::Vec2 m_fingers[4];
 };
 

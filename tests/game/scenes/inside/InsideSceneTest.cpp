@@ -100,19 +100,10 @@ TEST_F(InsideSceneTest, OnATallWindowTheViewStandsInTheMiddleAndTheControlsKeepT
         float lift; ///< points the view box rises
     } cases[] = {{480, 800, 0.0f},       {768, 1024, 0.0f},      {1080, 1920, 17.78f},
                  {1080, 2400, 88.89f},   {1080, 2700, 88.89f}}; // the last one laid out as 9:20
-    bool first = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         useSurface(c.width, c.height);
-        InsideScene* scene = nullptr;
-        if (first) {
-            scene = open(1);
-            first = false;
-        } else {
-            director()->replaceScene(InsideScene::scene());
-            frames(1);
-            scene = current();
-        }
+        InsideScene* scene = openAgain();
         const engine::Size win = director()->getWinSize();
         const float s = std::min(win.width / 320.0f, win.height / 480.0f);
         for (const engine::Node* layer : {static_cast<engine::Node*>(scene), static_cast<engine::Node*>(scene->contentLayer()),

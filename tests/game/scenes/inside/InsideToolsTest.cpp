@@ -352,18 +352,9 @@ TEST_F(InsideSceneTest, LettingOneToolGoStopsItsOwnSoundOnly) {
                     [](InsideScene* s) { return s->view().soundId(); }, "machine1.mp3", 1.5};
     // {held on, let go}; the knob can only be grabbed first (a held tool hides it).
     const std::pair<Part, Part> cases[] = {{lamp, suction}, {suction, lamp}, {can, lamp}, {knob, lamp}, {lamp, can}};
-    bool first = true;
     for (const auto& [kept, letGo] : cases) {
         SCOPED_TRACE(std::string(kept.name) + " held, " + letGo.name + " let go");
-        InsideScene* scene = nullptr;
-        if (first) {
-            scene = open(1);
-            first = false;
-        } else {
-            director()->replaceScene(InsideScene::scene());
-            frames(1);
-            scene = current();
-        }
+        InsideScene* scene = openAgain();
         grab(kept.sprite(scene), 0);
         grab(letGo.sprite(scene), 1);
         const unsigned keptId = kept.soundId(scene), letGoId = letGo.soundId(scene);
